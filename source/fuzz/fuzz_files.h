@@ -54,6 +54,14 @@ inline fs::path& root() {
     return r;
 }
 
+// The drive's folder and all it holds go at the process's end, so no run of a target leaves a
+// folder in the temporary folder (scripts/fuzz-run also gives each target a temporary folder
+// of its own and removes it, for a run that ends by a crash or a signal).
+inline void remove_root() {
+    std::error_code ec;
+    if (!root().empty()) fs::remove_all(root(), ec);
+}
+
 // Once, from LLVMFuzzerInitialize.
 inline void start() {
     static quiet_dialogs dialogs;
@@ -61,6 +69,7 @@ inline void start() {
     std::string pattern = (fs::temp_directory_path() / "talvern-fuzz-XXXXXX").string();
     if (!mkdtemp(pattern.data())) std::abort();
     root() = pattern;
+    std::atexit(remove_root);
     tlv::install_dialogs(&dialogs);
     tlv::install_clock(&clock);
 }

@@ -54,6 +54,11 @@ void fresh_folders() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     root = fs::temp_directory_path() / ("relmerge_fuzz_" + std::to_string(::getpid()));
+    // The folders go at the process's end: a run leaves nothing in the temporary folder.
+    std::atexit([] {
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    });
     tlv::clear_drives();
     tlv::install_dialogs(&answers);
     return 0;

@@ -292,7 +292,7 @@ void frmGetparms::endsearch() {
 
 void frmGetparms::cmdPrintfile_Click() {
     Saveandrefresh();
-    int first = intunder32000(val(inputbox("Starting Line Number", "", "1")));
+    int first = intunder32000(outsidecount(inputbox("Starting Line Number", "", "1")).value_or(0));
     int lastfilled = 0;
     for (int n = line_count; n >= 1; --n) {
         if (!isblank(parmslines.line(n))) {
@@ -300,7 +300,7 @@ void frmGetparms::cmdPrintfile_Click() {
             break;
         }
     }
-    int last = intunder32000(val(inputbox("Ending Line Number", "", trimvalue(lastfilled))));
+    int last = intunder32000(outsidecount(inputbox("Ending Line Number", "", trimvalue(lastfilled))).value_or(0));
     if (first < 1 || first > line_count) first = 1;
     if (last < 1 || last > line_count) last = line_count;
 

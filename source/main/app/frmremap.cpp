@@ -235,7 +235,8 @@ void frmRemap::vaSpread1_Change(int col, int row) {
 void frmRemap::vaspread1formatcell(int col, int row, const std::string& text) {
     if (isblank(text)) return;
     const int n = remaprows(screen_);
-    const double v = val(text);
+    // A position or a count of characters is a whole number read whole ("3x" and "2.5" are none).
+    const double v = outsidecount(text).value_or(-1);
     if (col == remap_newcol) {
         if (v <= 1 || v > n) {
             playerrorsound();

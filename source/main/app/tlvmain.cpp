@@ -318,8 +318,9 @@ void readlastcommand(std::int16_t& index) {
     if (!fileexists(path)) return;
     const text_file in = readtextlines(path, file_retry::once);
     if (in.lines.empty()) return;
+    // A tab index read whole: a line that is no whole number gives the first button.
     bool ok = true;
-    const std::int16_t n = to_int16(val(in.lines[0]), &ok);
+    const std::int16_t n = to_int16(outsidecount(in.lines[0]).value_or(0), &ok);
     index = ok ? n : 0;
 }
 

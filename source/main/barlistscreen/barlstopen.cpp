@@ -8,11 +8,30 @@
 #include "core/state.h"
 #include "releases/frmrelmaster.h"
 
+#include <QEvent>
 #include <QPointer>
 
 #include <QTimer>
 
 namespace tlv {
+
+namespace {
+
+// A screen opened here is deleted by its return; at the system's end no screen comes back and
+// its return does not run, so its close then deletes it (once the event loop takes the
+// deferred deletion, as the other screens the end closes are).
+class barlstopen_endwatch : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Close && app.systemending) watched->deleteLater();
+        return false;
+    }
+};
+
+void barlstopen_deleteatsystemend(frmBarlst* f) { f->installEventFilter(new barlstopen_endwatch(f)); }
+
+} // namespace
 
 frmBarlst* loadshowbarlst(const jobline& job, const relline& release, int modenumber,
                           std::function<void()> on_return) {
@@ -26,6 +45,7 @@ frmBarlst* loadshowbarlst(const jobline& job, const relline& release, int modenu
         if (back && !barlstlocked) back();
         f->deleteLater();
     };
+    barlstopen_deleteatsystemend(f);
     f->Form_Load();
     f->show();
     f->raise();
@@ -57,6 +77,7 @@ void install_barlst_screen() {
             }
             f->deleteLater();
         };
+        barlstopen_deleteatsystemend(loaded.data());
         loaded->Form_Load();
     };
     formshowtargets().showbarlst = [] {

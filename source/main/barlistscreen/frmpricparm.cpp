@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -84,7 +85,8 @@ bool pricparmoutofrange(int row, double v) {
 }
 
 int pricparmcolumnfromtext(std::string_view text) {
-    return to_int32(std::atof(trimvalue(text).c_str())); // 0 (no mode) for a number beyond any
+    // Read whole: "2x" or "2.5" is no column (0), nor is a number beyond any.
+    return to_int32(outsidecount(text).value_or(0));
 }
 
 frmPricparm::frmPricparm(QWidget* parent)
@@ -143,6 +145,13 @@ void frmPricparm::on_change(spreadgrid& g, int col, int row) {
     // that committed it.
     if (g.active_row() != row || g.active_col() != col) g.setactivecell(row, col);
     fputpricparm();
+    // A value that is no number is not taken: the cell shows what it held.
+    if (const std::string why = pricparmfault(g.text(row, col)); !why.empty()) {
+        playerrorsound();
+        msgbox("Invalid value = " + trimvalue(g.text(row, col)) + ": " + why, vbOKOnly, "");
+        g.set_text(row, col, rtrimnul(pricparms(row, col - 1)));
+        return;
+    }
     const double v = valnocommas(g.text(row, col));
     if (pricparmoutofrange(row, v)) {
         playerrorsound();
@@ -245,14 +254,20 @@ frmGetbups::frmGetbups(QWidget* parent)
 
 store_result frmGetbups::saveandrefresh() {
     grid_->commitpendingedit();
+    std::array<std::string, 201> entries;
     for (int i = 1; i <= 200; ++i) {
         std::string entry(40, ' ');
         for (int j = 1; j <= 4; ++j) {
             const std::string cell = ucase(grid_->text(i, j)).substr(0, 10);
             entry.replace(static_cast<std::size_t>(10 * j - 10), cell.size(), cell);
         }
-        buptable[static_cast<std::size_t>(i)] = entry;
+        // A price that is no number, or a long length that is none, is not saved: said, with
+        // the screen as typed.
+        if (const std::string why = bupentryfault(entry); !why.empty())
+            return store_result::failure("line " + std::to_string(i) + ": " + why);
+        entries[static_cast<std::size_t>(i)] = entry;
     }
+    for (int i = 1; i <= 200; ++i) buptable[static_cast<std::size_t>(i)] = entries[static_cast<std::size_t>(i)];
     const store_result saved = held_.save("the bend unit prices", [] { return fputbupfile(); });
     // A failed save is not read over what was typed.
     if (saved) fgetbupfile();
@@ -277,7 +292,7 @@ void frmGetbups::print() {
     saveandrefresh();
     const auto ask = [](std::string_view prompt, std::string_view proposed) {
         const std::string answer = inputbox(prompt, "", proposed);
-        return static_cast<int>(intunder32000(valnocommas(answer)));
+        return static_cast<int>(intunder32000(outsidecount(answer).value_or(0)));
     };
     int first = ask("Starting Line Number", "1");
     int last = ask("Ending Line Number", "200");

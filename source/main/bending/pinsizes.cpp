@@ -120,8 +120,14 @@ void read_table(std::array<std::array<T, 19>, 4>& table, const std::string& path
         for (int column = 1; column <= 18; ++column) {
             if (skipped_column(column) || next >= numbers.size()) continue;
             const filenumber& number = numbers[next++];
-            const double value = val(number.text);
-            if (const std::string why = fault(value, cls); !why.empty()) {
+            // Read whole: a text that is no number (or no whole number where the table holds
+            // whole ones) is refused with the numbers the table cannot hold.
+            const std::optional<double> read = outsidenumber(number.text);
+            const double value = read.value_or(0);
+            std::string why = !read ? std::string("not a number")
+                              : std::is_integral_v<T> && std::trunc(value) != value ? std::string("not a whole number")
+                                                                                     : fault(value, cls);
+            if (!why.empty()) {
                 refused.add(number.line, number.text,
                             std::string(what) + ", " + class_name(cls) + ", size " + std::to_string(column) + ": " + why);
                 continue;

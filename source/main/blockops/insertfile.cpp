@@ -28,6 +28,8 @@
 #include <QApplication>
 #include <QGuiApplication>
 
+#include <cmath>
+#include <string>
 #include <vector>
 
 namespace tlv {
@@ -73,8 +75,10 @@ struct insertfile_busy {
 
 std::string insertfile_weighttext(double declared, bool withdeclared, double converted) {
     std::string t;
+    // A declared weight the file gives as no number is not known: said so, never as 0.
     if (withdeclared)
-        t = signednumber(declared) + " = the converted file declared weight." + insertfile_crlf + insertfile_crlf;
+        t = (std::isfinite(declared) ? signednumber(declared) : std::string(" ") + uncomputedfigure) +
+            " = the converted file declared weight." + insertfile_crlf + insertfile_crlf;
     else
         t = insertfile_crlf;
     t += signednumber(converted) + " = the converted Talvern weight.";

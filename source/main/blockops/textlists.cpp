@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,11 +30,12 @@ std::string textlists_lengthfield(const std::vector<std::string>& fields, int n)
     return tidyimportfield(importfield(fields, n));
 }
 
-// A length field of the CSF file in the job's length unit.
-std::int32_t textlists_csflength(const std::vector<std::string>& fields, int n) {
-    std::string t = normalizeimportlength(textlists_lengthfield(fields, n));
-    return parselength(t);
-}
+// The CSF form of a length field: blanks by the dash out, then the shared rewriting.
+std::string textlists_csfform(std::string_view field) { return normalizeimportlength(joindashes(field)); }
+// The TXT forms: the site layout's "." for "-" in feet and inches, the standard layout's text
+// as it stands.
+std::string textlists_siteform(std::string_view field) { return pointtodash(field); }
+std::string textlists_plainform(std::string_view field) { return std::string(field); }
 
 // Field n of the split fields without its apostrophes, as the TXT layouts read a field.
 std::string textlists_plain(const std::vector<std::string>& fields, int n) {
@@ -60,34 +62,39 @@ std::string textlists_mark(std::string_view raw, std::size_t number, import_outp
     return cut;
 }
 
-// The lengths of one line: one longer than a bar line takes refuses the line.
+// The lengths of one line: one that is no length of its form, below 0 or longer than a bar
+// line takes refuses the line.
 struct textlists_lengthguard {
-    std::string toolong; // the text of the first such length
+    std::string why; // the first such length
 
-    std::int32_t take(const std::string& raw, std::int32_t length) {
-        if (toolong.empty() && !importlengthfault(raw, length, app.imperialmode).empty()) toolong = trimvalue(raw);
-        return length;
+    std::int32_t take(const std::string& field, std::string (*form)(std::string_view), std::string_view shown = {}) {
+        std::string fault;
+        if (const std::optional<std::int32_t> v = importlengthfield(field, form, fault, shown)) return *v;
+        if (why.empty()) why = std::move(fault);
+        return 0;
     }
-    // True (the line taken back and named) when a length was too long.
+    // True (the line taken back and named) when a length was refused.
     bool refused(std::size_t number, import_output& out) {
-        if (toolong.empty()) return false;
-        out.notread.push_back(importlinename(number) + ": the length " + toolong + " is longer than a bar line takes");
+        if (why.empty()) return false;
+        out.notread.push_back(importlinename(number) + ": " + why);
         out.lines.pop_back();
         return true;
     }
 };
 
-// A quantity text as a line's count; one past its 16 bits refuses the line (false).
-bool textlists_count(const std::string& raw, std::int16_t& into, std::size_t number, import_output& out) {
-    if (isnumeric(raw) && !importcountfault(val(raw), "quantity").empty()) {
-        out.notread.push_back(importlinename(number) + ": the quantity " + trimvalue(raw) + " does not fit a bar line");
+// A count text (a quantity, a required count, pieces a set): a whole number not below 0 within
+// a line's 16 bits; otherwise the line is refused and named (false).
+bool textlists_count(const std::string& raw, std::int16_t& into, std::size_t number, import_output& out,
+                     const char* what = "quantity") {
+    std::string why;
+    const std::optional<double> v = importcountfield(raw, what, why);
+    if (!v) {
+        out.notread.push_back(importlinename(number) + ": " + why);
         return false;
     }
-    into = smallintfromtext(raw);
+    into = static_cast<std::int16_t>(*v);
     return true;
 }
-
-std::int32_t textlists_length(std::string t) { return parselength(t); }
 
 // Field n upper-cased, without "#", trimmed: a size text.
 std::string textlists_size(std::string field) { return trimvalue(replaceall(ucase(field), "#", "")); }
@@ -232,24 +239,32 @@ import_output readcsfbytes(std::string_view bytes) {
         if (!textlists_split(raw, number, fields, out)) continue;
         std::int16_t count = 0;
         if (!textlists_count(textlists_lengthfield(fields, 7), count, number, out)) continue;
+        // The multiplier: a number not below 0 whose product with the count is whole pieces.
+        const std::string multtext = textlists_lengthfield(fields, 8);
+        const std::optional<double> mult = outsidenumber(multtext);
+        std::string why;
+        if (!mult || *mult < 0) {
+            why = "the multiplier " + trimvalue(multtext) + (mult ? " is below 0" : " is not a number");
+        } else if (const double pieces = count * *mult; std::trunc(pieces) != pieces) {
+            why = "the quantity " + std::to_string(count) + " times the multiplier " + trimvalue(multtext) +
+                  " is not a whole number of pieces";
+        } else {
+            why = importcountfault(pieces, "quantity");
+        }
+        if (!why.empty()) {
+            out.notread.push_back(importlinename(number) + ": " + why);
+            continue;
+        }
         barline* b = textlists_newline(out);
         if (!b) return out;
         if (ucase(textlists_lengthfield(fields, 5)).find("/E") != std::string::npos) b->ep = "E";
-        bool fits = true;
-        const double pieces = round_half_even(count * val(textlists_lengthfield(fields, 8)));
-        b->qty = to_int32(pieces, &fits);
-        if (!fits || std::fabs(pieces) > 2000000000.0) {
-            out.error = "Line " + numtext(static_cast<double>(number)) +
-                        " of the file holds a quantity too large for a bar line: the file was not read.";
-            out.lines.assign(1, barline{});
-            return out;
-        }
+        b->qty = static_cast<std::int32_t>(count * *mult);
         std::string size = textlists_size(textlists_lengthfield(fields, 6));
         for (int pass = 0; pass < 2; ++pass)
             if (val(size) != 0 && size.size() > 1 && size.back() == 'M') size.pop_back();
         b->szgr = size;
         textlists_lengthguard guard;
-        b->taglen = guard.take(importfield(fields, 9), textlists_csflength(fields, 9));
+        b->taglen = guard.take(textlists_lengthfield(fields, 9), textlists_csfform, importfield(fields, 9));
         b->typ = trimvalue(ucase(textlists_lengthfield(fields, 10)));
         static constexpr int letters[12] = {textlists_A, textlists_B, textlists_C, textlists_D,
                                             textlists_E, textlists_F, textlists_G, textlists_H,
@@ -257,7 +272,8 @@ import_output readcsfbytes(std::string_view bytes) {
         const bool bent = !isblank(b->typ.view());
         if (bent)
             for (int f = 0; f < 12; ++f)
-                b->dim[letters[f]] = guard.take(importfield(fields, 11 + f), textlists_csflength(fields, 11 + f));
+                b->dim[letters[f]] =
+                    guard.take(textlists_lengthfield(fields, 11 + f), textlists_csfform, importfield(fields, 11 + f));
         if (guard.refused(number, out)) continue;
         b->mark = textlists_mark(textlists_lengthfield(fields, 4), number, out);
         if (bent) textlists_csfbendtypes(*b);
@@ -285,15 +301,14 @@ import_output readtxtsitebytes(std::string_view bytes) {
         b->req = 0;
         b->qty = qty;
         textlists_lengthguard guard;
-        b->taglen = guard.take(textlists_plain(fields, 4), textlists_length(pointtodash(textlists_plain(fields, 4))));
+        b->taglen = guard.take(textlists_plain(fields, 4), textlists_siteform);
         b->typ = trimvalue(ucase(textlists_plain(fields, 5)));
         static constexpr int letters[8] = {textlists_A, textlists_B, textlists_C, textlists_D,
                                            textlists_E, textlists_G, textlists_H, textlists_O};
         const bool bent = !isblank(b->typ.view());
         if (bent)
             for (int f = 0; f < 8; ++f)
-                b->dim[letters[f]] = guard.take(textlists_plain(fields, 6 + f),
-                                                textlists_length(pointtodash(textlists_plain(fields, 6 + f))));
+                b->dim[letters[f]] = guard.take(textlists_plain(fields, 6 + f), textlists_siteform);
         if (guard.refused(number, out)) continue;
         b->mark = textlists_mark(textlists_plain(fields, 1), number, out);
         if (bent) textlists_lengths(*b);
@@ -310,7 +325,7 @@ import_output readtxtstandardbytes(std::string_view bytes) {
         if (textlists_linetoolong(raw, number, out)) return out;
         if (!textlists_split(raw, number, fields, out)) continue;
         std::int16_t req = 0, qty = 0;
-        if (!textlists_count(textlists_plain(fields, 1), req, number, out) ||
+        if (!textlists_count(textlists_plain(fields, 1), req, number, out, "required count") ||
             !textlists_count(textlists_plain(fields, 2), qty, number, out))
             continue;
         barline* b = textlists_newline(out);
@@ -323,7 +338,7 @@ import_output readtxtstandardbytes(std::string_view bytes) {
         }
         b->szgr = textlists_size(textlists_plain(fields, 3));
         textlists_lengthguard guard;
-        b->taglen = guard.take(textlists_plain(fields, 4), textlists_length(textlists_plain(fields, 4)));
+        b->taglen = guard.take(textlists_plain(fields, 4), textlists_plainform);
         b->typ = trimvalue(ucase(textlists_plain(fields, 6)));
         static constexpr int letters[12] = {textlists_A, textlists_B, textlists_C, textlists_D,
                                             textlists_E, textlists_F, textlists_G, textlists_H,
@@ -331,7 +346,7 @@ import_output readtxtstandardbytes(std::string_view bytes) {
         const bool bent = !isblank(b->typ.view());
         if (bent)
             for (int f = 0; f < 12; ++f)
-                b->dim[letters[f]] = guard.take(textlists_plain(fields, 7 + f), textlists_length(textlists_plain(fields, 7 + f)));
+                b->dim[letters[f]] = guard.take(textlists_plain(fields, 7 + f), textlists_plainform);
         if (guard.refused(number, out)) continue;
         b->mark = textlists_mark(textlists_plain(fields, 5), number, out);
         if (bent) textlists_lengths(*b);

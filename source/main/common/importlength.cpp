@@ -157,6 +157,25 @@ std::string pointtodash(std::string_view text) {
     return replaced(text, '.', '-');
 }
 
+std::string joindashes(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == ' ') {
+            // A blank before a dash, or after one, goes.
+            std::size_t j = i;
+            while (j < text.size() && text[j] == ' ') ++j;
+            if ((j < text.size() && text[j] == '-') || (!out.empty() && out.back() == '-')) {
+                i = j - 1;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
 std::string normalizeimportlength(std::string_view text) {
     std::string p;
     p.reserve(text.size() + 2);

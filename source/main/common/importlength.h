@@ -26,6 +26,10 @@ std::string csvlengthfields(std::string_view line, int fieldnumber, std::string_
 // In imperial length mode every "." becomes "-"; in metric mode the text is unchanged.
 std::string pointtodash(std::string_view text);
 
+// The blanks on either side of each "-" of a length text taken out ('12 - 6' '12-6'): an
+// imported field writes them; the system's form has none.
+std::string joindashes(std::string_view text);
+
 // An imported length (marks already tidied) in the system's form: imperial '5'6¾"' '5-063',
 // '6"' '-06', '5' '-05'; metric millimetres as metres '1234.5' '1.235', '5' '.005'.
 std::string normalizeimportlength(std::string_view text);

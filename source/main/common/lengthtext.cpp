@@ -166,6 +166,73 @@ bool lengthtextbelowzero(std::string_view text, std::int32_t length, bool imperi
     return imperial && trimmed.size() > 1 && trimmed[0] == '-' && trimmed.find_first_of("-.", 1) != std::string::npos;
 }
 
+namespace {
+
+// A length text without a sign in the form parselengthunits reads whole: see lengthtextfault.
+bool unsigned_length_form(std::string_view text, bool imperial) {
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (text.empty()) return false;
+    std::string marks(text);
+    if (imperial) {
+        // The marks a person types, where the parser reads past them: a foot mark before the
+        // separator (or after feet alone), an inch mark after the inches of a text with feet.
+        const bool separated = marks.find_first_of("-.") != std::string::npos;
+        if (separated && marks.size() > 1 && marks.back() == '"') marks.pop_back();
+        const std::size_t sep = marks.find_first_of("-.");
+        if (sep != std::string::npos && sep > 0 && marks[sep - 1] == '\'') marks.erase(sep - 1, 1);
+        else if (!separated && marks.size() > 1 && marks.back() == '\'') marks.pop_back();
+    }
+    const std::string_view t(marks);
+    if (!imperial) {
+        std::size_t digits = 0;
+        bool point = false;
+        for (const char c : t) {
+            if (digit(c)) ++digits;
+            else if (c == '.' && !point) point = true;
+            else return false;
+        }
+        return digits > 0;
+    }
+    // Decimal feet, where a point means them (the parser's own test).
+    if (cfg.dotmeans2to6 && !contains_exponent_letter(t) && isnumeric(t)) {
+        const std::size_t dot = t.find('.');
+        if (dot != std::string_view::npos && dot + 1 < t.size()) return true;
+    }
+    std::size_t sep = t.find('.');
+    if (sep == std::string_view::npos) sep = t.find('-');
+    const std::size_t feetend = sep == std::string_view::npos ? t.size() : sep;
+    for (std::size_t k = 0; k < feetend; ++k)
+        if (!digit(t[k])) return false;
+    if (sep == std::string_view::npos) return true;
+    const std::string_view after = t.substr(sep + 1);
+    if (after.size() > 3 || (feetend == 0 && after.empty())) return false;
+    for (const char c : after)
+        if (!digit(c)) return false;
+    const int inches = after.empty() ? 0 : after.size() == 1 ? after[0] - '0' : (after[0] - '0') * 10 + (after[1] - '0');
+    return inches <= 11 && (after.size() < 3 || after[2] <= '3');
+}
+
+} // namespace
+
+std::string lengthtextfault(std::string_view text, bool imperial) {
+    std::string t = trimvalue(text);
+    if (holds_area_mark(t)) t = trimvalue(replaceall(ucase(t), "SQ", ""));
+    if (cfg.parmline180) t = replaceall(t, "+", ".");
+    if (t.empty()) return {};
+    const std::string_view v(t);
+    if (v[0] == '+') return unsigned_length_form(v.substr(1), imperial) ? std::string() : "is not a length";
+    // A minus sign: below 0 in metric; in feet and inches a sign before feet ("-5-00"), where
+    // "-06" alone is six inches.
+    const bool signedfeet = v[0] == '-' && (!imperial || v.find_first_of("-.", 1) != std::string_view::npos);
+    if (signedfeet) {
+        if (!unsigned_length_form(v.substr(1), imperial)) return "is not a length";
+        for (const char c : v.substr(1))
+            if (c >= '1' && c <= '9') return "is below 0";
+        return {};
+    }
+    return unsigned_length_form(v, imperial) ? std::string() : "is not a length";
+}
+
 std::string lengthtotextunits(std::int32_t length, bool imperial) { return format_length(length, imperial); }
 
 std::string lengthtotext(std::int32_t length) { return format_length(length, app.imperialmode); }

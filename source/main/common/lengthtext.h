@@ -32,6 +32,17 @@ std::int32_t parselength(std::string& text);
 // without feet, is not below 0.
 bool lengthtextbelowzero(std::string_view text, std::int32_t length, bool imperial);
 
+// Why a length text read from outside (a setup file's line, a field of another system's file
+// with its marks tidied) is not a length in the form parselengthunits reads whole ("" when it
+// is one), said after the text ("the length 5-13 is not a length"): imperial, feet alone ('5',
+// '+5') or feet (none for inches alone), "-" or "." and up to two inch digits making 0 to 11,
+// with a quarter digit 0 to 3 as a third ('5-063', '-06', '5-6', '5-'); metric, millimetres
+// or metres with a point ('1500', '1.5'). An optional sign before it; the area form ('100SQ'),
+// "+" for "." (parmline180) and decimal feet (dotmeans2to6) as parselengthunits reads them. A
+// blank text is 0. No exponent, no blank or other character inside. A text in the form may
+// still be below 0 (lengthtextbelowzero).
+std::string lengthtextfault(std::string_view text, bool imperial);
+
 // The standard text of a length. 0 gives "". Imperial: feet right-aligned in 2 characters
 // (3 from 100 feet, 4 from 1000; 5 in estimating mode), "-", two inch digits, the quarter
 // digit or a blank; outside estimating mode a text longer than 6 characters once trimmed

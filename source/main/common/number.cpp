@@ -420,4 +420,88 @@ int64_t to_int64(double x, bool* ok) {
     return fits ? static_cast<int64_t>(r) : 0;
 }
 
+namespace {
+
+bool outside_blank(char c) { return c == ' ' || c == '\t' || c == '\0' || c == '\r' || c == '\n'; }
+
+// The digits of the whole part from `i` into `canon`, grouped or not (text form): plain digits,
+// or a group of 1 to 3 digits followed by groups of a separator (one comma or one blank, the
+// same throughout) and exactly 3 digits. Returns the index after them; `any` tells whether a
+// digit was read.
+std::size_t outside_whole_digits(std::string_view s, std::size_t i, bool grouping, std::string& canon, bool& any) {
+    const std::size_t start = i;
+    while (i < s.size() && isdigit09(s[i])) canon.push_back(s[i++]);
+    any = i > start;
+    if (!grouping || !any || i - start > 3 || i >= s.size() || (s[i] != ',' && s[i] != ' ')) return i;
+    const char separator = s[i];
+    std::size_t at = i;
+    std::string groups;
+    // A group is the separator and exactly three digits, not followed by a fourth.
+    while (at + 3 < s.size() && s[at] == separator && isdigit09(s[at + 1]) && isdigit09(s[at + 2]) &&
+           isdigit09(s[at + 3]) && (at + 4 >= s.size() || !isdigit09(s[at + 4]))) {
+        groups.append(s, at + 1, 3);
+        at += 4;
+    }
+    if (groups.empty()) return i;
+    canon += groups;
+    return at;
+}
+
+} // namespace
+
+std::optional<double> outsidenumber(std::string_view text, outsideform form) {
+    std::size_t b = 0, e = text.size();
+    while (b < e && outside_blank(text[b])) ++b;
+    while (e > b && outside_blank(text[e - 1])) --e;
+    const std::string_view s = text.substr(b, e - b);
+    if (s.empty()) return 0.0;
+    std::string canon;
+    std::size_t i = 0;
+    if (s[i] == '+' || s[i] == '-') {
+        if (s[i] == '-') canon.push_back('-');
+        ++i;
+    }
+    bool digits = false;
+    i = outside_whole_digits(s, i, form == outsideform::text, canon, digits);
+    if (i < s.size() && s[i] == '.') {
+        canon.push_back('.');
+        ++i;
+        while (i < s.size() && isdigit09(s[i])) {
+            canon.push_back(s[i++]);
+            digits = true;
+        }
+    }
+    if (!digits) return std::nullopt;
+    if (form == outsideform::text && i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+        std::size_t j = i + 1;
+        std::string exponent = "e";
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) exponent.push_back(s[j++]);
+        const std::size_t first = j;
+        while (j < s.size() && isdigit09(s[j])) exponent.push_back(s[j++]);
+        if (j == first) return std::nullopt;
+        canon += exponent;
+        i = j;
+    }
+    if (i != s.size()) return std::nullopt;
+    const double v = parse_canonical(canon);
+    return v == 0 ? 0.0 : v; // "-0" is 0
+}
+
+std::string outsidenumberfault(std::string_view text, outsideform form) {
+    return outsidenumber(text, form) ? std::string() : std::string("is not a number");
+}
+
+std::string outsidecountfault(std::string_view text, outsideform form) {
+    const std::optional<double> v = outsidenumber(text, form);
+    if (!v) return "is not a number";
+    if (*v < 0) return "is below 0";
+    if (!std::isfinite(*v) || std::trunc(*v) != *v) return "is not a whole number";
+    return {};
+}
+
+std::optional<double> outsidecount(std::string_view text, outsideform form) {
+    if (!outsidecountfault(text, form).empty()) return std::nullopt;
+    return outsidenumber(text, form);
+}
+
 } // namespace tlv

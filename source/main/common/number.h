@@ -80,6 +80,29 @@ std::string rounddecimaltext(std::string_view number_text, int places);
 // gives numtext(x); a number that is not finite gives "".
 std::string formatnumber(double x, std::string_view pattern);
 
+// Numbers read from outside the program: a field of a file another system wrote, a line a
+// person typed into a setup file, a value typed into a setup screen. Such a number is read
+// whole or not at all: the whole text, with blanks, tabs and NULs around it, is one number,
+// never the number its first characters make ("12abc" is no number, where val reads 12). A
+// blank text is 0, the empty field. Two forms:
+// - text, a free field (a CSV column, a setup file's line, a typed value): an optional sign,
+//   digits, grouped in threes by commas or by single blanks when they are grouped at all
+//   ("1,234.5", "12 345"), at most one point, an optional exponent (E or D, an optional sign,
+//   digits: "1E3");
+// - column, a fixed-column field of another system's record: an optional sign, digits, at
+//   most one point; no grouping, no exponent, no blank between its characters.
+enum class outsideform { text, column };
+std::optional<double> outsidenumber(std::string_view text, outsideform form = outsideform::text);
+// Why the text is no number, as a message says it after the value ("the weight 12abc is not a
+// number"); "" when it is one.
+std::string outsidenumberfault(std::string_view text, outsideform form = outsideform::text);
+// A count (a quantity, a multiplier, a number of pieces or turns): a whole number not below
+// 0. Why the text is none ("is not a number", "is not a whole number", "is below 0"); "" when
+// it is one.
+std::string outsidecountfault(std::string_view text, outsideform form = outsideform::text);
+// The count, or nothing when outsidecountfault refuses the text.
+std::optional<double> outsidecount(std::string_view text, outsideform form = outsideform::text);
+
 // Whole-number conversions with the "rounded" rule. `ok` turns false (and 0 is returned)
 // when the value does not fit; `ok` may be null.
 int16_t to_int16(double x, bool* ok = nullptr);

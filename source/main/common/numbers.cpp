@@ -134,6 +134,14 @@ void saytypednumbertoolarge(std::string_view field, std::string_view typed, std:
            vbOKOnly | vbExclamation, "Number Too Large: " + std::string(trimvalue(field)));
 }
 
+void saytypedvaluerefused(std::string_view field, std::string_view typed, std::string_view why,
+                          std::string_view holds) {
+    playerrorsound();
+    msgbox(std::string(trimvalue(typed)) + " " + std::string(why) + ": the field " + std::string(trimvalue(field)) +
+               " holds " + std::string(holds) + ".\r\n\r\nThe value is not taken.",
+           vbOKOnly | vbExclamation, "Value Not Taken: " + std::string(trimvalue(field)));
+}
+
 namespace {
 
 // The typed value converted by `convert` when it fits; otherwise the refusal naming the range

@@ -60,6 +60,12 @@ std::optional<std::int32_t> typedint32(std::string_view typed, std::string_view 
 // holds ("whole numbers from -32768 to 32767").
 void saytypednumbertoolarge(std::string_view field, std::string_view typed, std::string_view holds);
 
+// The message of a typed value that is no number of its field's kind (outsidenumberfault,
+// outsidecountfault give `why`): "<typed> <why>: the field <field> holds <holds>." titled
+// "Value Not Taken: <field>", with the error sound. The caller keeps the field as it was.
+void saytypedvaluerefused(std::string_view field, std::string_view typed, std::string_view why,
+                          std::string_view holds);
+
 // 0 above 32000, otherwise the number rounded to an int16 (0 when it does not fit).
 std::int16_t intunder32000(double x);
 // 0 unless the value is numeric and within -32000..32000; otherwise rounded.

@@ -7,6 +7,7 @@
 #include "common/text.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace tlv::asa {
@@ -15,12 +16,40 @@ namespace asabendtypes_detail {
 
 bool isdigit_char(char c) { return c >= '0' && c <= '9'; }
 
-// The number of a J-field text with the given markers removed (its digits: a letter in the
-// field is no exponent).
-double jvalue(std::string_view jfield, std::initializer_list<std::string_view> markers) {
+// The count of a J-field text with the given markers removed, read whole; nothing (and
+// `fault` said) when it is no whole number not below 0.
+std::optional<double> jcount(std::string_view jfield, std::initializer_list<std::string_view> markers,
+                             std::string& fault) {
     std::string t(jfield);
     for (std::string_view m : markers) t = replaceall(t, m, "");
-    return valdigits(t);
+    if (const std::string why = outsidecountfault(t, outsideform::column); !why.empty()) {
+        if (fault.empty()) fault = "the J field " + trimvalue(jfield) + " " + why;
+        return std::nullopt;
+    }
+    return outsidenumber(t, outsideform::column);
+}
+
+// The overall length of columns 81-86 (trimmed): metric, whole millimetres; imperial, its
+// last two characters the inches (0 to 11) and the rest the feet. Nothing (and `fault` said)
+// when it is none.
+std::optional<std::int64_t> overalllength(std::string_view overall, bool metric, std::string& fault) {
+    const std::string t = trimvalue(overall);
+    const auto refuse = [&](const char* why) -> std::optional<std::int64_t> {
+        if (fault.empty()) fault = "the overall length " + t + " " + why;
+        return std::nullopt;
+    };
+    if (metric) {
+        if (const std::string why = outsidecountfault(t, outsideform::column); !why.empty()) return refuse(why.c_str());
+        return static_cast<std::int64_t>(*outsidenumber(t, outsideform::column));
+    }
+    if (t.size() > 6) return refuse("is not a length in feet and inches (FFFII)");
+    for (const char c : t)
+        if (!isdigit_char(c)) return refuse("is not a length in feet and inches (FFFII)");
+    const std::size_t cut = t.size() >= 2 ? t.size() - 2 : 0;
+    const std::int64_t feet = cut > 0 ? std::stoll(t.substr(0, cut)) : 0;
+    const std::int64_t inches = t.size() > cut ? std::stoll(t.substr(cut)) : 0;
+    if (inches > 11) return refuse("is not a length in feet and inches (FFFII)");
+    return (feet * 12 + inches) * 4;
 }
 
 // A type as read, compared with the names of the table in place: a file's every bend record
@@ -45,7 +74,8 @@ bool carriesfinr(std::string_view programtype) {
 
 imported_bend asabendtoprogram(std::string_view typeasread, asadims d, std::string_view jfield,
                                std::string_view overall, bool metric) {
-    using asabendtypes_detail::jvalue;
+    using asabendtypes_detail::jcount;
+    using asabendtypes_detail::overalllength;
     imported_bend out;
     const asabendtypes_detail::typetext t{typeasread};
     std::string stored(typeasread);
@@ -106,9 +136,21 @@ imported_bend asabendtoprogram(std::string_view typeasread, asadims d, std::stri
         d[O] = 0;
         d[A] = d[H];
         d[H] = 0;
-        d[J] = to_int64(whole_part(val(jfield)));
-        if (metric) d[D] = d[J] + 2;
-        else d[D] = (d[J] <= 0 && d[K] <= 0) ? 0 : (d[J] + d[K]) * 48;
+        // The turns as the J field gives them: half turns are turns too. Imperial D holds
+        // them as feet (48 to a turn); metric D holds whole turns.
+        const std::optional<double> turns = outsidenumber(jfield, outsideform::column);
+        double j = 0;
+        if (!turns || *turns < 0) {
+            out.fault = "the turns " + trimvalue(jfield) + (turns ? " are below 0" : " are not a number");
+        } else if (metric ? std::trunc(*turns) != *turns : std::trunc(*turns * 48) != *turns * 48) {
+            out.fault = "the turns " + trimvalue(jfield) +
+                        (metric ? " are not a whole number of turns, which a metric spiral holds"
+                                : " are finer than the 48th of a turn a spiral holds");
+        } else {
+            j = *turns;
+        }
+        if (metric) d[D] = to_int64(j) + 2;
+        else d[D] = (j <= 0 && d[K] <= 0) ? 0 : to_int64((j + static_cast<double>(d[K])) * 48);
         d[J] = 0;
         d[K] = 0;
     } else if (t == "S11" || t == "S12") {
@@ -120,19 +162,13 @@ imported_bend asabendtoprogram(std::string_view typeasread, asadims d, std::stri
         stored = "S4A";
         d[J] = d[D] + d[E];
         if (jfield.find("/3") != std::string_view::npos) {
-            const double v = jvalue(jfield, {"/3"});
+            const double v = jcount(jfield, {"/3"}, out.fault).value_or(0);
             d[O] = to_int64(round_half_even(static_cast<double>(d[J]) * v + d[B] + d[D] + d[F]));
         } else if (jfield.find("/1") != std::string_view::npos || jfield.find("/2") != std::string_view::npos) {
-            const double v = jvalue(jfield, {"/1", "/2"});
+            const double v = jcount(jfield, {"/1", "/2"}, out.fault).value_or(0);
             d[O] = to_int64(static_cast<double>(d[J]) * v + d[B] + d[D] + d[F]);
             out.overall = true;
-            if (metric) {
-                out.taglen = to_int64(val(overall));
-            } else {
-                const std::string_view o = overall;
-                const std::size_t cut = o.size() >= 2 ? o.size() - 2 : 0;
-                out.taglen = to_int64((val(o.substr(0, cut)) * 12 + val(o.substr(cut))) * 4);
-            }
+            out.taglen = overalllength(overall, metric, out.fault).value_or(0);
         }
     } else if (t == "T12") {
         stored = "T17";

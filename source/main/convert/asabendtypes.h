@@ -25,10 +25,15 @@ struct imported_bend {
     std::array<std::int64_t, 13> dims{};   // program order, dim[1..12]
     bool overall = false;                  // the overall length is the tag length (S14 with /1 or /2)
     std::int64_t taglen = 0;               // that length
+    std::string fault;                     // why a field of the record is not what it must hold
+                                           // (the J field's turns or count, the overall length):
+                                           // the bar is not read
 };
 
 // Translates a bend record's type (as read: blanks removed, upper case) and dimensions.
-// `jfield` is columns 58-62 trimmed, `overall` columns 81-86 trimmed. A type that is not in
+// `jfield` is columns 58-62 trimmed, `overall` columns 81-86 trimmed. The J field of a spiral
+// holds its turns (half turns too: 10.5), of S14 a whole count; a field that is not so is
+// said in `fault`. A type that is not in
 // the table is kept, cut to 3 characters, and so are its dimensions. The F and R rule is
 // applied: the types 32, 9, 9L, 10, 11, 13, T3 and S12 carry the record's F in R.
 imported_bend asabendtoprogram(std::string_view typeasread, asadims dims, std::string_view jfield,

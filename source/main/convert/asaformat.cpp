@@ -3,6 +3,7 @@
 
 #include "common/number.h"
 #include "common/text.h"
+#include "convert/importnumber.h"
 
 namespace tlv::asa {
 
@@ -21,17 +22,8 @@ std::string_view columns(std::string_view line, int first, int width) {
     return line.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(width));
 }
 
-double number(std::string_view line, int first, int width) {
-    // Digits and blanks, what the columns of a file hold, read here; anything else as val reads it.
-    const std::string_view field = columns(line, first, width);
-    double value = 0;
-    int digits = 0;
-    for (const char c : field) {
-        if (c == ' ') continue;
-        if (c < '0' || c > '9' || ++digits > 15) return val(field);
-        value = value * 10 + (c - '0');
-    }
-    return value;
+std::optional<double> number(std::string_view line, int first, int width) {
+    return outsidenumber(columns(line, first, width), outsideform::column);
 }
 
 std::int16_t field16(double value, bool& overflow) {
@@ -44,11 +36,31 @@ std::int16_t field16(double value, bool& overflow) {
     return ok ? v : 0;
 }
 
-std::int16_t fieldlength(std::string_view line, int column, bool shortfield, bool metric, bool& overflow) {
-    if (metric) return field16(number(line, column, shortfield ? 5 : 6), overflow);
-    const double feet = number(line, column, 2), inches = number(line, column + 2, 2),
-                 quarters = number(line, column + 4, 1);
-    return field16((feet * 12 + inches) * 4 + quarters, overflow);
+namespace {
+
+int asaformat_width(bool shortfield, bool metric) { return metric && !shortfield ? 6 : 5; }
+
+} // namespace
+
+std::string fieldlengthtext(std::string_view line, int column, bool shortfield, bool metric) {
+    return trimvalue(columns(line, column, asaformat_width(shortfield, metric)));
+}
+
+std::string fieldlengthfault(std::string_view line, int column, bool shortfield, bool metric, std::int16_t& value) {
+    value = 0;
+    const std::string_view field = columns(line, column, asaformat_width(shortfield, metric));
+    double v = 0;
+    if (metric) {
+        if (std::string why = outsidecountfault(field, outsideform::column); !why.empty()) return why;
+        v = *outsidenumber(field, outsideform::column);
+    } else {
+        const std::optional<std::int32_t> q = importfeetinches(field, 2);
+        if (!q) return "is not a length in feet, inches and quarters (FFIIQ)";
+        v = *q;
+    }
+    if (v > 32767) return "is longer than a length field holds";
+    value = static_cast<std::int16_t>(v);
+    return {};
 }
 
 std::string coatingletter(std::string_view gradefield) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,15 +28,20 @@ bool isinterchangefile(std::string_view bytes);
 // The characters of columns first .. first + width - 1 ("" past the end).
 std::string_view columns(std::string_view line, int first, int width);
 
-// The number in a column range: blanks, tabs and line feeds anywhere in it are skipped, then
-// the longest leading number is read; nothing readable gives 0 (val).
-double number(std::string_view line, int first, int width);
+// The number in a column range, read whole (outsidenumber in the column form: blanks, tabs and
+// NULs around it, an optional sign, digits, at most one point); nothing when the columns hold
+// anything else (a blank or a comma between digits, a letter, an exponent). Blank columns
+// are 0.
+std::optional<double> number(std::string_view line, int first, int width);
 
-// A length field at `column` in the job's unit. Metric: the millimetres in 5 columns
-// (`shortfield`) or 6. Imperial: FFIIQ from the column, quarter inches
-// ((feet x 12 + inches) x 4 + quarters). Rounded to a whole number; a value that does not fit
-// 16 bits gives 0 and raises `overflow`.
-std::int16_t fieldlength(std::string_view line, int column, bool shortfield, bool metric, bool& overflow);
+// A length field at `column` in the job's unit, read whole: metric, whole millimetres in 5
+// columns (`shortfield`) or 6; imperial, FFIIQ from the column (importfeetinches: feet in 2
+// columns, inches 0 to 11, a quarter digit 0 to 3 or blank). Blank columns are 0. Why the field
+// is none, said after its text ("the length 99999 is not a length in feet, inches and
+// quarters (FFIIQ)"), or "" with `value` set; a length past 16 bits is none either.
+std::string fieldlengthfault(std::string_view line, int column, bool shortfield, bool metric, std::int16_t& value);
+// The field's text as a message quotes it (trimmed).
+std::string fieldlengthtext(std::string_view line, int column, bool shortfield, bool metric);
 
 // A number made a 16-bit field, rounded; 0 and `overflow` raised when it does not fit.
 std::int16_t field16(double value, bool& overflow);

@@ -11,6 +11,8 @@
 #include "core/state.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
@@ -44,12 +46,13 @@ public:
 
     import_result run() {
         headers();
-        for (const std::string_view line : lines_) {
+        for (const std::string_view& line : lines_) {
             const std::string_view code = columns(line, 1, 2);
             if (asaimport_same(code, "2R") || asaimport_same(code, "2P") || asaimport_same(code, "2V")) {
                 if (bends_.size() < s_.bendcapacity) {
                     bendsbymark_[bendmark(line)].records.push_back(bends_.size());
                     bends_.push_back(line);
+                    bendlines_.push_back(static_cast<std::size_t>(&line - lines_.data()) + 1);
                 } else {
                     ++out_.bendsdropped;
                 }
@@ -61,6 +64,9 @@ public:
         }
         sayclashes();
         settlegrade();
+        if (weightline_ > 0)
+            out_.notread.push_back(importlinename(weightline_) + ": the weight " + weighttext_ +
+                                   " is not a number, so the file's own weight is not known");
         const std::int32_t cap = static_cast<std::int32_t>(out_.records.size()) - 1;
         out_.count = counter_ < cap ? counter_ : cap;
         return std::move(out_);
@@ -98,11 +104,17 @@ private:
     }
 
     void headers() {
-        for (const std::string_view line : lines_) {
+        for (std::size_t n = 0; n < lines_.size(); ++n) {
+            const std::string_view line = lines_[n];
             const std::size_t w = findweightword(line);
             if (w != std::string::npos) {
+                // The last line of the word decides: a weight that is no number is not known.
+                const std::string_view text = w + 7 < line.size() ? line.substr(w + 7) : std::string_view{};
                 out_.weightstated = true;
-                out_.statedweight = val(w + 7 < line.size() ? line.substr(w + 7) : "");
+                const std::optional<double> weight = importweighttext(text);
+                out_.statedweight = weight ? *weight : std::nan("");
+                weightline_ = weight ? 0 : n + 1;
+                weighttext_ = trimvalue(text);
             }
             const std::string_view code = columns(line, 1, 2);
             if (asaimport_same(code, "1A")) releaserule(std::string(columns(line, 82, 4)));
@@ -115,16 +127,59 @@ private:
     }
 
     // ---- bar records -----------------------------------------------------------------------
-    std::int16_t to16(double v) {
-        bool overflow = false;
-        const std::int16_t r = field16(v, overflow);
-        if (overflow) ++out_.overflowed;
-        return r;
+    // The first field of the record being read (or of a bend record it takes) that is not what
+    // its columns hold, "" while every one is: such a bar is not read, and its line is named.
+    void refuse(std::string why) {
+        if (fault_.empty()) fault_ = std::move(why);
+    }
+
+    // A whole number not below 0 in the columns (a count, a size), blank columns 0.
+    double count(std::string_view line, int first, int width, const char* what) {
+        const std::string_view field = columns(line, first, width);
+        if (std::string why = outsidecountfault(field, outsideform::column); !why.empty()) {
+            refuse(std::string("the ") + what + " " + trimvalue(field) + " " + why);
+            return 0;
+        }
+        return *number(line, first, width);
+    }
+
+    std::int16_t length(std::string_view line, int column, bool shortfield) {
+        std::int16_t v = 0;
+        if (std::string why = fieldlengthfault(line, column, shortfield, s_.metric, v); !why.empty())
+            refuse("the length " + fieldlengthtext(line, column, shortfield, s_.metric) + " " + why);
+        return v;
+    }
+
+    // The multiplier of columns 9-11: a number not below 0, blank or 0 counting 1.
+    double multiplier(std::string_view line) {
+        const std::string_view field = columns(line, 9, 3);
+        const std::optional<double> m = number(line, 9, 3);
+        if (!m || *m < 0) {
+            refuse("the multiplier " + trimvalue(field) + (m ? " is below 0" : " is not a number"));
+            return 1;
+        }
+        return *m == 0 ? 1 : *m;
+    }
+
+    // The pieces of a count times the multiplier: a whole number a bar line holds.
+    std::int16_t pieces(double count, double multiplier, std::string_view line, int first, int width) {
+        const double p = count * multiplier;
+        if (std::trunc(p) != p) {
+            refuse("the quantity " + trimvalue(columns(line, first, width)) + " times the multiplier " +
+                   trimvalue(columns(line, 9, 3)) + " is not a whole number of pieces");
+            return 0;
+        }
+        if (std::string why = importcountfault(p, "quantity"); !why.empty()) {
+            refuse(std::move(why));
+            return 0;
+        }
+        return static_cast<std::int16_t>(p);
     }
 
     std::int16_t gradewithswitch(std::string_view field, std::int16_t code) const {
         if (!s_.custswitch05) return code;
         if (sametext(release_.grade, "70")) code = 70;
+        // A grade text with its coating letter ("60W"): the grade is the number it begins with.
         const double n = val(field);
         if (n == 70) code = 70;
         if (n == 60) code = 1;
@@ -133,19 +188,16 @@ private:
 
     barvalues readbar(std::string_view line) {
         barvalues v;
-        v.multiplier = number(line, 9, 3);
-        if (v.multiplier <= 0) v.multiplier = 1;
-        v.qty = to16(round_half_even(number(line, 4, 5) * v.multiplier));
-        v.size = to16(s_.imperialsizes ? number(line, 13, 2) : number(line, 13, 4));
+        v.multiplier = multiplier(line);
+        v.qty = pieces(count(line, 4, 5, "quantity"), v.multiplier, line, 4, 5);
+        v.size = static_cast<std::int16_t>(s_.imperialsizes ? count(line, 13, 2, "size") : count(line, 13, 4, "size"));
         const std::string_view grade = columns(line, 49, 4);
         if (!isblank(grade)) v.coat = coatingletter(grade);
         v.gradecode = gradewithswitch(grade, asagradecode(grade, s_.imperialsizes));
         if (s_.szish == "H" && s_.lenim == "M") v.gradecode = 0;
         if (asaimport_same(columns(line, 1, 2), "6P")) v.gradecode = 2;
-        bool overflow = false;
-        v.length = s_.metric ? fieldlength(line, 16, false, true, overflow) : fieldlength(line, 17, true, false, overflow);
-        if (overflow) ++out_.overflowed;
-        v.half = to16(round_half_even(v.length * 0.5));
+        v.length = s_.metric ? length(line, 16, false) : length(line, 17, true);
+        v.half = static_cast<std::int16_t>(round_half_even(v.length * 0.5));
         v.mark = wholemark(line, 22, 91);
         v.note = rtrimnul(columns(line, 63, 16));
         v.code1 = std::string(columns(line, 31, 1));
@@ -181,7 +233,8 @@ private:
         }
         r->oldcode1 = v.code1;
         r->oldcode2 = v.code2;
-        const std::int16_t half = v.half == 0 && v.length > 0 ? to16(round_half_even(v.length * 0.5)) : v.half;
+        const std::int16_t half =
+            v.half == 0 && v.length > 0 ? static_cast<std::int16_t>(round_half_even(v.length * 0.5)) : v.half;
         wqty(*r) = v.qty;
         wsizenumber(*r) = v.size;
         const std::string c = ucase(v.coat);
@@ -227,7 +280,7 @@ private:
             const std::string_view entry = bends_[i];
             const bool end = asaimport_same(columns(entry, 1, 2), "2V");
             if (end != varyingend_) continue;
-            applybend(*r, entry);
+            applybend(*r, entry, bendlines_[i]);
             // A key whose records differ cannot tell them apart.
             if (!first) first = &bends_[i];
             else if (columns(entry, 3, 84) != columns(*first, 3, 84)) key.differ = true;
@@ -256,31 +309,46 @@ private:
         for (auto& s : said) out_.changed.push_back(std::move(s.second));
     }
 
-    void applybend(olddetline& r, std::string_view entry) {
+    void applybend(olddetline& r, std::string_view entry, std::size_t entryline) {
+        // A field of the bend record that is not what it must hold refuses the bar, naming the
+        // bend record's line.
+        const std::string before = std::move(fault_);
+        fault_.clear();
+        const std::string type = replaceall(rtrimnul(ucase(columns(entry, 5, 3))), " ", "");
+        // The J field of a spiral holds its turns, of S14 a count: read by the translation.
+        const bool jtext = type == "X" || type == "XL" || type == "XM" || type == "S14";
         asadims dims{};
-        for (int i = 1; i <= 11; ++i) {
-            bool overflow = false;
-            dims[static_cast<std::size_t>(i)] = fieldlength(entry, 18 + 5 * (i - 1), true, s_.metric, overflow);
-            if (overflow) ++out_.overflowed;
-        }
-        wsizenumber(r) = to16(number(entry, 3, 2));
+        for (int i = 1; i <= 11; ++i)
+            if (!(jtext && i == J)) dims[static_cast<std::size_t>(i)] = length(entry, 18 + 5 * (i - 1), true);
+        wsizenumber(r) = static_cast<std::int16_t>(count(entry, 3, 2, "size"));
         const std::string_view grade = columns(entry, 94, 4);
         std::int16_t code = gradewithswitch(grade, asagradecode(grade, s_.imperialsizes));
         if (asaimport_same(columns(entry, 1, 2), "2P")) code = 2;
         wgradecode(r) = code;
-        const std::string type = replaceall(rtrimnul(ucase(columns(entry, 5, 3))), " ", "");
         const imported_bend b =
             asabendtoprogram(type, dims, trimview(columns(entry, 58, 5)), trimview(columns(entry, 81, 6)), s_.metric);
+        if (!b.fault.empty()) refuse(b.fault);
         r.oldtyp = b.type;
         wbentflag(r) = isblank(b.type) ? 0 : 1;
         if (wbentflag(r) == 1) {
-            for (int i = 1; i <= 12; ++i) r.olddims[i] = to16(static_cast<double>(b.dims[static_cast<std::size_t>(i)]));
+            for (int i = 1; i <= 12; ++i) r.olddims[i] = to16(b.dims[static_cast<std::size_t>(i)], "dimension");
             whalfcutlen(r) = 0;
             if (b.overall) {
-                wtaglen(r) = to16(static_cast<double>(b.taglen));
+                wtaglen(r) = to16(b.taglen, "overall length");
                 wtaglenentered(r) = -1;
             }
         }
+        if (!fault_.empty()) fault_ = "the bend record of " + importlinename(entryline) + ": " + fault_;
+        if (!before.empty()) fault_ = before;
+    }
+
+    // A value the translation worked out, as a 16-bit field: one past it refuses the bar.
+    std::int16_t to16(std::int64_t v, const char* what) {
+        if (v < -32768 || v > 32767) {
+            refuse("the " + std::string(what) + " " + std::to_string(v) + " it gives is past what a line holds");
+            return 0;
+        }
+        return static_cast<std::int16_t>(v);
     }
 
     // ---- the main pass ---------------------------------------------------------------------
@@ -310,10 +378,22 @@ private:
                 series_ = false;
                 seriesrecord(line);
             } else {
+                fault_.clear();
                 const barvalues v = readbar(line);
+                if (!fault_.empty()) {
+                    notread();
+                    return;
+                }
                 ++counter_;
                 store(counter_, v);
                 matchbends(counter_, v.mark);
+                if (!fault_.empty()) {
+                    if (olddetline* r = at(counter_)) *r = olddetline{};
+                    if (static_cast<std::size_t>(counter_) < out_.notes.size()) out_.notes[static_cast<std::size_t>(counter_)].clear();
+                    --counter_;
+                    notread();
+                    return;
+                }
                 if (olddetline* r = at(counter_); r && wbentflag(*r) == 0 && (wsizenumber(*r) == 0 || wtaglen(*r) == 0)) {
                     // A straight bar with no size or no length (a record cut short): not a line.
                     out_.notread.push_back(importlinename(number_) + ": the bar record" +
@@ -330,33 +410,62 @@ private:
         }
     }
 
+    // The bar record refused: its line named with the first field that is not what it must hold.
+    void notread() { out_.notread.push_back(importlinename(number_) + ": " + fault_); }
+
+    // Takes back the records of a series refused on the way, from `firstk` on.
+    void takeback(std::int32_t firstk, std::int32_t highwater) {
+        for (std::int32_t k = firstk; k <= counter_; ++k) {
+            if (olddetline* r = at(k)) *r = olddetline{};
+            if (k >= 1 && static_cast<std::size_t>(k) < out_.notes.size()) out_.notes[static_cast<std::size_t>(k)].clear();
+        }
+        counter_ = firstk - 1;
+        highwater_ = highwater;
+        notread();
+    }
+
     void seriesrecord(std::string_view line) {
         varying_ = true;
         ++group_;
         askmarks();
-        const double total = number(line, 4, 5), per = number(line, 38, 3);
+        fault_.clear();
+        const double total = count(line, 4, 5, "quantity"), per = count(line, 38, 3, "bars per member");
         std::int64_t n = 0, rest = 0;
-        if (per >= 1 && total >= 0 && total < 1e9) {
-            n = static_cast<std::int64_t>(whole_part(total / whole_part(per)));
-            rest = static_cast<std::int64_t>(total) - n * static_cast<std::int64_t>(whole_part(per));
+        if (per >= 1 && total < 1e9) {
+            n = static_cast<std::int64_t>(whole_part(total / per));
+            rest = static_cast<std::int64_t>(total) - n * static_cast<std::int64_t>(per);
             if (rest > 0) ++n;
         }
         barvalues v = readbar(line);
-        track(v.gradecode);
-        cutmark(v.mark);
+        const double sizecolumns = count(line, 13, 2, "size");
+        if (!fault_.empty()) {
+            notread();
+            varying_ = false;
+            return;
+        }
+        const std::int32_t firstk = counter_ + 1;
+        const std::int32_t highwaterbefore = highwater_;
         if (n <= 1) {
             // No members to step between: the record is one plain line of its group.
             ++counter_;
             store(counter_, v);
             matchbends(counter_, v.mark);
             varying_ = false;
+            if (!fault_.empty()) return takeback(firstk, highwaterbefore);
+            track(v.gradecode);
+            cutmark(v.mark);
             return;
         }
         const double mult = v.multiplier;
         const int droppedbefore = out_.linesdropped;
-        const std::int32_t firstk = counter_ + 1;
-        v.qty = to16(round_half_even(mult * whole_part(per)));
-        if (number(line, 13, 2) == 0) {
+        v.qty = pieces(per, mult, line, 38, 3);
+        const std::int16_t restqty = rest > 0 ? pieces(static_cast<double>(rest), mult, line, 4, 5) : 0;
+        if (!fault_.empty()) {
+            notread();
+            varying_ = false;
+            return;
+        }
+        if (sizecolumns == 0) {
             ++counter_;
             store(counter_, v);
             matchbends(counter_, v.mark);
@@ -373,13 +482,17 @@ private:
             store(counter_, v);
             ++counter_;
             if (olddetline* first = at(firstk)) v.size = wsizenumber(*first);
-            bool overflow = false;
-            if (s_.metric) v.length = fieldlength(line, 42, false, true, overflow);
-            else v.length = fieldlength(line, isblank(columns(line, 42, 1)) ? 43 : 42, true, false, overflow);
-            if (overflow) ++out_.overflowed;
+            if (s_.metric) v.length = length(line, 42, false);
+            else v.length = length(line, isblank(columns(line, 42, 1)) ? 43 : 42, true);
             v.half = static_cast<std::int16_t>(v.length / 2);
             store(counter_, v);
         }
+        if (!fault_.empty()) {
+            varying_ = false;
+            return takeback(firstk, highwaterbefore);
+        }
+        track(v.gradecode);
+        cutmark(v.mark);
         olddetline* first = at(firstk);
         olddetline* last = at(firstk + 1);
         if (first && last && wtaglen(*last) < wtaglen(*first)) std::swap(*first, *last);
@@ -397,7 +510,7 @@ private:
         highwater_ = state.highwater;
         const std::int32_t h = counter_;
         const std::int32_t from = firstk;
-        if (olddetline* lastm = at(h); lastm && rest > 0) wqty(*lastm) = to16(round_half_even(mult * rest));
+        if (olddetline* lastm = at(h); lastm && rest > 0) wqty(*lastm) = restqty;
         const std::int16_t coat = first ? wcoatcode(*first) : 0;
         for (std::int32_t k = from; k <= h; ++k)
             if (olddetline* r = at(k)) {
@@ -428,6 +541,10 @@ private:
     const std::function<bool()>& ask_;
     import_result out_;
     std::vector<std::string_view> bends_;
+    std::vector<std::size_t> bendlines_; // the line of each bend record, from 1
+    std::string fault_;                  // see refuse
+    std::size_t weightline_ = 0;         // the last weight line, when its weight is no number
+    std::string weighttext_;
     // The bend records of a mark, in file order, and what the bars that matched them showed.
     struct bendkey {
         std::vector<std::size_t> records;

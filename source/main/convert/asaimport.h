@@ -4,7 +4,9 @@
 // records by mark, varying series are expanded (convert/asavarying.h), the other systems' bend
 // types translated (convert/asabendtypes.h) and a grade code derived for every line. A pure
 // function over the bytes: the file is never rewritten; lines end at CR LF, CR or LF and may
-// be of any length. Nothing a file holds can make it fail: what does not fit is counted.
+// be of any length. Nothing a file holds can make it fail: a bar whose columns (or whose bend
+// record's) hold no number of their field, or one past it, is not read and is named in
+// `notread`; what does not fit the work records is counted.
 #pragma once
 
 #include "records/jobline.h"
@@ -38,7 +40,7 @@ struct import_result {
     std::int32_t count = 0;           // the last record written
     bool weightstated = false;        // a line held "WEIGHT"
     double statedweight = 0;          // the number behind the last "WEIGHT"
-    int overflowed = 0;               // values past 16 bits, stored as 0
+    int overflowed = 0;               // values of varying members worked out past 16 bits, stored as 0
     int linesdropped = 0;             // bar lines past the work records
     int bendsdropped = 0;             // bend records past the bend capacity
     bool markquestionasked = false;

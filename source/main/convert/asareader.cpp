@@ -53,7 +53,7 @@ bool readasafile(std::string_view bytes, std::string_view, import_output& out, r
                             " of them were not matched to bars.");
     if (r.overflowed > 0)
         out.notes.push_back(std::to_string(r.overflowed) +
-                            " value(s) of the file were too large for their field and were read as 0.");
+                            " value(s) worked out for varying bars were too large for their field and were stored as 0.");
     return true;
 }
 

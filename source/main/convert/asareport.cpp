@@ -14,6 +14,8 @@
 #include "weights/lineweight.h"
 
 #include <array>
+#include <cmath>
+#include <optional>
 #include <vector>
 
 namespace tlv {
@@ -26,11 +28,24 @@ bool containsnocase(std::string_view text, std::string_view upperpart) {
     return ucase(text).find(upperpart) != std::string::npos;
 }
 
-bool numberorblank(std::string_view field) { return isblank(field) || isimportnumber(field); }
+// A number or blank columns: what tells a bar line from a heading.
+bool numberorblank(std::string_view field) { return outsidenumber(field, outsideform::column).has_value(); }
 
-std::int32_t lengthof(std::string_view field) {
-    std::string t = trimvalue(field);
-    return parselength(t);
+// A length field read whole; `fault` gets why it is none (the first such field of a line).
+std::int32_t lengthof(std::string_view field, std::string& fault) {
+    std::string why;
+    const std::optional<std::int32_t> v = importlengthtext(field, trimvalue(field), app.imperialmode, why);
+    if (!v && fault.empty()) fault = std::move(why);
+    return v.value_or(0);
+}
+
+// A count field of a bar line (the member count, the quantity), read whole; `fault` gets why
+// it is none.
+double countof(std::string_view field, const char* what, std::string& fault) {
+    std::string why;
+    const std::optional<double> v = importcountfield(field, what, why, outsideform::column);
+    if (!v && fault.empty()) fault = std::move(why);
+    return v.value_or(0);
 }
 
 std::string rtrimblanks(std::string_view text) {
@@ -139,8 +154,9 @@ struct reportstate {
     }
 };
 
-// Completes a bar from every dimension line of its mark, in file order.
-void completefromdimensions(const reportstate& st, barline& bar) {
+// Completes a bar from every dimension line of its mark, in file order. A dimension that is no
+// length refuses the bar: `fault` says why.
+void completefromdimensions(const reportstate& st, barline& bar, std::string& fault) {
     const std::string mark = trimvalue(bar.mark.view());
     if (mark.empty()) return;
     const std::string key = leftchars(rtrimblanks(mark), 6);
@@ -149,8 +165,10 @@ void completefromdimensions(const reportstate& st, barline& bar) {
         if (isblank(bar.ep.view())) bar.ep = std::string(importcolumns(d, 6, 7));
         const std::string printedtype = replaceall(importcolumns(d, 18, 20), " ", "");
         std::array<std::int32_t, 11> v{};
-        for (int n = 0; n < 11; ++n) v[static_cast<std::size_t>(n)] = lengthof(importcolumns(d, 25 + 7 * n, 30 + 7 * n));
-        bar.szgr = numtext(importnumber(importcolumns(d, 3, 4)));
+        std::string why;
+        for (int n = 0; n < 11; ++n) v[static_cast<std::size_t>(n)] = lengthof(importcolumns(d, 25 + 7 * n, 30 + 7 * n), why);
+        if (!why.empty() && fault.empty()) fault = "the dimension line of mark " + mark + ": " + why;
+        bar.szgr = numtext(valdigits(importcolumns(d, 3, 4)));
         const std::string stored = translate(printedtype, v);
         bar.typ = stored;
         if (!isbentline(bar)) continue;
@@ -174,23 +192,27 @@ void computelengths(barline& bar) {
     calctagcutlen(bar, bad, false, 0);
 }
 
-// Appends a parsed bar line and completes it.
-void completeparsed(reportstate& st, const barline& parsed, std::string_view line) {
-    barline* b = st.append(parsed);
-    if (!b) return;
-    if (b->taglen <= 0 && !isblank(b->mark.view())) {
-        completefromdimensions(st, *b);
-        computelengths(*b);
+// Appends a parsed bar line and completes it; false (nothing appended, `fault` saying why)
+// when a dimension of its mark is no length.
+bool completeparsed(reportstate& st, const barline& parsed, std::string_view line, std::string& fault) {
+    barline bar = parsed;
+    if (bar.taglen <= 0 && !isblank(bar.mark.view())) {
+        completefromdimensions(st, bar, fault);
+        if (!fault.empty()) return false;
+        computelengths(bar);
     }
+    barline* b = st.append(bar);
+    if (!b) return true;
     if (isblank(b->ep.view())) b->ep = std::string(importcolumns(line, 57, 58));
     if (trimvalue(importcolumns(line, 54, 55)) == "60") {
-        const double n = importnumber(b->szgr.view());
+        const double n = valdigits(b->szgr.view());
         if (n >= 2 && n <= 12) {
             const std::string& fraction = altsizetable(static_cast<int>(round_half_even(n)), 2);
             if (!fraction.empty()) b->szgr = fraction;
         }
     }
     st.out->convertedweight += lineweight(*b);
+    return true;
 }
 
 // The mark after the first "MARK" of the text (upper case), trimmed, up to its first blank,
@@ -206,14 +228,17 @@ std::string markafter(const std::string& text, std::size_t& start) {
     return text.substr(i, e - i);
 }
 
-void varyingbar(reportstate& st, const std::string& mark) {
-    if (mark.empty()) return;
+// A varying bar of a block: false (nothing appended, `fault` saying why) when a dimension of
+// its mark is no length.
+bool varyingbar(reportstate& st, const std::string& mark, std::string& fault) {
+    if (mark.empty()) return true;
     barline v{};
     v.mark = leftchars(mark, 8);
-    barline* b = st.append(v);
-    if (!b) return;
-    completefromdimensions(st, *b);
-    computelengths(*b);
+    completefromdimensions(st, v, fault);
+    if (!fault.empty()) return false;
+    computelengths(v);
+    st.append(v);
+    return true;
 }
 
 } // namespace asareports
@@ -259,28 +284,33 @@ bool asareportbarline(std::string_view line, barline& out, std::int32_t& memberc
         out.req = membercount;
         return ok;
     };
+    // The first field that is not what it must hold: the line is a bar line, refused.
+    std::string fault;
     const std::string_view count = importcolumns(line, 10, 11);
     if (!asareports::numberorblank(count)) return finish(false);
-    if (importnumber(count) > 0) found = to_int32(importnumber(count));
+    const std::string_view qty = importcolumns(line, 18, 22);
+    if (!asareports::numberorblank(qty)) return finish(false);
+    const double members = asareports::countof(count, "member count", fault);
+    if (members > 0) found = static_cast<std::int32_t>(members);
     const std::string_view multfield = importcolumns(line, 13, 17);
     double mult = 1;
     if (!multfield.empty() && (multfield.back() == 'X' || multfield.back() == 'x'))
-        mult = round_half_even(importnumber(multfield));
-    const std::string_view qty = importcolumns(line, 18, 22);
-    if (!asareports::numberorblank(qty)) return finish(false);
-    const double pieces = mult * importnumber(qty);
-    if (std::string why = importcountfault(pieces, "quantity"); !why.empty()) {
-        if (refused) {
-            *refused = std::move(why);
-            return finish(false);
-        }
-    } else {
-        out.qty = to_int32(pieces);
-    }
+        mult = asareports::countof(multfield.substr(0, multfield.size() - 1), "multiplier", fault);
+    const double pieces = mult * asareports::countof(qty, "quantity", fault);
+    if (std::string why = importcountfault(pieces, "quantity"); !why.empty() && fault.empty()) fault = std::move(why);
     const std::string size = trimvalue(importcolumns(line, 25, 26));
     if (size.empty() || !isknownsize(size)) return finish(false);
     out.szgr = size;
-    const std::int32_t length = asareports::lengthof(importcolumns(line, 27, 33));
+    const std::int32_t length = asareports::lengthof(importcolumns(line, 27, 33), fault);
+    if (!fault.empty()) {
+        if (refused) {
+            *refused = std::move(fault);
+            return finish(false);
+        }
+        // The probe of a block: the line is a bar line all the same.
+        return finish(true);
+    }
+    out.qty = static_cast<std::int32_t>(pieces);
     if (length > 18) {
         out.taglen = length;
     } else {
@@ -300,7 +330,7 @@ bool asareportunknownsize(std::string_view line) {
     using namespace asareports;
     if (!numberorblank(importcolumns(line, 10, 11))) return false;
     const std::string_view qty = importcolumns(line, 18, 22);
-    if (isblank(qty) || !isimportnumber(qty) || importnumber(qty) <= 0) return false;
+    if (isblank(qty) || outsidenumber(qty, outsideform::column).value_or(0) <= 0) return false;
     const std::string size = trimvalue(importcolumns(line, 25, 26));
     return !size.empty() && !isknownsize(size);
 }
@@ -327,6 +357,8 @@ asareport_result importasareport(std::string_view bytes, import_output& out) {
 
     // Main pass. `next` is the 0-based index of the next line to read.
     std::size_t next = 0;
+    std::size_t badweightline = 0;
+    std::string badweight;
     const auto atend = [&] { return next >= lines.size(); };
     // A bar line whose size the materials do not know is not read: said, by its line number.
     const auto unknownsize = [&out](std::string_view l, std::size_t number) {
@@ -350,11 +382,11 @@ asareport_result importasareport(std::string_view bytes, import_output& out) {
                         const std::string u = ucase(l);
                         std::size_t start = 0;
                         const std::string first = markafter(u, start);
-                        varyingbar(st, first);
-                        if (!first.empty()) {
-                            std::size_t ignored = 0;
-                            varyingbar(st, markafter(u.substr(start), ignored));
-                        }
+                        std::size_t ignored = 0;
+                        std::string fault;
+                        if (!varyingbar(st, first, fault) ||
+                            (!first.empty() && !varyingbar(st, markafter(u.substr(start), ignored), fault)))
+                            out.notread.push_back(importlinename(next) + ": " + fault);
                         continue;
                     }
                     if (isreportruleline(l)) break;
@@ -364,12 +396,19 @@ asareport_result importasareport(std::string_view bytes, import_output& out) {
             }
             barline parsed;
             std::string refused;
-            if (asareportbarline(line, parsed, st.membercount, &refused)) completeparsed(st, parsed, line);
-            else if (!refused.empty()) out.notread.push_back(importlinename(number) + ": " + refused);
-            else if (unknownsize(line, number)) break;
+            if (asareportbarline(line, parsed, st.membercount, &refused)) {
+                if (!completeparsed(st, parsed, line, refused)) out.notread.push_back(importlinename(number) + ": " + refused);
+            } else if (!refused.empty()) {
+                out.notread.push_back(importlinename(number) + ": " + refused);
+            } else if (unknownsize(line, number)) {
+                break;
+            }
             if (containsnocase(line, "WEIGHT") && out.declaredweight == 0) {
                 const std::size_t w = ucase(line).find("WEIGHT");
-                out.declaredweight = importnumber(w + 7 < line.size() ? line.substr(w + 7) : std::string_view{});
+                const std::string_view text = w + 7 < line.size() ? line.substr(w + 7) : std::string_view{};
+                // A weight that is no number is not taken: a later weight line may still give it.
+                if (const std::optional<double> weight = importweighttext(text)) out.declaredweight = *weight;
+                else if (badweightline == 0) badweightline = number, badweight = trimvalue(text);
                 break;
             }
             if (isblank(line) || contains(line, "PAGE:")) break;
@@ -399,6 +438,11 @@ asareport_result importasareport(std::string_view bytes, import_output& out) {
                 st.comment(l);
             }
         }
+    }
+    if (out.declaredweight == 0 && badweightline > 0) {
+        out.declaredweight = std::nan("");
+        out.notread.push_back(importlinename(badweightline) + ": the weight " + badweight +
+                              " is not a number, so the report's own weight is not known");
     }
     result.linesdropped = st.dropped;
     return result;

@@ -9,7 +9,6 @@
 #include "common/numbers.h"
 #include "common/prompts.h"
 #include "common/text.h"
-#include "convert/importnumber.h"
 #include "core/state.h"
 #include "store/wholefile.h"
 #include "weights/lineweight.h"
@@ -17,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace tlv {
@@ -40,19 +40,36 @@ struct rowcheck {
     void refuse(std::string why) {
         if (refusal.empty()) refusal = std::move(why);
     }
-    // A length text, refused when it is longer than a bar line takes.
-    std::int32_t length(const std::string& raw, std::string text) {
-        const std::int32_t v = parselength(text);
-        if (std::string why = importlengthfault(raw, v, app.imperialmode); !why.empty()) refuse(std::move(why));
-        return v;
+    // A length field: `raw` as the file gives it (marks tidied), made the system's length text
+    // by `normalize`. One that is no length in its form, below 0 or longer than a bar line
+    // takes refuses the row.
+    std::int32_t length(const std::string& raw, std::string (*normalize)(std::string_view), std::string_view shown) {
+        std::string why;
+        if (const std::optional<std::int32_t> v = importlengthfield(raw, normalize, why, shown)) return *v;
+        refuse(std::move(why));
+        return 0;
     }
-    // A count (the quantity, a multiplier), refused past the limits of a line.
-    std::int16_t count(double value, const char* what) {
-        if (std::string why = importcountfault(value, what); !why.empty()) {
+    // A count field (the quantity, a multiplier, a group), refused when it is no whole number
+    // not below 0 or is past the limits of a line.
+    double count(std::string_view raw, const char* what) {
+        std::string why;
+        if (const std::optional<double> v = importcountfield(raw, what, why)) return *v;
+        refuse(std::move(why));
+        return 0;
+    }
+    // A multiplier: blank or 0 counts as 1.
+    double multiplier(std::string_view raw) {
+        const double m = count(raw, "multiplier");
+        return m == 0 ? 1 : m;
+    }
+    // The quantity times the multipliers, refused past the limits of a line.
+    std::int16_t quantity(std::string_view raw, double multipliers) {
+        const double q = count(raw, "quantity") * multipliers;
+        if (std::string why = importcountfault(q, "quantity"); !why.empty()) {
             refuse(std::move(why));
             return 0;
         }
-        return smallintfromtext(value);
+        return static_cast<std::int16_t>(q);
     }
     // A code cut to its field; a mark that loses characters is said.
     std::string mark(const std::string& raw) {
@@ -92,7 +109,7 @@ std::string barefeet(std::string_view text) {
     if (app.imperialmode && !t.empty() && alldigits(t)) t += '-';
     return t;
 }
-std::string importlength2(std::string_view text) { return normalizeimportlength(barefeet(text)); }
+std::string importlength2(std::string_view text) { return normalizeimportlength(barefeet(joindashes(text))); }
 std::string fractionlength2(std::string_view text) {
     if (text.empty() && app.imperialmode) return {}; // an empty field stays empty in feet and inches
     if (text.find(' ') == std::string_view::npos) return fractionlengthtext(barefeet(text));
@@ -149,7 +166,15 @@ void importcsvbarlines(std::string_view bytes, import_output& out, relline& rele
     for (std::size_t i = 0; i < lines.size() && i < 30; ++i) {
         const int n = static_cast<int>(i) + 1;
         if (n == 25) {
-            if (!isblank(lines[i])) out.declaredweight = importnumber(trimvalue(lines[i]));
+            if (isblank(lines[i])) continue;
+            if (const std::optional<double> w = importweighttext(lines[i])) {
+                out.declaredweight = *w;
+            } else {
+                // A weight that is no number is not shown as some other number.
+                out.declaredweight = std::nan("");
+                out.notes.push_back("Header line 25 of the file holds " + trimvalue(lines[i]) +
+                                    ", which is not a weight: the file's own weight is not known.");
+            }
         } else {
             headerfield(lines[i], n, release);
         }
@@ -168,19 +193,15 @@ void importcsvbarlines(std::string_view bytes, import_output& out, relline& rele
         b->lab = codetext(column(fields, 3), 2);
         b->mark = check.mark(column(fields, 4));
         b->szgr = codetext(replaceall(column(fields, 6), "#", ""), 12);
-        const std::string multtext = column(fields, 7);
-        std::int16_t mult = 1;
-        if (isnumeric(multtext)) mult = check.count(val(multtext), "multiplier");
-        if (mult == 0) mult = 1;
-        const std::string qtytext = column(fields, 8);
-        b->qty = check.count(mult * importnumber(qtytext), "quantity");
-        b->taglen = check.length(column(fields, 9), importlength2(column(fields, 9)));
+        const double mult = check.multiplier(column(fields, 7));
+        b->qty = check.quantity(column(fields, 8), mult);
+        b->taglen = check.length(column(fields, 9), importlength2, importfield(fields, 9));
         b->typ = codetext(column(fields, 10), 3);
-        b->varygroup = smallintfromtext(column(fields, 23));
+        b->varygroup = static_cast<std::int16_t>(check.count(column(fields, 23), "varying group"));
         b->comment = leftchars(trimvalue(column(fields, 24)), 30);
         if (!isblank(b->typ.view()))
             for (int k = 0; k < 12; ++k)
-                b->dim[dimof[k]] = check.length(column(fields, 11 + k), importlength2(column(fields, 11 + k)));
+                b->dim[dimof[k]] = check.length(column(fields, 11 + k), importlength2, importfield(fields, 11 + k));
         if (!check.done()) continue;
         if (!isblank(b->typ.view())) calculate(*b);
         out.convertedweight += lineweight(*b);
@@ -212,27 +233,29 @@ bool importcsvbyindex(std::string_view bytes, std::string_view indexline, import
             const int j = columnof[static_cast<std::size_t>(k)];
             return j == 0 ? std::string() : column(fields, j);
         };
+        // A field as the file holds it, for the messages.
+        const auto asgiven = [&](int k) {
+            const int j = columnof[static_cast<std::size_t>(k)];
+            return j == 0 ? std::string() : importfield(fields, j);
+        };
         b->fab = codetext(field(1), 2);
         b->lab = codetext(field(2), 2);
         b->ep = codetext(field(3), 2);
-        std::int16_t m1 = 1, m2 = 1;
-        if (const std::string t = field(4); isnumeric(t)) m1 = check.count(val(t), "multiplier");
-        if (const std::string t = field(5); isnumeric(t)) m2 = check.count(val(t), "multiplier");
-        if (m1 == 0) m1 = 1;
-        if (m2 == 0) m2 = 1;
+        const double m1 = check.multiplier(field(4));
+        const double m2 = check.multiplier(field(5));
         b->code = codetext(field(6), 4);
-        b->qty = check.count(static_cast<double>(m1) * m2 * importnumber(field(7)), "quantity");
+        b->qty = check.quantity(field(7), m1 * m2);
         std::string size = trimvalue(ucase(replaceall(field(8), "#", "")));
         if (app.hardmetricsizes && size.size() > 1 && size.back() == 'M') size.pop_back();
         b->szgr = leftchars(size, 12);
-        b->taglen = check.length(field(9), fractionlength2(field(9)));
-        b->cutlen = check.length(field(10), fractionlength2(field(10)));
+        b->taglen = check.length(field(9), fractionlength2, asgiven(9));
+        b->cutlen = check.length(field(10), fractionlength2, asgiven(10));
         b->mark = check.mark(field(11));
         const std::string typ = codetext(field(12), 3);
         b->typ = typ == "0" ? "" : typ;
         b->comment = codetext(field(13), 30);
         if (!isblank(b->typ.view()))
-            for (int k = 1; k <= 12; ++k) b->dim[k] = check.length(field(13 + k), fractionlength2(field(13 + k)));
+            for (int k = 1; k <= 12; ++k) b->dim[k] = check.length(field(13 + k), fractionlength2, asgiven(13 + k));
         if (!check.done()) continue;
         if (!isblank(b->typ.view())) calculate(*b);
         out.convertedweight += lineweight(*b);

@@ -5,11 +5,12 @@
 #include "common/dimletters.h"
 #include "common/number.h"
 #include "common/text.h"
-#include "convert/importnumber.h"
+#include "common/lengthtext.h"
 #include "core/state.h"
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 namespace tlv {
@@ -133,14 +134,85 @@ std::string importcountfault(double value, std::string_view what) {
 }
 
 std::string importlengthfault(std::string_view raw, std::int64_t length, bool imperial) {
-    if (std::fabs(importnumber(raw)) <= 999999 && importlengthfits(length, imperial)) return "";
+    // The number the text begins with (feet, or millimetres) bounds it first: a text whose
+    // reading would overflow is refused, never read as 0.
+    if (std::fabs(valdigits(raw)) <= 999999 && importlengthfits(length, imperial)) return "";
     return "the length " + trimvalue(raw) + " is longer than a bar line takes";
+}
+
+std::optional<double> importcountfield(std::string_view raw, std::string_view what, std::string& why,
+                                       outsideform form) {
+    const std::string fault = outsidecountfault(raw, form);
+    if (!fault.empty()) {
+        why = "the " + std::string(what) + " " + trimvalue(raw) + " " + fault;
+        return std::nullopt;
+    }
+    const double v = *outsidenumber(raw, form);
+    if (std::string toolarge = importcountfault(v, what); !toolarge.empty()) {
+        why = std::move(toolarge);
+        return std::nullopt;
+    }
+    return v;
+}
+
+std::optional<std::int32_t> importlengthtext(std::string_view raw, std::string text, bool imperial, std::string& why) {
+    if (std::string fault = lengthtextfault(text, imperial); !fault.empty()) {
+        // Below 0 only when the field says so: a reader's own "-" before inches is no sign.
+        if (trimvalue(raw).rfind('-', 0) != 0) fault = "is not a length";
+        why = "the length " + trimvalue(raw) + " " + fault;
+        return std::nullopt;
+    }
+    const std::string asgiven = text;
+    const std::int32_t v = parselengthunits(text, imperial);
+    if (lengthtextbelowzero(asgiven, v, imperial)) {
+        why = "the length " + trimvalue(raw) + " is below 0";
+        return std::nullopt;
+    }
+    if (std::string toolong = importlengthfault(asgiven, v, imperial); !toolong.empty()) {
+        why = "the length " + trimvalue(raw) + " is longer than a bar line takes";
+        return std::nullopt;
+    }
+    return v;
 }
 
 namespace {
 
-// Why a converted line holds a figure past the limits of a bar line ("" when it does not).
-std::string importer_linefault(const barline& line) {
+// A metric length field without what a file writes around its millimetres: a unit "mm" after
+// them, a number written otherwise than in plain digits (grouped, with an exponent) as its
+// digits; other texts as they stand.
+std::string importer_millimetres(std::string_view raw) {
+    std::string t = trimvalue(raw);
+    if (t.size() > 2 && sametext(t.substr(t.size() - 2), "MM")) t = trimvalue(t.substr(0, t.size() - 2));
+    if (t.empty() || alldigits(t)) return t;
+    if (const std::optional<double> v = outsidenumber(t)) return numtext(*v);
+    return t;
+}
+
+} // namespace
+
+std::optional<std::int32_t> importlengthfield(std::string_view field, std::string (*normalize)(std::string_view),
+                                              std::string& why, std::string_view shown) {
+    const std::string_view quoted = shown.empty() ? field : shown;
+    if (app.imperialmode) return importlengthtext(quoted, normalize(field), true, why);
+    const std::string mm = importer_millimetres(field);
+    if (std::string fault = lengthtextfault(mm, false); !fault.empty()) {
+        why = "the length " + trimvalue(quoted) + " " + fault;
+        return std::nullopt;
+    }
+    return importlengthtext(quoted, normalize(mm), false, why);
+}
+
+std::optional<double> importweighttext(std::string_view text) {
+    std::string t = trimvalue(text);
+    for (const char* unit : {"LBS", "LB"})
+        if (t.size() > std::strlen(unit) && sametext(t.substr(t.size() - std::strlen(unit)), unit)) {
+            t = trimvalue(t.substr(0, t.size() - std::strlen(unit)));
+            break;
+        }
+    return outsidenumber(t);
+}
+
+std::string importlinefault(const barline& line) {
     for (const auto& [value, what] : {std::pair{line.qty, "quantity"}, std::pair{line.req, "required count"},
                                       std::pair{line.times, "times count"}})
         if (std::string why = importcountfault(value, what); !why.empty()) return why;
@@ -160,12 +232,10 @@ std::string importer_linefault(const barline& line) {
     return "";
 }
 
-} // namespace
-
 void importkeepwithinlimits(import_output& out) {
     std::size_t kept = 0;
     for (std::size_t k = 1; k < out.lines.size(); ++k) {
-        if (std::string why = importer_linefault(out.lines[k]); !why.empty()) {
+        if (std::string why = importlinefault(out.lines[k]); !why.empty()) {
             const std::string mark = trimvalue(out.lines[k].mark.view());
             out.notread.push_back("converted line " + std::to_string(k) + (mark.empty() ? "" : " (mark " + mark + ")") +
                                   ": " + why);

@@ -7,10 +7,12 @@
 
 #include "records/barline.h"
 #include "records/jobline.h"
+#include "common/number.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,6 +88,37 @@ std::string importcountfault(double value, std::string_view what);
 // gives it, and what importlengthfits takes ("the length 99999 is longer than a bar line
 // takes").
 std::string importlengthfault(std::string_view raw, std::int64_t length, bool imperial);
+
+// A count field as the file gives it: its value when it is a whole number not below 0
+// (outsidecountfault, in the field's form) that importcountfault takes; otherwise nothing,
+// with `why` naming it ("the quantity 10.6 is not a whole number", "the quantity 12abc is not
+// a number", "the quantity -5 is below 0"). A blank field is 0.
+std::optional<double> importcountfield(std::string_view raw, std::string_view what, std::string& why,
+                                       outsideform form = outsideform::text);
+// A length text of a line in the system's length form, as the reader made it of the field
+// `raw` (marks tidied, fractions rewritten): the length in the unit given, or nothing with
+// `why` when the text is no length in that form or is below 0 (lengthtextfault, "the length
+// 1E1' is not a length"), or past importlengthfault. A blank text is 0.
+std::optional<std::int32_t> importlengthtext(std::string_view raw, std::string text, bool imperial, std::string& why);
+
+// A length field of a comma-separated row, `field` as the file gives it with its marks tidied,
+// made the system's length text by the reader's `normalize` and read by importlengthtext. In
+// metric mode the millimetres are judged before the normalizing (which reads only the number
+// they begin with): a unit "mm" after them and digits grouped in threes or an exponent are
+// the file's writing of a number ("3000mm", "1,000", "1E3"); anything else is no length.
+// `shown` is the field as a message quotes it (the file's own text, before its marks were
+// tidied); empty: `field` itself.
+std::optional<std::int32_t> importlengthfield(std::string_view field, std::string (*normalize)(std::string_view),
+                                              std::string& why, std::string_view shown = {});
+
+// A weight a file states for itself, in pounds: the whole text one number (outsidenumber), a
+// unit "LB" or "LBS" after it allowed ("1234.5 LBS"); nothing when it is none.
+std::optional<double> importweighttext(std::string_view text);
+
+// Why a converted line holds a figure past the limits of a bar line, as
+// importkeepwithinlimits names it ("the tag length 86400 (quarter inches) is longer than a bar
+// line takes"); "" when it holds none. Every road that brings lines in ends in this check.
+std::string importlinefault(const barline& line);
 
 // The last check of every import, over the lines a reader converted (a binary reader's values
 // come as the file holds them): a line holding a count past importcountfault, or a length that

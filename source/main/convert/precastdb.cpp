@@ -10,7 +10,6 @@
 #include "common/prompts.h"
 #include "common/text.h"
 #include "convert/importer.h"
-#include "convert/importnumber.h"
 #include "core/state.h"
 #include "convert/precastcodes.h"
 #include "platform/ansi.h"
@@ -21,6 +20,7 @@
 #include <QLineEdit>
 
 #include <array>
+#include <optional>
 
 namespace tlv {
 
@@ -35,7 +35,7 @@ bool sameloose(std::string_view a, std::string_view b) { return ucase(trimvalue(
 bool flagset(const std::string& t) { return sameloose(t, "True"); }
 bool weldon(const std::string& t) { return !sameloose(t, "False"); }
 
-std::string numericsize(const std::string& t) { return numtext(importnumber(t)); }
+
 // The letters of dim 1..12 as the plant's column names spell them.
 constexpr std::array<const char*, 12> dimletters{"A", "B", "C", "D", "E", "F", "G", "J", "O", "H", "K", "R"};
 
@@ -82,20 +82,34 @@ struct run {
     void refuse(std::string why) {
         if (refusals.empty() || refusals.back().first != count) refusals.emplace_back(count, std::move(why));
     }
-    // The quantity of the line being read (the plant's count times `times`, rounded).
+    // The quantity of the line being read: the plant's count, a whole number not below 0, times
+    // `times` (the plate's quantity).
     std::int32_t quantity(const std::string& t, double times = 1) {
-        const double v = round_half_even(importnumber(t) * times);
-        if (std::string why = importcountfault(v, "quantity"); !why.empty()) {
+        std::string why;
+        const std::optional<double> n = importcountfield(t, "quantity", why);
+        if (!n) {
+            refuse(std::move(why));
+            return 0;
+        }
+        const double v = *n * times;
+        if (why = importcountfault(v, "quantity"); !why.empty()) {
             refuse(std::move(why));
             return 0;
         }
         return static_cast<std::int32_t>(v);
     }
     std::int32_t lengthof(const std::string& t) {
-        std::string s = t;
-        const std::int32_t v = parselength(s);
-        if (std::string why = importlengthfault(t, v, app.imperialmode); !why.empty()) refuse(std::move(why));
-        return v;
+        std::string why;
+        if (const std::optional<std::int32_t> v = importlengthtext(t, t, app.imperialmode, why)) return *v;
+        refuse(std::move(why));
+        return 0;
+    }
+    // The size of a rebar item as its shortest number ("5.0" is 5); a text that is no number
+    // refuses the line.
+    std::string numericsize(const std::string& t) {
+        if (const std::optional<double> v = outsidenumber(t)) return numtext(*v);
+        refuse("the size " + trimvalue(t) + " is not a number");
+        return "0";
     }
     void readdims(barline& b, const plantrow& row, const std::string& before, const std::string& after) {
         for (int k = 1; k <= 12; ++k)
@@ -105,6 +119,18 @@ struct run {
     // others closing up.
     std::vector<std::string> takeoutrefused() {
         std::vector<std::string> said;
+        // The limits every import ends in, over what the lines hold once worked out (a tag
+        // length of legs each within their field may not be).
+        std::vector<std::pair<std::size_t, std::string>> all;
+        std::size_t refused = 0;
+        for (std::size_t i = 1; i <= count && i < lines.size(); ++i) {
+            if (refused < refusals.size() && refusals[refused].first == i) {
+                all.push_back(std::move(refusals[refused++]));
+            } else if (std::string why = importlinefault(lines[i]); !why.empty()) {
+                all.emplace_back(i, std::move(why));
+            }
+        }
+        refusals = std::move(all);
         if (refusals.empty()) return said;
         std::size_t next = 0, kept = 0;
         for (std::size_t i = 1; i <= count && i < lines.size(); ++i) {

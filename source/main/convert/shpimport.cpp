@@ -9,6 +9,7 @@
 #include "core/state.h"
 
 #include <algorithm>
+#include <optional>
 #include <array>
 #include <string>
 #include <utility>
@@ -18,31 +19,31 @@ namespace tlv {
 
 namespace shpimports {
 
-std::int32_t sixteenbit(double x, bool& fits) {
-    bool ok = true;
-    const std::int16_t v = to_int16(x, &ok);
-    if (!ok) fits = false;
-    return ok ? v : 0;
-}
-
-// The length of a field; `fits` is cleared when the field's value is out of range.
-std::int32_t lengthin(std::string_view field, bool& fits) {
-    const double lead = importnumber(field);
+// Why a length field is not one ("" when it is), and its value: metric, whole millimetres 0 to
+// 32000 in the field's digits; imperial, FFFIIQ (importfeetinches) of the field padded on the
+// left to 6 characters, up to what 16 bits hold.
+std::string lengthfault(std::string_view field, std::int32_t& value) {
+    value = 0;
     if (!app.imperialmode) {
-        if (lead > 32000) {
-            fits = false;
-            return 0;
-        }
-        return sixteenbit(lead, fits);
+        if (const std::string why = outsidecountfault(field, outsideform::column); !why.empty()) return why;
+        const double mm = *outsidenumber(field, outsideform::column);
+        if (mm > 32000) return "is out of range";
+        value = static_cast<std::int32_t>(mm);
+        return {};
     }
-    if (lead <= 0) return sixteenbit(lead, fits);
     std::string t(field);
     if (t.size() < 6) t.insert(0, 6 - t.size(), ' ');
-    const std::string_view p(t);
-    const double feet = importnumber(p.substr(0, 3));
-    const double inches = importnumber(p.substr(3, 2));
-    const double quarters = importnumber(p.substr(5, 1));
-    return sixteenbit(feet * 48 + inches * 4 + quarters, fits);
+    const std::optional<std::int32_t> v = importfeetinches(t, 3);
+    if (!v) return "is not a length in feet, inches and quarters (FFFIIQ)";
+    if (*v > 32767) return "is out of range";
+    value = *v;
+    return {};
+}
+
+bool hasdigit(std::string_view field) {
+    for (const char c : field)
+        if (c >= '0' && c <= '9') return true;
+    return false;
 }
 
 // The record without its control characters, cut after column 99.
@@ -95,9 +96,10 @@ std::string translate(const std::string& code, values& v) {
 
 } // namespace shpimports
 
-std::int32_t shplength(std::string_view field) {
-    bool fits = true;
-    return shpimports::lengthin(field, fits);
+std::optional<std::int32_t> shplength(std::string_view field) {
+    std::int32_t v = 0;
+    if (!shpimports::lengthfault(field, v).empty()) return std::nullopt;
+    return v;
 }
 
 void importshpfile(std::string_view bytes, import_output& out) {
@@ -110,16 +112,27 @@ void importshpfile(std::string_view bytes, import_output& out) {
         ++number;
         const std::string rec = cleanrecord(raw);
         if (isblank(rec)) continue;
-        // A length field out of range refuses the record, naming the first such field.
-        std::string outofrange;
-        const auto length = [&outofrange, &rec](int from, int to) {
-            bool fits = true;
-            const std::int32_t v = lengthin(importcolumns(rec, from, to), fits);
-            if (!fits && outofrange.empty()) outofrange = trimvalue(importcolumns(rec, from, to));
+        // A record whose quantity columns hold no digit is no bar (a title, a rule, a total).
+        const std::string_view qtyfield = importcolumns(rec, 1, 4);
+        if (!hasdigit(qtyfield)) continue;
+        std::string why;
+        const std::optional<double> qty = importcountfield(qtyfield, "quantity", why, outsideform::column);
+        if (!qty) {
+            out.notread.push_back(importlinename(number) + ": " + why);
+            continue;
+        }
+        if (*qty == 0) continue;
+        // A length field that is no length of its form or range refuses the record, naming the
+        // first such field.
+        const auto length = [&why, &rec](int from, int to) {
+            std::int32_t v = 0;
+            const std::string_view field = importcolumns(rec, from, to);
+            if (const std::string fault = lengthfault(field, v); !fault.empty() && why.empty())
+                why = "the length " + trimvalue(field) + " " + fault;
             return v;
         };
         barline b{};
-        b.qty = to_int32(round_half_even(importnumber(importcolumns(rec, 1, 4))));
+        b.qty = static_cast<std::int32_t>(*qty);
         std::string size = trimvalue(importcolumns(rec, 5, 6));
         if (!size.empty() && size.front() == '0') size.erase(0, 1);
         b.szgr = size;
@@ -135,11 +148,11 @@ void importshpfile(std::string_view bytes, import_output& out) {
         const std::string code(codefield);
         values v{};
         for (int i = 1; i <= 14; ++i) v[static_cast<std::size_t>(i)] = length(30 + 5 * (i - 1), 34 + 5 * (i - 1));
-        if (!outofrange.empty()) {
-            out.notread.push_back(importlinename(number) + ": the length " + outofrange + " is out of range");
+        if (!why.empty()) {
+            out.notread.push_back(importlinename(number) + ": " + why);
             continue;
         }
-        if (b.qty == 0 || b.taglen == 0) continue;
+        if (b.taglen == 0) continue;
         if (out.count() >= import_buffer_lines) {
             out.cut = true;
             break;

@@ -471,7 +471,8 @@ double bendunitprice(const barline& line) {
     std::string longtext = trimvalue(entry.substr(20, 10));
     const std::int32_t longlen = longtext.empty() ? 0 : parselengthunits(longtext, app.imperialmode);
     const std::string price = longlen > 0 && line.taglen >= longlen ? entry.substr(30, 10) : entry.substr(10, 10);
-    return std::atof(trimvalue(price).c_str()) * linetotalpieces(line);
+    // The prices are numbers read whole when the table is loaded (bupentryfault); blank is 0.
+    return outsidenumber(price).value_or(0) * linetotalpieces(line);
 }
 
 double Bendtotalbyunitpric(const pricing_state& s, std::int32_t first, std::int32_t last) {

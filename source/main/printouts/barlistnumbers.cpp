@@ -111,8 +111,9 @@ std::optional<std::int16_t> takenumber(bool peek = false) {
     const store_result take = takeparmcounter(
         37,
         [&number, peek](const std::string& stored) -> std::optional<std::string> {
+            // Read whole: a value that is no whole number gives no number.
             bool fits = true;
-            number = to_int16(val(stored), &fits);
+            number = to_int16(outsidecount(stored).value_or(0), &fits);
             if (!fits || number < 1 || number == INT16_MAX) {
                 number = 0;
                 return std::nullopt;

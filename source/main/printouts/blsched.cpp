@@ -31,6 +31,7 @@
 #include "weights/lineweight.h"
 
 #include <cmath>
+#include <optional>
 
 namespace tlv {
 
@@ -642,7 +643,9 @@ void unitpricerow(barlistprintrun& run, std::int32_t i) {
         const std::string price = table(row, item + 1);
         if (!up[7].empty()) {
             up[8] = trimvalue(price) + unit;
-            up[9] = formatnumbertext(numtext(val(up[7]) * val(price)), "####0.00");
+            // A price of the unit pricing file read whole; one that is no number gives no amount.
+            const std::optional<double> each = outsidenumber(price);
+            up[9] = each ? formatnumbertext(numtext(val(up[7]) * *each), "####0.00") : "???";
         }
     }
     if (up[7].empty()) up[9] = "???";

@@ -247,8 +247,9 @@ void frmRelmaster::defaultoffer(int code, int record) {
         }
         std::string before;
         for (;;) {
+            // The counter read whole: a value that is no whole number offers no number of it.
             bool fits = true;
-            const std::int32_t next = to_int32(val(held), &fits);
+            const std::int32_t next = to_int32(outsidecount(held).value_or(0), &fits);
             cfg.nextordernumber = fits ? next : 0;
             const bool fromcounter = fits && next >= 1;
             const std::string value = fromcounter ? numtext(static_cast<double>(next)) : curjobline.Jobnumber.str();
@@ -266,7 +267,7 @@ void frmRelmaster::defaultoffer(int code, int record) {
                 540,
                 [&](const std::string& stored) -> std::optional<std::string> {
                     bool same = true;
-                    taken = to_int32(val(stored), &same) == next && same && next < INT32_MAX;
+                    taken = to_int32(outsidecount(stored).value_or(0), &same) == next && same && next < INT32_MAX;
                     if (!taken) return std::nullopt;
                     return prefnumbertext(static_cast<double>(next) + 1);
                 },

@@ -191,6 +191,18 @@ void frmBenddeduct::gridtodata() {
 
 void frmBenddeduct::vaspread1formatcell(int col, int row, std::string_view text) {
     std::string shown = trimvalue(text);
+    // A value is read whole: a pin diameter (and a deduction in the hard-metric size mode) is a
+    // length in its form, a deduction a number; anything else is said, the cell as it was.
+    const bool islength = app.parmsossizemode || col <= 2;
+    std::string why = islength ? lengthtextfault(text, app.imperialmode) : outsidenumberfault(text);
+    if (why == "is below 0") why.clear(); // said below for a diameter; a deduction may be below 0
+    if (!why.empty()) {
+        playerrorsound();
+        msgbox((col <= 2 ? "Pin diameter " : "Deduction ") + shown + " " + why + ".", vbOKOnly + vbExclamation,
+               "Bend Deductions File");
+        grid_->set_text(row, col, shown_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]);
+        return;
+    }
     if (col >= 3 && !deductionfault(val(text)).empty()) {
         // A deduction is kept as a 4-byte float: the cell keeps what it held.
         playerrorsound();

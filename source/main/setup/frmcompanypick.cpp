@@ -181,7 +181,8 @@ void frmCompanypick::txtWhichone_GotFocus() {
 void frmCompanypick::txtWhichone_Enter() {
     QLineEdit* box = textbox("txtWhichone");
     const std::string text = box->text().toStdString();
-    const double n = round_half_even(val(text));
+    // Read whole: "2.5" or "2x" is no company number.
+    const double n = outsidecount(text).value_or(0);
     if (n < 1 || n > 200) {
         if (!isblank(text)) msgbox("Company File must be from 1 to 200", vbOKOnly, companyeditor::title);
         return;
@@ -215,11 +216,11 @@ void frmCompanypick::txtWhichone_Enter() {
 
 void frmCompanypick::cmdPrint_Click() {
     savegridtoarray();
-    int first = intunder32000(val(inputbox("Starting Line Number", "", "1")));
+    int first = intunder32000(outsidecount(inputbox("Starting Line Number", "", "1")).value_or(0));
     int highest = 0;
     for (int c = 1; c <= 200; ++c)
         if (!isblank(comptable(c, 1))) highest = c;
-    int last = intunder32000(val(inputbox("Ending Line Number", "", " " + std::to_string(highest))));
+    int last = intunder32000(outsidecount(inputbox("Ending Line Number", "", " " + std::to_string(highest))).value_or(0));
     if (first < 1 || first > 200) first = 1;
     if (last < 1 || last > 200) last = 200;
     const store_result written =

@@ -68,7 +68,8 @@ std::string celltext(std::int32_t length, int row) {
 std::string spaced(long n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
 
 // The whole number a box or an answer holds (0 when it holds none, or one beyond any choice).
-long wholevalue(std::string_view text) { return to_int32(val(text)); }
+// A whole number typed into a box or a question, read whole; 0 when it is none.
+long wholevalue(std::string_view text) { return to_int32(outsidecount(text).value_or(0)); }
 
 // The size and length modes of the program, kept across a change to a row's own unit.
 struct units_mode {
@@ -379,13 +380,14 @@ void frmStocklap::cmdSetlapsbymultipleofbardiameter_Click() {
     if (refuseviewonly("no laps can be set")) return;
     grid_->commitpendingedit();
     const std::int16_t set =
-        intunder32000(val(inputbox("Enter which Lap column to set, 1,2 or 3", "", std::to_string(activatedset))));
+        intunder32000(stocklapeditor::wholevalue(inputbox("Enter which Lap column to set, 1,2 or 3", "", std::to_string(activatedset))));
     if (set < 1 || set > 3) {
         playerrorsound();
         return;
     }
     const std::int16_t multiple =
-        intunder32000(val(inputbox("Enter multiple of bar diameter, example 48", "", std::to_string(lastdiametermultiple))));
+        intunder32000(stocklapeditor::wholevalue(
+            inputbox("Enter multiple of bar diameter, example 48", "", std::to_string(lastdiametermultiple))));
     if (multiple <= 9) {
         playerrorsound();
         return;

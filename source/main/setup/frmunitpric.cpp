@@ -5,6 +5,7 @@
 
 #include "common/datapaths.h"
 #include "common/files.h"
+#include "common/number.h"
 #include "common/prompts.h"
 #include "common/sizetable.h"
 #include "common/text.h"
@@ -335,7 +336,19 @@ void frmUnitPric::vaspread1formatcell(int col, int row, std::string_view text) {
     std::string t = rtrimnul(text);
     if (col == 10) t = ucase(t);
     if (col == 3 || col == 5 || col == 7 || col == 9) {
-        t = std::string(10, ' ') + t;
+        // A unit price is a number read whole that its 10 characters hold: anything else is
+        // said, and the cell shows what the file holds.
+        const std::string price = trimvalue(t);
+        const std::string why = !outsidenumber(price) ? "is not a number"
+                                : price.size() > 10  ? "is longer than the 10 characters of its field"
+                                                     : "";
+        if (!why.empty()) {
+            playerrorsound();
+            msgbox("Unit price " + price + " " + why + ".", vbOKOnly + vbExclamation, "Unit Pricing");
+            grid_->set_text(row, col, unitpricetable.rows() >= row ? rtrimnul(unitpricetable(row, col)) : std::string());
+            return;
+        }
+        t = std::string(10, ' ') + price;
         t = t.substr(t.size() - 10);
     }
     grid_->set_text(row, col, t);

@@ -21,19 +21,38 @@ std::string pricetext(const currency& c) { return materialpricetext(c); }
 // A typed price in the field's ten-thousandths; nothing (said, naming the field) for a number
 // beyond what the field holds.
 std::optional<currency> pricefromtext(std::string_view text, std::string_view field) {
+    if (const std::string why = outsidenumberfault(text); !why.empty()) {
+        saytypedvaluerefused(field, text, why, materialpriceholds);
+        return std::nullopt;
+    }
     const std::optional<currency> price = materialpricefromtext(text);
     if (!price) saytypednumbertoolarge(field, text, materialpriceholds);
     return price;
 }
 
-// A typed weight per unit; nothing (said) for one beyond what the field holds.
+// A typed weight per unit, read whole; nothing (said) for a text that is no number or one
+// beyond what the field holds.
 std::optional<double> weightfromtext(std::string_view text) {
-    const double v = val(text);
-    if (!materialweightfault(v).empty()) {
+    const std::optional<double> v = outsidenumber(text);
+    if (!v) {
+        saytypedvaluerefused("LBS Per Unit", text, outsidenumberfault(text), materialweightholds);
+        return std::nullopt;
+    }
+    if (!materialweightfault(*v).empty()) {
         saytypednumbertoolarge("LBS Per Unit", text, materialweightholds);
         return std::nullopt;
     }
-    return v;
+    return *v;
+}
+
+// A typed count (square feet, pieces a bag or a bundle): a whole number not below 0 that the
+// 16-bit field holds; nothing (said) otherwise.
+std::optional<std::int16_t> countfromtext(std::string_view text, std::string_view field) {
+    if (const std::string why = outsidecountfault(text); !why.empty()) {
+        saytypedvaluerefused(field, text, why, "whole numbers from 0 to 32767");
+        return std::nullopt;
+    }
+    return typedint16(*outsidenumber(text), field, text);
 }
 
 bool validline(int n) { return n >= 1 && n <= materiallines && static_cast<std::size_t>(n) < mattable.size(); }
@@ -123,7 +142,7 @@ bool matfieldfromtext(matline& m, std::string_view typed, int col) {
     case 4: m.mat12 = t; break;
     case 5: m.wtfactor = t; break;
     case 6:
-        if (const std::optional<double> w = materialedit::weightfromtext(t)) m.lbsperunit = *w;
+        if (const std::optional<double> w = materialedit::weightfromtext(typed)) m.lbsperunit = *w;
         else return false;
         break;
     case 7: m.priceunits = t; break;
@@ -131,7 +150,7 @@ bool matfieldfromtext(matline& m, std::string_view typed, int col) {
     case 9:
     case 10: {
         currency& price = col == 8 ? m.price1 : col == 9 ? m.price2 : m.price3;
-        const std::optional<currency> p = materialedit::pricefromtext(t, "Price #" + std::to_string(col - 7));
+        const std::optional<currency> p = materialedit::pricefromtext(typed, "Price #" + std::to_string(col - 7));
         if (!p) return false;
         price = *p;
         break;
@@ -141,9 +160,16 @@ bool matfieldfromtext(matline& m, std::string_view typed, int col) {
     case 13: m.Tagsizetoprint = t; break;
     case 14: m.Taggradetoprint = t; break;
     case 15: m.Millcerttoprint = t; break;
-    case 16: m.sqftper = smallintfromtext(t); break;
-    case 17: m.qtyperbag = smallintfromtext(t); break;
-    case 18: m.tagqtyperbundle = smallintfromtext(t); break;
+    case 16:
+    case 17:
+    case 18: {
+        std::int32_t& n = col == 16 ? m.sqftper : col == 17 ? m.qtyperbag : m.tagqtyperbundle;
+        const std::optional<std::int16_t> v =
+            materialedit::countfromtext(typed, col == 16 ? "Sq Ft" : col == 17 ? "Qty/Bag" : "Qty/Tag");
+        if (!v) return false;
+        n = *v;
+        break;
+    }
     case 19: m.Qbiitemname = t; break;
     default: break;
     }

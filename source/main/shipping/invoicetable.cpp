@@ -121,17 +121,26 @@ bool appendline(const std::string& winpath, const std::string& text) {
 bool takenumber() {
     std::string held;
     std::string next;
+    bool nonumber = false;
     const store_result take = takeparmcounter(
         218,
-        [&next](const std::string& stored) -> std::optional<std::string> {
-            const std::int64_t last = to_int64(truncate_toward_zero(valnocommas(stored)));
+        [&next, &nonumber](const std::string& stored) -> std::optional<std::string> {
+            // The running number read whole: a line that is no whole number is not counted on
+            // from some other number (a blank line starts at 1).
+            const std::optional<double> read = outsidecount(stored);
+            if (!read) {
+                nonumber = true;
+                return std::nullopt;
+            }
+            const std::int64_t last = to_int64(*read);
             next = std::to_string(last < std::numeric_limits<std::int64_t>::max() ? last + 1 : 1);
             return next;
         },
         held);
-    if (!take) {
+    if (!take || nonumber) {
         invoicetab.exportfailed = true;
-        saycounternottaken(218, take.error, "the invoice is not exported and the running number stays.");
+        saycounternottaken(218, take ? "it holds " + trimvalue(held) + ", which is not a whole number" : take.error,
+                           "the invoice is not exported and the running number stays.");
         return false;
     }
     invoicetab.exportnumber = trimvalue(held);

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace tlv {
@@ -21,8 +22,9 @@ std::string bundlingfolder() { return cfg.datadrive + "\\TALVERN\\DATA\\BUNDLING
 
 namespace {
 
+// A value the reader took (a whole number read whole, grouped or not; blank is 0).
 std::int32_t roundedvalue(const std::string& text) {
-    return to_int32(textvalue(text));
+    return to_int32(outsidenumber(text).value_or(0));
 }
 
 constexpr double mostbundlevalue = 99999;
@@ -53,13 +55,18 @@ std::string bundlingvaluefault(int column, std::string_view text) {
     if (lengthcolumn(column)) {
         std::string work(text);
         const std::int32_t length = parselengthunits(work, true);
+        if (lengthtextfault(text, true) == "is not a length") return "not a length";
         if (lengthtextbelowzero(text, length, true)) return "a length below 0";
         const length_text_options plain{true};
         if (!lengthshownwhole(length, plain))
             return "longer than a length cell shows whole (" + lengthshownlimit(plain) + ")";
         return {};
     }
-    const double value = round_half_even(val(text));
+    // A count or weight is read whole: a whole number, or none ("12abc", "2.5").
+    const std::optional<double> read = outsidenumber(text);
+    if (!read) return "not a number";
+    if (std::trunc(*read) != *read) return "not a whole number";
+    const double value = *read;
     if (value < 0) return "a number below 0";
     if (!(value <= mostbundlevalue)) return "more than the 99999 a cell holds";
     return {};

@@ -39,10 +39,11 @@ std::string bundlingcolumnheader(int column);
 
 // Why a value of column 1..18 cannot be kept ("" when it can): a quantity or weight (every
 // column but the stock lengths) is a whole number 0 to 99999, what the editor's cells of five
-// characters hold; a stock length (columns 10, 12, 14, 16, 18) is an imperial length text not
-// below 0 (lengthtextbelowzero) that a length cell shows whole (up to 999-11, quarter inches
-// below 100 feet). A text without a number reads as 0 and is kept. The editor refuses what
-// this refuses.
+// characters hold, read whole (outsidenumber: "12abc" and "2.5" are refused); a stock length
+// (columns 10, 12, 14, 16, 18) is an imperial length text in the length form
+// (lengthtextfault) not below 0 (lengthtextbelowzero) that a length cell shows whole (up to
+// 999-11, quarter inches below 100 feet). A blank value reads as 0 and is kept. The editor
+// refuses what this refuses.
 std::string bundlingvaluefault(int column, std::string_view text);
 
 // Reads the file of that name into the table (made 30 x 18 first), one line a cell, lines as

@@ -153,6 +153,14 @@ text_table standardremaptable(remap_screen screen) {
     return t;
 }
 
+namespace {
+
+// A column position or count of characters of the table, a whole number read whole; -1 for a
+// text that is none ("3x", "2.5"), which no check takes.
+double columnarrange_whole(const std::string& text) { return outsidecount(text).value_or(-1); }
+
+} // namespace
+
 bool checkremaparray(const text_table& table, bool showmessages) {
     const int n = table.rows();
     bool ok = true;
@@ -160,16 +168,16 @@ bool checkremaparray(const text_table& table, bool showmessages) {
         const std::string title = "Col Name:" + trimvalue(table(i, remap_name));
 
         const std::string& col = table(i, remap_newcol);
-        if (isblank(col) || val(col) < 1 || val(col) > n) {
+        if (isblank(col) || columnarrange_whole(col) < 1 || columnarrange_whole(col) > n) {
             ok = false;
             if (!report(showmessages, "'New Col Position' must be between 2 and" + trimvalue(n), title))
                 return false;
         }
 
         const std::string& chars = table(i, remap_newchars);
-        const double stdchars = val(table(i, remap_stdchars));
+        const double stdchars = columnarrange_whole(table(i, remap_stdchars));
         const double limit = i == wide_row ? std::max(stdchars, double(wide_row_chars)) : stdchars;
-        if (isblank(chars) || val(chars) < 1 || val(chars) > limit) {
+        if (isblank(chars) || columnarrange_whole(chars) < 1 || columnarrange_whole(chars) > limit) {
             ok = false;
             if (!report(showmessages,
                         "'New Max Char' must be between 1 and" + trimvalue(table(i, remap_stdchars)), title))
@@ -185,7 +193,7 @@ bool checkremaparray(const text_table& table, bool showmessages) {
     for (int p = 1; p <= n; ++p) {
         int count = 0;
         for (int i = 1; i <= n; ++i)
-            if (val(table(i, remap_newcol)) == p) ++count;
+            if (columnarrange_whole(table(i, remap_newcol)) == p) ++count;
         if (count != 1) {
             ok = false;
             if (!report(showmessages,

@@ -7,7 +7,10 @@
 #include "common/number.h"
 #include "common/text.h"
 #include "records/jobline.h"
+#include "store/loadrefusals.h"
 #include "store/textlines.h"
+
+#include <optional>
 
 namespace tlv {
 
@@ -54,7 +57,17 @@ void getletterheadoption() {
     getletterhead(lines, curjobline.companyindex, true);
     const std::size_t bang = lines[5].find('!');
     if (bang == std::string::npos) return;
-    cfg.installcode = to_int16(textvalue(std::string_view(lines[5]).substr(bang + 1)));
+    // The tag style after "!" is read whole: one that is no whole number a style number holds
+    // leaves the style as it was, said once in the run.
+    const std::string option = trimvalue(std::string_view(lines[5]).substr(bang + 1));
+    const std::optional<double> code = outsidecount(option);
+    if (code && *code <= 32767) {
+        cfg.installcode = static_cast<std::int16_t>(*code);
+        return;
+    }
+    refusedvalues refused;
+    refused.add(5, lines[5], "the tag style after \"!\" is not a whole number from 0 to 32767");
+    refused.say("letterhead of company " + std::to_string(curjobline.companyindex), "an option", "Company Names");
 }
 
 void fgetcompfile(letterhead& lines) {

@@ -194,9 +194,12 @@ std::string materialpricefault(std::int64_t tenthousandths) {
 }
 
 std::optional<currency> materialpricefromtext(std::string_view text) {
+    // Read whole or not at all: "12abc", "$12" and "12.34.5" are no price.
+    const std::optional<double> read = outsidenumber(text);
+    if (!read) return std::nullopt;
     std::string s;
     for (char c : text)
-        if (c != ' ' && c != '\t' && c != '\n') s.push_back(c);
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\0' && c != '\r' && c != ',') s.push_back(c);
     auto digit = [&s](std::size_t at) { return at < s.size() && s[at] >= '0' && s[at] <= '9'; };
     std::size_t i = 0;
     const bool negative = !s.empty() && s[0] == '-';
@@ -218,12 +221,12 @@ std::optional<currency> materialpricefromtext(std::string_view text) {
             else if (d != 0) tail = true;
         }
     }
-    // An exponent or a radix literal is val's own reading: its value, checked before it is
-    // turned into whole ten-thousandths.
+    // An exponent is the number's own reading: its value, checked before it is turned into
+    // whole ten-thousandths.
     const bool exponent = digits && i < s.size() && std::string_view("EeDd").find(s[i]) != std::string_view::npos &&
                           (digit(i + 1) || ((i + 1 < s.size() && (s[i + 1] == '+' || s[i + 1] == '-')) && digit(i + 2)));
-    if (exponent || (!s.empty() && s[0] == '&')) {
-        const double v = round_half_even(val(text) * 10000.0);
+    if (exponent) {
+        const double v = round_half_even(*read * 10000.0);
         if (!std::isfinite(v) || std::fabs(v) >= static_cast<double>(mostmaterialprice)) return std::nullopt;
         return currency{static_cast<std::int64_t>(v)};
     }

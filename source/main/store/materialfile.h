@@ -35,10 +35,11 @@ std::string materialweightfault(double lbsperunit);
 // Why a price of that many ten-thousandths cannot be held ("" when it can): it is not less
 // than mostmaterialprice either side of 0.
 std::string materialpricefault(std::int64_t tenthousandths);
-// A typed price in whole ten-thousandths, read as val reads the text (blanks skipped, a sign,
-// digits, a point and decimals; a fifth decimal and on rounded half to even) but in whole
-// numbers, so that 899999999999999.9999 is that many ten-thousandths; nothing when it is not
-// less than mostmaterialprice either side of 0 (or is no finite number).
+// A typed price in whole ten-thousandths: the whole text one number (outsidenumber: a sign,
+// digits grouped or not, a point and decimals, an exponent; a fifth decimal and on rounded
+// half to even), read in whole numbers, so that 899999999999999.9999 is that many
+// ten-thousandths; nothing when the text is no number ("12abc", "$12", "12.34.5") or it is
+// not less than mostmaterialprice either side of 0. A blank text is 0.
 std::optional<currency> materialpricefromtext(std::string_view text);
 // The first field of a line that cannot hold its value, as the words naming it ("its LBS Per
 // Unit 1E+20 is more than the field holds (…)"); "" when every field holds its value.

@@ -5,9 +5,11 @@
 #include "core/state.h"
 #include "common/datapaths.h"
 #include "common/files.h"
+#include "common/lengthtext.h"
 #include "common/number.h"
 #include "common/text.h"
 #include "store/dispatch.h"
+#include "store/loadrefusals.h"
 #include "store/textlines.h"
 
 #include <algorithm>
@@ -84,14 +86,43 @@ void fgetpricparm() {
     }
     const text_file in = readtextlines(path, file_retry::retry);
     std::size_t next = 0;
+    refusedvalues refused;
     for (int r = 1; r <= 100; ++r)
-        for (int c = 1; c <= 3 && next < in.lines.size(); ++c)
-            pricparms(r, c) = in.lines[next++];
+        for (int c = 1; c <= 3 && next < in.lines.size(); ++c) {
+            const std::string& line = in.lines[next++];
+            if (const std::string why = pricparmfault(line); !why.empty()) {
+                refused.add(next, line, "Price # " + std::to_string(c) + " of row " + std::to_string(r) + ": " + why);
+                continue;
+            }
+            pricparms(r, c) = line;
+        }
+    refused.say("pricing parameters file " + path, "values", "Pricing Parameters");
     if (fileexists(ppptrpath())) {
         const text_file mode = readtextlines(ppptrpath(), file_retry::retry);
-        if (!mode.lines.empty()) pricingmode = to_int16(textvalue(mode.lines[0]));
+        if (!mode.lines.empty()) pricingmode = to_int16(outsidecount(mode.lines[0]).value_or(0));
     }
     checkpricingmode();
+}
+
+std::string pricparmfault(std::string_view text) {
+    return outsidenumber(text) ? std::string() : std::string("not a number");
+}
+
+std::string bupentryfault(std::string_view entry) {
+    const auto field = [entry](std::size_t at) {
+        return trimvalue(at < entry.size() ? entry.substr(at, 10) : std::string_view{});
+    };
+    for (const auto& [at, name] : {std::pair<std::size_t, const char*>{10, "Price Std"}, {30, "Pr. Long"}})
+        if (const std::string t = field(at); !outsidenumber(t)) return std::string(name) + " " + t + " is not a number";
+    if (const std::string t = field(20); !t.empty()) {
+        std::string why = lengthtextfault(t, app.imperialmode);
+        if (why.empty()) {
+            std::string work = t;
+            if (lengthtextbelowzero(t, parselengthunits(work, app.imperialmode), app.imperialmode)) why = "is below 0";
+        }
+        if (!why.empty()) return "Long Len " + t + " " + why;
+    }
+    return {};
 }
 
 store_result fputpricparm() {
@@ -114,14 +145,23 @@ void fgetbupfile() {
     if (fileexists(path)) {
         const text_file in = readtextlines(path, file_retry::retry);
         good = in.status != read_status::failed;
+        refusedvalues refused;
         for (std::size_t k = 1; k <= 200; ++k) {
             std::string entry(40, ' ');
             if (k <= in.lines.size()) {
                 const std::string& line = in.lines[k - 1];
                 entry.replace(0, std::min<std::size_t>(line.size(), 40), line, 0, 40);
             }
+            if (const std::string why = bupentryfault(entry); !why.empty()) {
+                refused.add(k, in.lines[k - 1], why);
+                // The line keeps its bend type; its prices and long length are not taken.
+                entry.replace(10, 30, std::string(30, ' '));
+            }
             buptable[k] = std::move(entry);
         }
+        // A file holding what cannot be kept is not written over: the screen mends it.
+        if (!refused.empty()) good = false;
+        refused.say("bend unit price file " + path, "values", "Bend Unit Pricing screen");
     }
     // The table goes back (made whole, or made at all) only after a good read, and never in
     // read-only mode: a file that could not be read keeps what it holds.

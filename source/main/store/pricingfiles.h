@@ -36,16 +36,29 @@ void fgetsaccodes(std::int16_t company, std::string_view job, std::vector<std::s
 std::string pricparmfolder();
 
 // Fills pricparms (all empty first) from pricparm.TXT, three lines a row; when it exists,
-// also takes pricingmode from the first line of ppptr.TXT in `systemfolder` (its leading
-// number rounded) and puts a pricingmode outside 1..3 to 1. Without pricparm.TXT the table stays
+// also takes pricingmode from the first line of ppptr.TXT in `systemfolder` (a whole number,
+// read whole) and puts a pricingmode outside 1..3 to 1. Without pricparm.TXT the table stays
 // empty and only a pricingmode outside 1..3 is put to 1. Failing reads go through the retry policy.
+// A value that is no number (pricparmfault) is taken as blank, such lines said once in the
+// run (refusedvalues).
 void fgetpricparm();
 // Writes the 300 values and ppptr.TXT (pricingmode, put to 1 first when outside 1..3).
 store_result fputpricparm();
 
+// Why a pricing parameter cannot be kept ("" when it can): a text that is not one number read
+// whole (outsidenumber: "12abc", "$12"); a blank one can.
+std::string pricparmfault(std::string_view text);
+
+// Why an entry of the bend unit prices cannot be kept, naming its field ("Price Std 12abc is
+// not a number"); "" when it can: each price is a number read whole, the long length a length
+// in the length form, not below 0; blank fields can.
+std::string bupentryfault(std::string_view entry);
+
 // Fills buptable from readdatadrive() + \TALVERN\SYSTEM\bupS.TXT: each of the 200 entries
 // 40 characters (a line's first 40, blank-padded) when the file exists, empty texts when it
-// does not; then writes the table back, but not after a failed read nor in read-only mode.
+// does not; then writes the table back, but not after a failed read nor in read-only mode. A
+// field bupentryfault refuses is taken as blank, such lines said once in the run, and the file
+// is then not written back (it keeps what it holds until the screen mends it).
 void fgetbupfile();
 // Writes entries 1 to 200, one a line, as they stand.
 store_result fputbupfile();

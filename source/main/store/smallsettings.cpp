@@ -123,7 +123,7 @@ void fgetstddetalc() {
     const auto lines = firstlines(stddetalcpath(), 9, file_retry::once);
     if (lines.size() >= 1) calloutopts.printheading = trimvalue(lines[0]);
     if (lines.size() >= 2) {
-        const std::int16_t kind = to_int16(textvalue(lines[1]));
+        const std::int16_t kind = to_int16(outsidecount(lines[1]).value_or(0));
         calloutopts.printkind = kind >= 1 && kind <= 7 ? kind : calloutdefaultkind;
     }
     const auto flags = callout_flags();

@@ -103,6 +103,9 @@ std::string stocklaplengthfault(std::int32_t length, bool imperial) {
 }
 
 std::string stocklaplengthfault(std::string_view text, std::int32_t length, bool imperial) {
+    // Read whole: a text that is no length in the length form is none, never the length its
+    // first characters make.
+    if (lengthtextfault(text, imperial) == "is not a length") return "not a length";
     if (lengthtextbelowzero(text, length, imperial)) return "a length below 0";
     return stocklaplengthfault(length, imperial);
 }

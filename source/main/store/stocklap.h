@@ -53,7 +53,8 @@ void fgetstkla3file();
 // readers take it as blank and the writers write no such length.
 std::string stocklaplengthfault(std::int32_t length, bool imperial);
 // The same for a length text read as `length` (parselengthunits in the row's unit), which is
-// also below 0 when a minus sign stands before its feet (lengthtextbelowzero: "-5-00").
+// also below 0 when a minus sign stands before its feet (lengthtextbelowzero: "-5-00"), and is
+// none when it is not in the length form (lengthtextfault: "12abc", "5-13").
 std::string stocklaplengthfault(std::string_view text, std::int32_t length, bool imperial);
 
 // The line text of a length that reads back as the same length in the row's unit: the text

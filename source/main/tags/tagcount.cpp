@@ -8,6 +8,7 @@
 #include "store/textlines.h"
 #include "tags/tagrun.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,12 @@ store_result bumptagcount(std::int16_t kind, std::int32_t n) {
     std::vector<std::string> lines = std::move(file.lines);
     lines.resize(5);
     std::string& count = lines[static_cast<std::size_t>(kind)];
-    count = numtext(val(count) + n);
+    // A count read whole: a line that is none is not counted on from some other number, and the
+    // file is left as it is.
+    const std::optional<double> held = outsidecount(count);
+    if (!held) return store_result::failure(std::string(tagcountfilepath) + " holds " + trimvalue(count) + " on line " +
+                                            std::to_string(kind + 1) + ", which is not a count: it is left as it is");
+    count = numtext(*held + n);
     return writetextlines(tagcountfilepath, lines, write_gate::always, file_retry::retry);
 }
 

@@ -328,7 +328,7 @@ TEST_F(frmprefs_test, print_asks_the_range_and_writes_the_temporary_file) {
         const char* last;
         int from, to;
     } cases[] = {
-        {"1", "618", 1, 618}, {"0", "900", 1, 800}, {"-5", "2", 1, 2}, {"abc", "617.6", 1, 618},
+        {"1", "618", 1, 618}, {"0", "900", 1, 800}, {"-5", "2", 1, 2}, {"abc", "617.6", 1, 800}, {"2x", " 617 ", 1, 617},
         {"40000", "3", 1, 3}, {"5", "4", 5, 4},
     };
     for (const auto& c : cases) {

@@ -91,8 +91,8 @@ TEST_F(menu_test, the_button_used_last_gets_the_focus) {
         const char* lastcmd;
         const char* focus; // nullptr: not moved to a button of its own
     } cases[] = {
-        {" 3\r\n", "cmdDetailing"}, {" 10\r\n", "cmdTALVERNEDB"}, {" 7.6\r\n", "cmdManual"},
-        {" 6.5\r\n", "cmdShipper"}, {"none\r\n", "cmdBarlisting"}, {" 9\r\n", nullptr},
+        {" 3\r\n", "cmdDetailing"}, {" 10\r\n", "cmdTALVERNEDB"}, {" 8.0\r\n", "cmdManual"},
+        {" 6.5\r\n", "cmdBarlisting"}, {"6x\r\n", "cmdBarlisting"}, {"none\r\n", "cmdBarlisting"}, {" 9\r\n", nullptr},
         {" 11\r\n", nullptr},
     };
     for (const auto& c : cases) {

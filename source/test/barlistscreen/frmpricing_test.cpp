@@ -373,7 +373,7 @@ TEST(pricing_parameters, the_active_column_box) {
         const char* text;
         int mode;
         int sounds;
-    } cases[] = {{"4", 1, 1}, {"0", 1, 1}, {"2.5", 2, 1}, {"3.5", 2, 1}, {"", 2, 0}, {"3", 3, 1}};
+    } cases[] = {{"4", 1, 1}, {"0", 1, 1}, {"2.5", 1, 1}, {"2x", 1, 1}, {"2", 2, 1}, {"", 2, 0}, {"3", 3, 1}};
     for (const auto& c : cases) {
         const int before = static_cast<int>(sound.played.size()) + sound.beeps;
         box->setText(c.text);

@@ -152,8 +152,9 @@ TEST(Fgetpinsizes, NumbersTheEditorWouldRefuseAreSaidOnceAndTakenAsZero) {
         {2, 1, 3, "32768", 0, "more than the 16 bits of the table hold"},
         {3, 1, 4, "1600", 1600, ""},
         {4, 1, 5, "4801", 0, "longer than a length cell shows whole (lengths up to 999-11, and quarter inches below 100 feet)"},
-        {5, 1, 6, "15.5", 16, ""}, // rounded, halves to even
+        {5, 1, 6, "15.5", 0, "not a whole number"},
         {6, 1, 7, "1E+30", 0, "more than the 16 bits of the table hold"},
+        {7, 1, 8, "12abc", 0, "not a number"},
         {25, 3, 2, "-4", -4, ""},  // the third class is kept as read
         {26, 3, 3, "-40000", 0, "more than the 16 bits of the table hold"},
     };

@@ -58,7 +58,7 @@ TEST_F(insertfile_test, KindAndPathFromTheTypedName) {
 TEST_F(insertfile_test, CsfInsertedBeforeLineOneForLineZero) {
     app.metricmode = true;
     app.imperialmode = false;
-    drive.drive.write_file("C:\\IMPORT\\JOB1.CSF", "BARSET,x,x,N1,,5,3,1,1200\r\nBARSET,x,x,N2,,5,4,1,1200\r\n");
+    drive.drive.write_file("C:\\IMPORT\\JOB1.CSF", "BARSET,x,x,N1,,5,3,1,10-00\r\nBARSET,x,x,N2,,5,4,1,10-00\r\n");
     frmBarlst& s = open(1, marked({"A", "B"}));
     dialogs.expect_message("Are you SURE", vbYes, std::string("Insert File JOB1.CSF at Line 1"));
     insertfileatlinexold(s, "job1.csf", 0, false);

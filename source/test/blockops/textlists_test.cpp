@@ -43,11 +43,11 @@ TEST_F(textlists_test, CsfSizesQuantitiesAndCoating) {
     };
     const csfcase cases[] = {
         {"#11M", "4", "1", "11", 4}, {"25MM", "4", "1", "25", 4}, {"M", "4", "1", "M", 4},
-        {"5", "4", "2.5", "5", 10},  {"5", "4", "", "5", 0},
+        {"5", "4", "2.5", "5", 10},  {"5", "4", "", "5", 0}, {"5", "+4", "1.0", "5", 4},
     };
     for (const csfcase& c : cases) {
         const import_output out = readcsfbytes(barset("a1", c.size, c.count, c.mult));
-        ASSERT_EQ(out.count(), 1u) << c.size;
+        ASSERT_EQ(out.count(), 1u) << c.size << ": " << importproblemstext(out);
         EXPECT_EQ(trimvalue(out.lines[1].szgr.view()), c.szgr) << c.size;
         EXPECT_EQ(out.lines[1].qty, c.qty) << c.size << " x " << c.mult;
         EXPECT_EQ(trimvalue(out.lines[1].mark.view()), "A1");
@@ -126,7 +126,7 @@ TEST_F(textlists_test, OverlongLineOrQuantityReadsNothing) {
     }
     const import_output big = readcsfbytes(barset("A", "5", "32000", "1E9"));
     EXPECT_EQ(big.count(), 0u);
-    EXPECT_NE(big.error.find("quantity too large"), std::string::npos);
+    EXPECT_EQ(importproblemstext(big), "1 line was not read: line 1: the quantity 32000000000000 does not fit a bar line.");
 }
 
 // A quoted comma stays in its field: the columns after it do not move.

@@ -108,6 +108,48 @@ TEST(Parselength, NumbersBeyondThirtyTwoBitsAreRefusedNotWrapped) {
     EXPECT_EQ(parselengthunits(t, false), INT_MAX);
 }
 
+// A length read from outside is in the form the parser reads whole, or is refused; each text
+// in the form reads as written.
+TEST(Parselength, OutsideLengthTextsAreInTheFormOrRefused) {
+    struct formcase {
+        const char* text;
+        bool imperial;
+        const char* fault;
+        std::int32_t length; // what the parser reads of a text in the form
+    };
+    const formcase cases[] = {
+        {"5-063", true, "", 267},         {"5-06", true, "", 264},       {"5-6", true, "", 264},
+        {"5-", true, "", 240},            {"5", true, "", 240},          {"+5", true, "", 240},
+        {"-06", true, "", 24},            {"0-061", true, "", 25},       {"5.06", true, "", 264},
+        {"", true, "", 0},                {"  10-11 ", true, "", 524},   {"100SQ", true, "", 0},
+        {"5-12", true, "is not a length", 0},   {"5-064", true, "is not a length", 0},
+        {"5-0612", true, "is not a length", 0}, {"1E1-", true, "is not a length", 0},
+        {"12abc", true, "is not a length", 0},  {"5 06", true, "is not a length", 0},
+        {"-5.5", true, "is below 0", 0},   {"-", true, "is not a length", 0},
+        {"5'6", true, "is not a length", 0},    {"5'-06\"", true, "", 264},     {"6\"", true, "is not a length", 0},
+        {"40'", true, "", 1920},    {"-5-00", true, "is below 0", 0},
+        {"1500", false, "", 1500},        {"1.5", false, "", 1500},      {"+1500", false, "", 1500},
+        {"1,500", false, "is not a length", 0}, {"3000mm", false, "is not a length", 0},
+        {"1E3", false, "is not a length", 0},   {"-100", false, "is below 0", 0},
+        {"1.2.3", false, "is not a length", 0},
+    };
+    for (const formcase& c : cases) {
+        EXPECT_EQ(lengthtextfault(c.text, c.imperial), c.fault) << "'" << c.text << "'";
+        if (std::string(c.fault).empty() && std::string(c.text) != "100SQ") {
+            std::string t = c.text;
+            EXPECT_EQ(parselengthunits(t, c.imperial), c.length) << "'" << c.text << "'";
+        }
+    }
+    // Under the settings the parser reads by: "+" for ".", decimal feet.
+    cfg.parmline180 = true;
+    EXPECT_EQ(lengthtextfault("5+06", true), "");
+    cfg.parmline180 = false;
+    cfg.dotmeans2to6 = true;
+    EXPECT_EQ(lengthtextfault("2.53", true), "");
+    EXPECT_EQ(lengthtextfault("2.5x", true), "is not a length");
+    cfg.dotmeans2to6 = false;
+}
+
 TEST(Parselength, MillimetreTexts) {
     const parse_case cases[] = {
         {"1234", 1234, "1234"},

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 
 using namespace tlv;
@@ -49,6 +50,61 @@ TEST(NumberRules, NumericTest) {
         {"abc", false}, {"12A", false}, {"1,234.5", true}, {".5", true}, {"&H1F", true},
         {"+", false}, {"5.", true}};
     for (auto c : cases) EXPECT_EQ(isnumeric(c.text), c.numeric) << c.text;
+}
+
+// A number from outside is the whole text or none: grouped digits, signs, points and
+// exponents as written, anything else refused; blank is the empty field, 0.
+TEST(NumberRules, OutsideNumbersAreReadWholeOrRefused) {
+    struct outsidecase {
+        const char* text;
+        std::optional<double> astext, ascolumn;
+        const char* countfault; // of the text form
+    };
+    const std::optional<double> none;
+    const outsidecase cases[] = {
+        {"12", 12, 12, ""},
+        {"  +10 ", 10, 10, ""},
+        {"", 0, 0, ""},
+        {" \t\0", 0, 0, ""},
+        {"1,000", 1000, none, ""},
+        {"1,234.5", 1234.5, none, "is not a whole number"},
+        {"12 345", 12345, none, ""},
+        {"12,345,678", 12345678, none, ""},
+        {"1,00", none, none, "is not a number"},
+        {"0,1000", none, none, "is not a number"},
+        {"20,06", none, none, "is not a number"},
+        {"1234,567", none, none, "is not a number"},
+        {"1 2", none, none, "is not a number"},
+        {"1,000 000", none, none, "is not a number"},
+        {"12abc", none, none, "is not a number"},
+        {"$12", none, none, "is not a number"},
+        {"12.34.5", none, none, "is not a number"},
+        {"0x10", none, none, "is not a number"},
+        {"&H10", none, none, "is not a number"},
+        {"10.6", 10.6, 10.6, "is not a whole number"},
+        {"10.0", 10, 10, ""},
+        {"7.", 7, 7, ""},
+        {".5", 0.5, 0.5, "is not a whole number"},
+        {"-5", -5, -5, "is below 0"},
+        {"-0", 0, 0, ""},
+        {"- 5", none, none, "is not a number"},
+        {"1e1", 10, none, ""},
+        {"1e-1", 0.1, none, "is not a whole number"},
+        {"2.5E3", 2500, none, ""},
+        {"1D2", 100, none, ""},
+        {"3E", none, none, "is not a number"},
+        {"1E1'", none, none, "is not a number"},
+        {"-", none, none, "is not a number"},
+        {".", none, none, "is not a number"},
+        {"+-5", none, none, "is not a number"},
+    };
+    for (const outsidecase& c : cases) {
+        EXPECT_EQ(outsidenumber(c.text), c.astext) << "'" << c.text << "'";
+        EXPECT_EQ(outsidenumber(c.text, outsideform::column), c.ascolumn) << "'" << c.text << "' in columns";
+        EXPECT_EQ(outsidecountfault(c.text), c.countfault) << "'" << c.text << "'";
+        EXPECT_EQ(outsidecount(c.text).has_value(), std::string(c.countfault).empty()) << "'" << c.text << "'";
+        EXPECT_EQ(outsidenumberfault(c.text).empty(), c.astext.has_value()) << "'" << c.text << "'";
+    }
 }
 
 TEST(NumberRules, NumberText) {

@@ -69,28 +69,47 @@ TEST(asaformat, CoatingLetterOfAGradeField) {
     for (const auto& c : cases) EXPECT_EQ(coatingletter(c.grade), c.letter) << "'" << c.grade << "'";
 }
 
-// Columns of digits and blanks, and columns holding anything else, read as numbers the one way.
+// The columns of a bar record are read whole: a number with blanks around it, a length in
+// FFIIQ; anything else refuses the bar, naming its line and the field.
 TEST(asaimport, ColumnTextsReadAsNumbers) {
     const struct {
         const char* qty;
         const char* length;
         std::int16_t wantqty, wantlength;
+        const char* refused; // "" when the bar is read
     } cases[] = {
-        {"   12", "2006 ", 12, (20 * 12 + 6) * 4},
-        {" 1 2 ", " 5 61", 12, (5 * 12 + 6) * 4 + 1},
-        {"00007", "00100", 7, 10 * 4},
-        {"  2.5", "1-061", 2, (12 + 6) * 4 + 1},
-        {"  3.5", " 1061", 4, (12 + 6) * 4 + 1},
-        {"\t  7 ", "1\t061", 7, (12 + 6) * 4 + 1},
-        {"1e1  ", "+1061", 10, (12 + 6) * 4 + 1},
-        {"  -3 ", "-1 6 ", -3, (-12 + 6) * 4},
-        {"  x9 ", "1x061", 0, (12 + 6) * 4 + 1},
+        {"   12", "2006 ", 12, (20 * 12 + 6) * 4, ""},
+        {"00007", "00100", 7, 10 * 4, ""},
+        {"\t  7 ", " 1061", 7, (12 + 6) * 4 + 1, ""},
+        {"  +10", "10063", 10, (10 * 12 + 6) * 4 + 3, ""},
+        {"  7.0", "    3", 7, 3, ""},
+        {" 1 2 ", "2006 ", 0, 0, "line 1: the quantity 1 2 is not a number"},
+        {"  2.5", "2006 ", 0, 0, "line 1: the quantity 2.5 is not a whole number"},
+        {"  3.5", "2006 ", 0, 0, "line 1: the quantity 3.5 is not a whole number"},
+        {"1e1  ", "2006 ", 0, 0, "line 1: the quantity 1e1 is not a number"},
+        {"  -3 ", "2006 ", 0, 0, "line 1: the quantity -3 is below 0"},
+        {"  x9 ", "2006 ", 0, 0, "line 1: the quantity x9 is not a number"},
+        {"   12", " 5 61", 0, 0, "line 1: the length 5 61 is not a length in feet, inches and quarters (FFIIQ)"},
+        {"   12", "1-061", 0, 0, "line 1: the length 1-061 is not a length in feet, inches and quarters (FFIIQ)"},
+        {"   12", "1\t061", 0, 0, "line 1: the length 1\t061 is not a length in feet, inches and quarters (FFIIQ)"},
+        {"   12", "+1061", 0, 0, "line 1: the length +1061 is not a length in feet, inches and quarters (FFIIQ)"},
+        {"   12", "-1 6 ", 0, 0, "line 1: the length -1 6 is not a length in feet, inches and quarters (FFIIQ)"},
+        {"   12", "1x061", 0, 0, "line 1: the length 1x061 is not a length in feet, inches and quarters (FFIIQ)"},
+        {"   12", "99999", 0, 0, "line 1: the length 99999 is not a length in feet, inches and quarters (FFIIQ)"},
+        {"   12", "20,06", 0, 0, "line 1: the length 20,06 is not a length in feet, inches and quarters (FFIIQ)"},
     };
     for (const auto& c : cases) {
         imported r = run(asafile({barrecord(c.qty, " 6", c.length, "B1")}));
-        ASSERT_GE(r.result.records.size(), 2u);
-        EXPECT_EQ(wqty(rec(r, 1)), c.wantqty) << "'" << c.qty << "'";
-        EXPECT_EQ(wtaglen(rec(r, 1)), c.wantlength) << "'" << c.length << "'";
+        if (std::string(c.refused).empty()) {
+            ASSERT_EQ(r.result.count, 1) << "'" << c.qty << "' '" << c.length << "'";
+            EXPECT_EQ(wqty(rec(r, 1)), c.wantqty) << "'" << c.qty << "'";
+            EXPECT_EQ(wtaglen(rec(r, 1)), c.wantlength) << "'" << c.length << "'";
+            EXPECT_TRUE(r.result.notread.empty());
+        } else {
+            EXPECT_EQ(r.result.count, 0) << "'" << c.qty << "' '" << c.length << "'";
+            ASSERT_EQ(r.result.notread.size(), 1u) << "'" << c.qty << "' '" << c.length << "'";
+            EXPECT_EQ(r.result.notread[0], c.refused);
+        }
     }
 }
 
@@ -123,9 +142,12 @@ TEST(asaimport, MetricSizesJoinALengthThatStartsInColumn16) {
     imported r = run(asafile({asaline({{1, "6R"}, {4, "1"}, {13, "15"}, {17, "10000"}, {22, "M1"}})}), s);
     EXPECT_EQ(wsizenumber(rec(r, 1)), 15);
     EXPECT_EQ(wtaglen(rec(r, 1)), 10000);
-    // A length text written from column 16 joins the size: 15 and 1 read 151.
+    // A length text written from column 16 meets the size in its columns: "15 1" is no size, and
+    // the bar is refused, never read as size 151.
     imported joined = run(asafile({asaline({{1, "6R"}, {4, "1"}, {13, "15"}, {16, "1000"}, {22, "M1"}})}), s);
-    EXPECT_EQ(wsizenumber(rec(joined, 1)), 151);
+    EXPECT_EQ(joined.result.count, 0);
+    ASSERT_EQ(joined.result.notread.size(), 1u);
+    EXPECT_EQ(joined.result.notread[0], "line 1: the size 15 1 is not a number");
 }
 
 TEST(asaimport, HeaderGradesAndReleaseFields) {
@@ -338,11 +360,15 @@ TEST(asaimport, SeriesWithBendRecordsAtBothEnds) {
 TEST(asaimport, WhatDoesNotFitIsCounted) {
     import_settings s;
     s.capacity = 2;
-    imported r = run(asafile({barrecord("99999", "4", " 1000", ""), barrecord("1", "4", " 1000", ""), barrecord("1", "4", " 1000", "")}), s);
+    imported r = run(asafile({barrecord("99999", "4", " 1000", ""), barrecord("1", "4", " 1000", ""),
+                              barrecord("2", "4", " 1000", ""), barrecord("3", "4", " 1000", "")}),
+                     s);
     EXPECT_EQ(r.result.count, 2);
     EXPECT_EQ(r.result.linesdropped, 1);
-    EXPECT_EQ(wqty(rec(r, 1)), 0);
-    EXPECT_EQ(r.result.overflowed, 1);
+    EXPECT_EQ(wqty(rec(r, 1)), 1) << "a quantity too large refuses its bar, never read as 0";
+    ASSERT_EQ(r.result.notread.size(), 1u);
+    EXPECT_EQ(r.result.notread[0], "line 1: the quantity 99999 does not fit a bar line");
+    EXPECT_EQ(r.result.overflowed, 0);
     import_settings b;
     b.bendcapacity = 1;
     imported bends = run(asafile({bendrecord(" 5", " 17", "A", {}), bendrecord(" 5", " 17", "B", {})}), b);

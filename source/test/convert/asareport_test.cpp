@@ -115,7 +115,7 @@ TEST_F(asareport_test, AQuantityPastTheLimitsOfABarLineIsNamed) {
     EXPECT_EQ(out.lines[2].qty, 32000);
     EXPECT_EQ(importproblemstext(out),
               "3 lines were not read: line 2: the quantity 40000 does not fit a bar line; line 3: the quantity "
-              "999890001 does not fit a bar line; line 4: the quantity -12 does not fit a bar line.");
+              "99999 does not fit a bar line; line 4: the quantity -12 is below 0.");
 }
 
 TEST_F(asareport_test, ExactlyEighteenNeedsAMarkAndMarksMatchOnSixCharacters) {

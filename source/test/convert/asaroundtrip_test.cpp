@@ -204,10 +204,9 @@ TEST_F(asaroundtrip_test, TheReaderSaysWhatItLeftOut) {
         test::asafile({test::asaline({{1, "6R"}, {4, "99999"}, {13, " 4"}, {17, "1000 "}, {22, "B1"}}),
                        test::asaline({{1, "6R"}, {4, "    2"}, {13, " 4"}, {17, "1000 "}, {22, "B2"}})});
     EXPECT_TRUE(readasafile(file, "X.ASA", out, rel));
-    ASSERT_EQ(out.lines.size(), 3u);
-    EXPECT_EQ(out.lines[1].qty, 0);
-    EXPECT_EQ(out.lines[2].qty, 2);
-    EXPECT_EQ(importproblemstext(out), "1 value(s) of the file were too large for their field and were read as 0.");
+    ASSERT_EQ(out.lines.size(), 2u);
+    EXPECT_EQ(out.lines[1].qty, 2);
+    EXPECT_EQ(importproblemstext(out), "1 line was not read: line 1: the quantity 99999 does not fit a bar line.");
 }
 
 TEST_F(asaroundtrip_test, ARecordCutShortIsNotABarLine) {
@@ -228,14 +227,14 @@ TEST_F(asaroundtrip_test, ARecordCutShortIsNotABarLine) {
 TEST_F(asaroundtrip_test, ClashingShortMarksAreSaid) {
     const std::string twoshapes = test::asafile({
         test::asaline({{1, "2R"}, {3, " 5"}, {5, " 17"}, {12, "LONG12"}, {18, " 3000"}, {23, " 3000"}}),
-        test::asaline({{1, "2R"}, {3, " 5"}, {5, "  2"}, {12, "LONG12"}, {18, "  400"}, {23, " 4200"}, {28, "  400"}}),
+        test::asaline({{1, "2R"}, {3, " 5"}, {5, "  2"}, {12, "LONG12"}, {18, "  040"}, {23, " 4100"}, {28, "  040"}}),
         test::asaline({{1, "6R"}, {4, "    2"}, {22, "LONG12"}, {91, "LONG123"}}),
         test::asaline({{1, "6R"}, {4, "    3"}, {22, "LONG12"}, {91, "LONG124"}}),
     });
     import_output out;
     relline rel{};
     EXPECT_TRUE(readasafile(twoshapes, "X.ASA", out, rel));
-    ASSERT_EQ(out.count(), 2u);
+    ASSERT_EQ(out.count(), 2u) << importproblemstext(out);
     EXPECT_EQ(trimvalue(out.lines[1].mark), "LONG123");
     EXPECT_EQ(trimvalue(out.lines[1].typ), "2") << "the last bend record of the short mark";
     EXPECT_EQ(trimvalue(out.lines[2].mark), "LONG124");

@@ -62,8 +62,8 @@ TEST_F(csvimport_test, FixedRowsColumnsAndLengthMarks) {
     import_output out;
     importcsvbarlines(tekfile({
                           "barline ,e,l1,a1,x,#5,3,4,6\",,,,,,,,,,,,,,7,Note text",
-                          "BARLINE,,,a2,,5,,2.5,5'6",
-                          "BARLINE,,,a3,,5,0,3.5,5",
+                          "BARLINE,,,a2,,5,,+2,5'6",
+                          "BARLINE,,,a3,,5,0,4.0,5",
                           "BARLINE,,,a4,,5,200,200,5",
                           "OTHER,,,a5,,5,1,1,5",
                           "\"BARLINE\",,,a6,,5,1,1,5",
@@ -83,9 +83,9 @@ TEST_F(csvimport_test, FixedRowsColumnsAndLengthMarks) {
     EXPECT_EQ(a1.varygroup, 7);
     EXPECT_EQ(trimvalue(a1.comment.view()), "Note text");
     EXPECT_EQ(out.lines[2].taglen, 264) << "5'6 is 5-6";
-    EXPECT_EQ(out.lines[2].qty, 2);
+    EXPECT_EQ(out.lines[2].qty, 2) << "+2 is 2";
     EXPECT_EQ(out.lines[3].taglen, 240) << "5 is five feet";
-    EXPECT_EQ(out.lines[3].qty, 4);
+    EXPECT_EQ(out.lines[3].qty, 4) << "4.0 is 4, a multiplier of 0 counts 1";
     EXPECT_EQ(trimvalue(out.lines[4].mark.view()), "A6") << "a quoted first column is a column";
     EXPECT_EQ(trimvalue(out.lines[5].mark.view()), "A7") << "a line quoted whole is read inside its quotes";
     EXPECT_EQ(out.lines[5].taglen, 240);
@@ -134,7 +134,7 @@ TEST_F(csvimport_test, HostileRowsAreNamed) {
     EXPECT_EQ(importproblemstext(fixed),
               "4 lines were not read: line 31: the quantity 99999999 does not fit a bar line; line 32: the length "
               "99999 is longer than a bar line takes; line 35: the length 100000 is longer than a bar line takes; "
-              "line 36: the quantity -12 does not fit a bar line."
+              "line 36: the quantity -12 is below 0."
               "\r\n\r\n1 value was changed: line 33: the mark LONGMARK12 was cut to LONGMARK.");
 
     import_output mapped;
@@ -157,18 +157,18 @@ TEST_F(csvimport_test, MappedColumnsByTheIndexLine) {
     app.hardmetricsizes = true;
     ASSERT_TRUE(importcsvbyindex("MARK,LEN,QTY\r\nb1,5'6,4,x\r\n\r\nb2,10,3,15M,0,7\r\nb3,1,1,M\r\n",
                                  "11,9,7,8,12,7,7", out));
-    ASSERT_EQ(out.count(), 4u) << "a title line is a bar line like any other";
-    EXPECT_EQ(trimvalue(out.lines[1].mark.view()), "MARK");
-    EXPECT_EQ(out.lines[1].qty, 0);
-    const barline& b1 = out.lines[2];
+    ASSERT_EQ(out.count(), 3u) << "a title line is no bar line: its numbers are none";
+    ASSERT_EQ(out.notread.size(), 1u);
+    EXPECT_EQ(out.notread[0], "line 1: the quantity QTY is not a number");
+    const barline& b1 = out.lines[1];
     EXPECT_EQ(trimvalue(b1.mark.view()), "B1");
     EXPECT_EQ(b1.taglen, 264);
     EXPECT_EQ(b1.qty, 4) << "both multipliers count 1";
-    EXPECT_EQ(out.lines[3].taglen, 480) << "a bare 10 is ten feet";
-    EXPECT_EQ(trimvalue(out.lines[3].szgr.view()), "15") << "15M with hard metric sizes";
-    EXPECT_EQ(trimvalue(out.lines[3].typ.view()), "") << "type 0 is blank";
-    EXPECT_EQ(out.lines[3].qty, 3) << "the first position of a repeated number";
-    EXPECT_EQ(trimvalue(out.lines[4].szgr.view()), "M");
+    EXPECT_EQ(out.lines[2].taglen, 480) << "a bare 10 is ten feet";
+    EXPECT_EQ(trimvalue(out.lines[2].szgr.view()), "15") << "15M with hard metric sizes";
+    EXPECT_EQ(trimvalue(out.lines[2].typ.view()), "") << "type 0 is blank";
+    EXPECT_EQ(out.lines[2].qty, 3) << "the first position of a repeated number";
+    EXPECT_EQ(trimvalue(out.lines[3].szgr.view()), "M");
     import_output none;
     EXPECT_FALSE(importcsvbyindex("b1,5,4\r\n", "  ", none));
     EXPECT_EQ(none.count(), 0u);

@@ -71,7 +71,7 @@ class precastdb_test : public ::testing::Test {
                 "INSERT INTO Piecemarks VALUES (1047, 'P1', 'WALLPANEL', ' 18250 '), (1047, 'P2', 'COL', '900'), "
                 "(1047, 'P3', 'SLAB', '700')",
                 "INSERT INTO PiecemarkRebarItems VALUES (1047, 'P1', '2', '5.0', '10-00', '1047-A12', 'True', ''), "
-                "(1047, 'P1', '2.5', '4', '8-00', '', 'no', ' true ')",
+                "(1047, 'P1', '2', '4', '8-00', '', 'no', ' true ')",
                 "INSERT INTO PiecemarkRebarBarmarks (JobId, RebarBarMark, RebarBendtype, RebarAdimension, "
                 "RebarBdimension, RebarCdimension, RebarDdimension, RebarEdimension, RebarOdimension) VALUES "
                 "(1047, '1047-A12', 'sb', '1-00', '2-00', '1-00', '0-06', '0-06', '0-03')",
@@ -144,7 +144,12 @@ TEST_F(precastdb_test, ItemsPastTheLimitsOfABarLineAreNamedAndNotTaken) {
               "INSERT INTO PiecemarkRebarItems VALUES (1047, 'P4', '99999999', '5', '10-00', 'Q1', '', ''), "
               "(1047, 'P4', '40000', '5', '10-00', 'Q2', '', ''), (1047, 'P4', '-12', '5', '10-00', 'Q3', '', ''), "
               "(1047, 'P4', '3000000000', '5', '10-00', 'Q4', '', ''), (1047, 'P4', '2', '5', '1500-00', 'Q5', '', ''), "
-              "(1047, 'P4', '2', '5', '99999-00', 'Q6', '', ''), (1047, 'P4', '32000', '5', '999-11', 'Q7', '', '')"}) {
+              "(1047, 'P4', '2', '5', '99999-00', 'Q6', '', ''), (1047, 'P4', '32000', '5', '999-11', 'Q7', '', ''), "
+              "(1047, 'P4', '2.5', '5', '10-00', 'Q8', '', ''), (1047, 'P4', '2', 'abc', '10-00', 'Q9', '', ''), "
+              "(1047, 'P4', '2', '5', '10-6x', 'Q10', '', ''), (1047, 'P4', '2', '5', '', 'Q11', '', '')",
+              // Legs each within a field, a tag length that is not.
+              "INSERT INTO PiecemarkRebarBarmarks (JobId, RebarBarMark, RebarBendtype, RebarAdimension, "
+              "RebarBdimension) VALUES (1047, 'Q11', '17', '900-00', '900-00')"}) {
             QSqlQuery q(d);
             EXPECT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
         }
@@ -152,11 +157,14 @@ TEST_F(precastdb_test, ItemsPastTheLimitsOfABarLineAreNamedAndNotTaken) {
     }
     QSqlDatabase::removeDatabase("precast_limits");
     dialogs.expect_message(
-        "The precast import did not take every item: 6 lines were not read: RE,1047-P4 (mark Q1): the quantity "
+        "The precast import did not take every item: 10 lines were not read: RE,1047-P4 (mark Q1): the quantity "
         "99999999 does not fit a bar line; RE,1047-P4 (mark Q2): the quantity 40000 does not fit a bar line; "
-        "RE,1047-P4 (mark Q3): the quantity -12 does not fit a bar line; RE,1047-P4 (mark Q4): the quantity "
+        "RE,1047-P4 (mark Q3): the quantity -12 is below 0; RE,1047-P4 (mark Q4): the quantity "
         "3000000000 does not fit a bar line; RE,1047-P4 (mark Q5): the length 1500-00 is longer than a bar line "
-        "takes; RE,1047-P4 (mark Q6): the length 99999-00 is longer than a bar line takes.",
+        "takes; RE,1047-P4 (mark Q6): the length 99999-00 is longer than a bar line takes; RE,1047-P4 (mark Q8): "
+        "the quantity 2.5 is not a whole number; RE,1047-P4 (mark Q9): the size abc is not a number; RE,1047-P4 "
+        "(mark Q10): the length 10-6x is not a length; RE,1047-P4 (mark Q11): the tag length 86400 (quarter "
+        "inches) is longer than a bar line takes.",
         vbOK, std::string("Precast Import"));
     const imported r = run("B2_4000");
     EXPECT_EQ(dialogs.remaining(), 0u);
@@ -184,7 +192,7 @@ TEST_F(precastdb_test, PiecesThenItemsByKindWithNotesMarksAndCodes) {
     EXPECT_EQ(re.dim[9], 0) << "O of a 19 cleared";
     EXPECT_EQ(re.structure.view(), "WALLPA         ");
     EXPECT_EQ(note(r.lines[4]), "RE,1047-P1,CR");
-    EXPECT_EQ(r.lines[4].qty, 2) << "2.5 rounds to 2";
+    EXPECT_EQ(r.lines[4].qty, 2);
     EXPECT_EQ(r.lines[4].taglen, 384);
     const barline& sr = r.lines[5];
     EXPECT_EQ(note(sr), "SR,1047-P2");

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace tlv {
@@ -67,13 +68,28 @@ TEST_F(shpimport_test, ARecordWithALengthOutOfRangeIsNamed) {
     EXPECT_EQ(trimvalue(out.lines[1].mark.view()), "A1");
     EXPECT_EQ(importproblemstext(out), "2 lines were not read: line 2: the length 32001 is out of range; line 3: "
                                        "the length 99999 is out of range.");
+    // Metric millimetres are whole digits; a count is a whole number not below 0.
+    const import_output bad = run(shprecord("  -5", "10", "  1500", "", "B1", "") + "\r\n" +
+                                  shprecord("10.6", "10", "  1500", "", "B2", "") + "\r\n" +
+                                  shprecord("0x10", "10", "  1500", "", "B3", "") + "\r\n" +
+                                  shprecord("   2", "10", " 3 000", "", "B4", "") + "\r\n" +
+                                  shprecord("   2", "10", "  15.5", "", "B5", "") + "\r\n" +
+                                  shprecord("  +2", "10", "  1500", "", "B6", "") + "\r\n");
+    ASSERT_EQ(bad.count(), 1u);
+    EXPECT_EQ(bad.lines[1].qty, 2);
+    EXPECT_EQ(importproblemstext(bad),
+              "5 lines were not read: line 1: the quantity -5 is below 0; line 2: the quantity 10.6 is not a whole "
+              "number; line 3: the quantity 0x10 is not a number; line 4: the length 3 000 is not a number; line 5: "
+              "the length 15.5 is not a whole number.");
 }
 
 TEST_F(shpimport_test, ImperialLengths) {
     app.imperialmode = true;
     app.metricmode = false;
-    const std::pair<const char*, std::int32_t> cases[] = {{"012063", 603}, {"01063", 75}, {"      ", 0}, {"000000", 0},
-                                                          {"-5", -5}};
+    const std::optional<std::int32_t> none;
+    const std::pair<const char*, std::optional<std::int32_t>> cases[] = {
+        {"012063", 603}, {"01063", 75}, {"      ", 0}, {"000000", 0}, {"01200 ", 576},
+        {"-5", none},    {"010120", none}, {"010006", none}, {"01 000", none}, {"0,1000", none}, {"+01000", none}};
     for (const auto& [text, want] : cases) EXPECT_EQ(shplength(text), want) << text;
 }
 

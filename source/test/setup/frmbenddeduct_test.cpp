@@ -121,14 +121,21 @@ TEST_F(BendDeductEditor, EntriesAreStoredInTheirColumnsUnit) {
     open();
     type(4, 1, "-033"); // size 5, heavy pin: 3 3/4 inches
     type(4, 3, "1.8");
+    // A deduction that is no number is said, and the cell shows what it held.
+    const std::string before = cell(5, 4);
+    dialogs.expect_message("Deduction abc is not a number.", vbOK, std::string("Bend Deductions File"));
     type(5, 4, "abc");
+    EXPECT_EQ(cell(5, 4), before);
+    dialogs.expect_message("Pin diameter 3-13 is not a length.", vbOK, std::string("Bend Deductions File"));
+    type(6, 1, "3-13");
+    EXPECT_EQ(dialogs.remaining(), 0u);
     EXPECT_EQ(cell(4, 3), "1.8") << "kept as typed";
     closeit();
     std::setlocale(LC_ALL, "C");
     QLocale::setDefault(QLocale::c());
     EXPECT_EQ(bdtableint[1][5], 15);
     EXPECT_FLOAT_EQ(bdtablereal[1][5], 1.8f);
-    EXPECT_FLOAT_EQ(bdtablereal[2][6], 0.f);
+    EXPECT_FLOAT_EQ(bdtablereal[2][6], std::stof(before.empty() ? "0" : before));
     // Sizes without a row keep their values; the file is written in file order.
     EXPECT_EQ(file("PINSIZES.TXT").substr(0, 24), " 10 \r\n 11 \r\n 12 \r\n 15 \r\n");
     EXPECT_NE(file("PINSIZ90.TXT").find(" 1.8 "), std::string::npos);

@@ -30,15 +30,22 @@ namespace bundlingtest {
 
 constexpr const char* folder = "C:\\TALVERN\\DATA\\BUNDLING\\";
 
-// 540 lines: row r column c holds "r.c" for the rows past the grid, "  100" in column 1 of
-// row 1, empty elsewhere.
+// The value a row past the grid holds in column c: a count or pounds r * 100 + c, or in a
+// stock length column r feet and c - 8 inches.
+std::string hiddenvalue(int r, int c) {
+    if (c >= 10 && c % 2 == 0) return std::to_string(r) + "-" + (c - 8 < 10 ? "0" : "") + std::to_string(c - 8);
+    return std::to_string(r * 100 + c);
+}
+
+// 540 lines: row r column c holds hiddenvalue for the rows past the grid, "  100" in column 1
+// of row 1, empty elsewhere.
 std::string bundlingbytes(std::string_view first = "  100") {
     std::string bytes;
     for (int r = 1; r <= 30; ++r)
         for (int c = 1; c <= 18; ++c) {
             std::string v;
             if (r == 1 && c == 1) v = first;
-            if (r > 18) v = std::to_string(r) + "." + std::to_string(c);
+            if (r > 18) v = hiddenvalue(r, c);
             bytes += v + "\r\n";
         }
     return bytes;
@@ -86,7 +93,7 @@ TEST_F(BundlingEditor, CellsTakeTheirColumnsFormat) {
         const char* typed;
         const char* shown;
     } cases[] = {
-        {1, "100", "  100"}, {2, "0", ""},  {3, "abc", ""},   {4, "12.6", "   13"},
+        {1, "100", "  100"}, {2, "0", ""},  {3, "", ""},   {4, "13", "   13"},
         {9, "7", "    7"},   {10, "40", "40-00"}, {12, "", ""}, {18, "20-06", "20-06"},
     };
     open();
@@ -117,6 +124,9 @@ TEST_F(BundlingEditor, ValuesTheFileCannotKeepAreRefusedAndTheCellEmptied) {
         {10, "30000", "STK LEN 1 of Size 3: 30000 cannot be kept in the bundling file: " + longer + ".", ""},
         {12, "-40-00", "STK LEN 2 of Size 3: -40-00 cannot be kept in the bundling file: a length below 0.", ""},
         {14, "999-11", "", "999-11"},
+        {3, "abc", "BENT QTY of Size 3: abc cannot be kept in the bundling file: not a number.", ""},
+        {4, "12.6", "BENT LBS of Size 3: 12.6 cannot be kept in the bundling file: not a whole number.", ""},
+        {16, "20-13", "STK LEN 4 of Size 3: 20-13 cannot be kept in the bundling file: not a length.", ""},
     };
     open();
     for (const auto& c : cases) {
@@ -134,7 +144,7 @@ TEST_F(BundlingEditor, AnEditKeepsRowsPastTheGridAndChangesOnlyItsCell) {
     screen->close();
     for (int r = 1; r <= 30; ++r)
         for (int c = 1; c <= 18; ++c) {
-            std::string expected = r > 18 ? std::to_string(r) + "." + std::to_string(c) : "";
+            std::string expected = r > 18 ? hiddenvalue(r, c) : "";
             if (r == 1 && c == 1) expected = "  100";
             if (r == 3 && c == 2) expected = " 4000";
             ASSERT_EQ(fileline("default", r, c), expected) << r << " " << c;

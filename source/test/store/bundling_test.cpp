@@ -29,7 +29,7 @@ std::string bundlingfile(const std::vector<std::vector<std::string>>& rows) {
 class bundling_test : public datafile_test {};
 
 TEST_F(bundling_test, RowOneGivesSizeRowTwoAndStockLengthsInQuarterInches) {
-    drive.write_file(folder + "1234", bundlingfile({{"10", "2000", "2.5", "3.5", "x", "", "7", "8",
+    drive.write_file(folder + "1234", bundlingfile({{"10", "2000", "+2", "4.0", "", "", "7", "8",
                                                      "5", "40-0", "3", "20"}}));
     bundlelimits_table limits;
     bundlestock_table stock;
@@ -37,9 +37,9 @@ TEST_F(bundling_test, RowOneGivesSizeRowTwoAndStockLengthsInQuarterInches) {
     loadbundlinglimits("1234", limits, stock);
     EXPECT_EQ(limits(2, 1, 1), 10);
     EXPECT_EQ(limits(2, 2, 1), 2000);
-    EXPECT_EQ(limits(2, 1, 2), 2) << "2.5 rounds to the even 2";
-    EXPECT_EQ(limits(2, 2, 2), 4) << "3.5 rounds to the even 4";
-    EXPECT_EQ(limits(2, 1, 3), 0) << "no leading number";
+    EXPECT_EQ(limits(2, 1, 2), 2);
+    EXPECT_EQ(limits(2, 2, 2), 4);
+    EXPECT_EQ(limits(2, 1, 3), 0) << "blank";
     EXPECT_EQ(limits(2, 1, 4), 7);
     EXPECT_EQ(stock(2, 1, 1), 5);
     EXPECT_EQ(stock(2, 2, 1), 1920);
@@ -101,7 +101,7 @@ TEST_F(bundling_test, AShortFileIsRefusedAsAFailedReadAndNeverSavedOver) {
 TEST_F(bundling_test, TheWriterKeepsEveryTextAndHonoursReadOnlyMode) {
     text_table table(30, 18);
     table(1, 1) = " 10 ";
-    table(30, 18) = "hidden row";
+    table(30, 18) = " 40-00 ";
     drive.write_file(folder + "1234", "");
     ASSERT_TRUE(fputbundlingfile("1234", table));
     const std::string bytes = drive.read_file(folder + "1234");
@@ -139,8 +139,12 @@ TEST_F(bundling_test, ValuesTheEditorWouldRefuseAreSaidOnceAndTakenAsBlank) {
         {1, 14, "999-11", ""},
         {1, 16, "150-061", "STK LEN 4 of Size 2: " + longer},
         {1, 18, "-06", ""},        // 6 inches
-        {2, 1, "-0.4", ""},        // rounds to 0
-        {2, 2, "12.4", ""},        // rounds to 12
+        {2, 1, "-0.4", "STR QTY of Size 3: not a whole number"},
+        {2, 2, "12.4", "STR LBS of Size 3: not a whole number"},
+        {2, 3, "12abc", "BENT QTY of Size 3: not a number"},
+        {2, 4, "1,000", ""},       // grouped, read as written
+        {2, 5, "+7", ""},
+        {2, 10, "12 06", "STK LEN 1 of Size 3: not a length"},
         {19, 1, "-1", "STR QTY of row 19: a number below 0"},
     };
     std::vector<std::vector<std::string>> rows(30, std::vector<std::string>(18));
@@ -173,7 +177,9 @@ TEST_F(bundling_test, ValuesTheEditorWouldRefuseAreSaidOnceAndTakenAsBlank) {
     EXPECT_EQ(stock(2, 2, 3), (999 * 12 + 11) * 4);
     EXPECT_EQ(stock(2, 2, 5), 24);
     EXPECT_EQ(limits(3, 1, 1), 0);
-    EXPECT_EQ(limits(3, 2, 1), 12);
+    EXPECT_EQ(limits(3, 2, 1), 0);
+    EXPECT_EQ(limits(3, 2, 2), 1000);
+    EXPECT_EQ(limits(3, 1, 3), 7);
 
     ASSERT_TRUE(fputbundlingfile("default", table)) << "what the reader took, the writer keeps";
     text_table back;

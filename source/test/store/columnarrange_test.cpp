@@ -102,13 +102,16 @@ TEST_F(columnarrange_test, the_check_passes_and_fails_single_fields) {
         {remap_screen::releases, 21, remap_newchars, "16", false},
         {remap_screen::jobs, 4, remap_newchars, "0", false},
         {remap_screen::jobs, 4, remap_newchars, "", false},
-        {remap_screen::jobs, 4, remap_newchars, "1abc", true},
+        {remap_screen::jobs, 4, remap_newchars, "1abc", false},
+        {remap_screen::jobs, 4, remap_newchars, "1.5", false},
+        {remap_screen::jobs, 4, remap_newchars, "+1", true},
         {remap_screen::jobs, 4, remap_newonoff, " on", true},
         {remap_screen::jobs, 4, remap_newonoff, "Off", true},
         {remap_screen::jobs, 4, remap_newonoff, "ONN", false},
         {remap_screen::jobs, 4, remap_newonoff, "", false},
         {remap_screen::jobs, 4, remap_newcol, "", false},
         {remap_screen::jobs, 4, remap_newcol, "04", true},
+        {remap_screen::jobs, 4, remap_newcol, "4x", false},
     };
     for (const auto& c : cases) {
         text_table t = standardremaptable(c.screen);

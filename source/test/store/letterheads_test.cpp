@@ -69,14 +69,26 @@ TEST_F(letterheads_test, TheOptionSetsTheInstallationCode) {
     struct row {
         std::string line5;
         int before, after;
-    } rows[] = {{"ABC !23", 5, 23}, {"!", 5, 0}, {"NO OPTION", 5, 5}, {"X!7!9", 1, 7}};
+        const char* said = ""; // an option that is no tag style number, said once in the run
+    } rows[] = {{"ABC !23", 5, 23}, {"!", 5, 0}, {"NO OPTION", 5, 5}, {"ABC ! 14 ", 5, 14},
+                {"X!7!9", 1, 1, "X!7!9"}, {"ABC !2.5", 3, 3, "ABC !2.5"}, {"ABC !-4", 3, 3, "ABC !-4"}};
     curjobline.companyindex = 4;
     for (const row& r : rows) {
         comptable(4, 5) = r.line5;
         cfg.installcode = static_cast<std::int16_t>(r.before);
+        if (*r.said)
+            dialogs.expect_message("The letterhead of company 4 holds an option that cannot be kept:\r\nline 5 \"" +
+                                       std::string(r.said) + "\" (the tag style after \"!\" is not a whole number from 0 to "
+                                       "32767)\r\n\r\nThey are taken as blank. Mend them in the Company Names.",
+                                   vbOK, std::string("Company Names"));
         getletterheadoption();
         EXPECT_EQ(cfg.installcode, r.after) << r.line5;
+        EXPECT_EQ(dialogs.remaining(), 0u) << r.line5;
     }
+    // The same option again in the run is not said again.
+    comptable(4, 5) = "X!7!9";
+    getletterheadoption();
+    EXPECT_EQ(cfg.installcode, 3);
 }
 
 TEST_F(letterheads_test, DefaultLetterheadWritesFiveLines) {

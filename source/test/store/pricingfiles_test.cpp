@@ -53,13 +53,13 @@ TEST_F(pricingfiles_test, SpreadsheetLinesBecomeOneCodeEach) {
 TEST_F(pricingfiles_test, PricingParametersAndTheColumnInUse) {
     std::string file;
     for (int i = 1; i <= 7; ++i)
-        file += "P" + std::to_string(i) + "\r\n";
+        file += std::to_string(i) + ".5\r\n";
     drive.write_file("C:\\TALVERN\\SYSTEM\\pricparm.TXT", file);
     struct row {
         std::string ppptr; // "" no file
         int before, after;
     } rows[] = {{"2\r\n", 1, 2}, {"7\r\n", 2, 1}, {"0\r\n", 2, 1},
-                {"", 3, 3},      {"", 9, 1},      {"2.5\r\n", 1, 2}};
+                {"", 3, 3},      {"", 9, 1},      {"2.5\r\n", 1, 1}, {"3x\r\n", 2, 1}, {" 3 \r\n", 2, 3}};
     for (const row& r : rows) {
         std::filesystem::remove(drive.path("C:\\TALVERN\\SYSTEM\\ppptr.TXT"));
         if (!r.ppptr.empty()) drive.write_file("C:\\TALVERN\\SYSTEM\\ppptr.TXT", r.ppptr);
@@ -67,9 +67,27 @@ TEST_F(pricingfiles_test, PricingParametersAndTheColumnInUse) {
         fgetpricparm();
         EXPECT_EQ(pricingmode, r.after) << r.ppptr << r.before;
     }
-    EXPECT_EQ(pricparms(1, 1), "P1");
-    EXPECT_EQ(pricparms(3, 1), "P7");
+    EXPECT_EQ(pricparms(1, 1), "1.5");
+    EXPECT_EQ(pricparms(3, 1), "7.5");
     EXPECT_EQ(pricparms(3, 2), "");
+}
+
+// A parameter that is no number read whole is taken as blank, said once in the run.
+TEST_F(pricingfiles_test, PricingParametersThatAreNoNumberAreSaidAndTakenAsBlank) {
+    drive.write_file("C:\\TALVERN\\SYSTEM\\pricparm.TXT", "12abc\r\n1,234.5\r\n$12\r\n\r\n12.34.5\r\n 7 \r\n");
+    dialogs.expect_message("The pricing parameters file C:\\TALVERN\\SYSTEM\\pricparm.TXT holds values that cannot be "
+                           "kept:\r\nline 1 \"12abc\" (Price # 1 of row 1: not a number)\r\nline 3 \"$12\" (Price # 3 of "
+                           "row 1: not a number)\r\nline 5 \"12.34.5\" (Price # 2 of row 2: not a number)\r\n\r\nThey are "
+                           "taken as blank. Mend them in the Pricing Parameters.",
+                           vbOK, std::string("Pricing Parameters"));
+    fgetpricparm();
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(pricparms(1, 1), "");
+    EXPECT_EQ(pricparms(1, 2), "1,234.5");
+    EXPECT_EQ(pricparms(1, 3), "");
+    EXPECT_EQ(pricparms(2, 2), "");
+    EXPECT_EQ(pricparms(2, 3), " 7 ");
+    fgetpricparm(); // with the next pricing: not said again
 }
 
 TEST_F(pricingfiles_test, WithoutParametersTheColumnIsStillPutInRange) {
@@ -104,23 +122,48 @@ TEST_F(pricingfiles_test, BendUnitPricesAreFortyCharactersAndRewritten) {
     for (int i = 0; i < 200; ++i)
         emptylines += "\r\n";
     EXPECT_EQ(drive.read_file(bup), emptylines);
-    drive.write_file(bup, std::string(50, 'L') + "\r\n" + std::string(25, 'S') + "\r\n");
+    drive.write_file(bup, "L" + std::string(9, ' ') + "1.5" + std::string(37, '0') + "\r\n" + "S" + std::string(9, ' ') +
+                              "2" + std::string(14, ' ') + "\r\n");
     fgetbupfile();
-    EXPECT_EQ(buptable[1], std::string(40, 'L'));
-    EXPECT_EQ(buptable[2], std::string(25, 'S') + std::string(15, ' '));
+    EXPECT_EQ(buptable[1], "L" + std::string(9, ' ') + "1.5" + std::string(27, '0'));
+    EXPECT_EQ(buptable[2], "S" + std::string(9, ' ') + "2" + std::string(29, ' '));
     EXPECT_EQ(buptable[3], std::string(40, ' '));
     const std::string bytes = drive.read_file(bup);
-    EXPECT_EQ(bytes.substr(0, 42), std::string(40, 'L') + "\r\n");
+    EXPECT_EQ(bytes.substr(0, 42), buptable[1] + "\r\n");
     EXPECT_EQ(bytes.size(), 200u * 42u);
+}
+
+// A price that is no number read whole, or a long length that is none, is taken as blank and
+// said once in the run; the file keeps what it holds until the screen mends it.
+TEST_F(pricingfiles_test, BendUnitPricesThatAreNoNumberAreSaidAndTheFileKept) {
+    const std::string bup = "C:\\TALVERN\\SYSTEM\\bupS.TXT";
+    const auto entry = [](std::string type, std::string price, std::string longlen, std::string longprice) {
+        for (std::string* f : {&type, &price, &longlen, &longprice}) f->resize(10, ' ');
+        return type + price + longlen + longprice;
+    };
+    const std::string file = entry("T1", "12abc", "", "") + "\r\n" + entry("T2", "1,234.5", "20-00", "3") + "\r\n" +
+                             entry("T3", "2", "20-13", "3") + "\r\n" + entry("T4", "2", "", "$3") + "\r\n";
+    drive.write_file(bup, file);
+    dialogs.expect_message("The bend unit price file " + bup + " holds values that cannot be kept:\r\nline 1 \"" +
+                               trimvalue(entry("T1", "12abc", "", "")) + "\" (Price Std 12abc is not a number)\r\nline 3 \"" +
+                               trimvalue(entry("T3", "2", "20-13", "3")) + "\" (Long Len 20-13 is not a length)\r\nline 4 \"" +
+                               trimvalue(entry("T4", "2", "", "$3")) + "\" (Pr. Long $3 is not a number)",
+                           vbOK, std::string("Bend Unit Pricing screen"));
+    fgetbupfile();
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(buptable[1], "T1" + std::string(38, ' '));
+    EXPECT_EQ(buptable[2], entry("T2", "1,234.5", "20-00", "3"));
+    EXPECT_EQ(buptable[3], "T3" + std::string(38, ' '));
+    EXPECT_EQ(drive.read_file(bup), file) << "not written over";
 }
 
 TEST_F(pricingfiles_test, BendUnitPricesAreNotWrittenBackInReadOnlyModeNorAfterAFailedRead) {
     const std::string bup = "C:\\TALVERN\\SYSTEM\\bupS.TXT";
-    drive.write_file(bup, "PRICE\r\n");
+    drive.write_file(bup, "TYPE\r\n");
     cfg.readonlymode = true;
     fgetbupfile();
-    EXPECT_EQ(buptable[1], "PRICE" + std::string(35, ' '));
-    EXPECT_EQ(drive.read_file(bup), "PRICE\r\n");
+    EXPECT_EQ(buptable[1], "TYPE" + std::string(36, ' '));
+    EXPECT_EQ(drive.read_file(bup), "TYPE\r\n");
 
     // A file that cannot be read (here a pipe) is not replaced by 200 blank entries.
     cfg.readonlymode = false;

@@ -73,7 +73,10 @@ class setupcut_test : public datafile_test {
                            return putparms().ok;
                        }});
         const std::string stocklap = "C:\\TALVERN\\SYSTEM\\Stocklap.TXT";
-        out.push_back({"stock and lap", stocklap, lines_of(42, [](int k) { return std::to_string(20 + k) + "-0"; }),
+        out.push_back({"stock and lap", stocklap, lines_of(42, [](int k) {
+                           // Feet and inches in the imperial rows, millimetres in the metric ones.
+                           return k <= 26 ? std::to_string(20 + k) + "-0" : std::to_string(1000 + k);
+                       }),
                        "The stock and lap file " + stocklap, "Stock and Lap File", [] { loadstklapdefault(); },
                        [] { return fputstklapfile("").ok; }});
         const std::string bundling = "X:\\TALVERN\\DATA\\BUNDLING\\default";

@@ -98,7 +98,8 @@ TEST_F(smallsettings_test, ACalloutFormatOutsideOneToSevenReadsAsTheDefault) {
         const char* line;
         std::int16_t kind;
     } cases[] = {{"1", 1}, {"7", 7}, {"0", calloutdefaultkind}, {"8", calloutdefaultkind},
-                 {"-3", calloutdefaultkind}, {"40000", calloutdefaultkind}, {"", calloutdefaultkind}};
+                 {"-3", calloutdefaultkind}, {"40000", calloutdefaultkind}, {"", calloutdefaultkind},
+                 {"3abc", calloutdefaultkind}, {"2.5", calloutdefaultkind}, {" 4 ", 4}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         calloutopts.printkind = 5;
@@ -111,7 +112,7 @@ TEST_F(smallsettings_test, ACalloutFormatOutsideOneToSevenReadsAsTheDefault) {
 TEST_F(smallsettings_test, CalloutChoicesReadEveryLineAndWriteTrueOrEmpty) {
     calloutopts.calloutnotes = true;
     calloutopts.calloutbentbars = true;
-    drive.write_file(stddetalc, "  Bar Schedule \r\n3abc\r\nTRUE\r\ntrue\r\n\r\n");
+    drive.write_file(stddetalc, "  Bar Schedule \r\n 3 \r\nTRUE\r\ntrue\r\n\r\n");
     fgetstddetalc();
     EXPECT_EQ(calloutopts.printheading, "Bar Schedule");
     EXPECT_EQ(calloutopts.printkind, 3);

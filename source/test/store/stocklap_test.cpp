@@ -186,19 +186,23 @@ TEST_F(stocklap_test, LengthsTheEditorWouldRefuseAreSaidOnceAndTakenAsBlank) {
         std::string why; // "" when taken as written
     } cases[] = {
         {9, "-7.0", 0, "stock length of Imperial Size 6: " + below},
-        {10, "40'-0 1/2\"", 40 * 48, ""},                              // read as 40 feet
+        {10, "40'-0 1/2\"", 0, "lap length of Imperial Size 6: not a length"}, // never 40 feet
+        {8, "40'-06\"", (40 * 12 + 6) * 4, ""},                                 // marks as typed
         {11, "-5-00", 0, "stock length of Imperial Size 7: " + below}, // -5 feet, not 5 inches
         {12, "-06", 24, ""},                                           // 6 inches without feet
         {13, "9999-00", 0, "stock length of Imperial Size 8: " + longer},
         {15, "12000", 0, "stock length of Imperial Size 9: " + longer},
         {17, "999-11", (999 * 12 + 11) * 4, ""},
         {19, "150-061", 0, "stock length of Imperial Size 11: " + longer},
+        {21, "5-13", 0, "stock length of Imperial Size 12: not a length"},
         {26, " --7 ", 0, "lap length of Imperial Size 18: " + below},
         {29, "-2000", 0, "stock length of Metric   Size 15: " + below},
         {30, "-300", 0, "lap length of Metric   Size 15: " + below},
         {31, "999999", 999999, ""},
         {33, "1000000", 0, "stock length of Metric   Size 25: " + longermm},
         {35, "12.5", 12500, ""}, // metres
+        {37, "12abc", 0, "stock length of Metric   Size 35: not a length"},
+        {38, "1,500", 0, "lap length of Metric   Size 35: not a length"},
     };
     std::vector<std::string> lines = splittextlines(tablefile(0));
     for (const auto& c : cases) lines[c.line - 1] = c.text;

@@ -32,7 +32,7 @@ TEST_F(tagcount, ANewFileCountsTheFirstTag) {
 }
 
 TEST_F(tagcount, CountsGrowByKind) {
-    drive.write_file(tagcountfilepath, "01-01-2020  heading\r\n41\r\n 7\r\nx\r\n");
+    drive.write_file(tagcountfilepath, "01-01-2020  heading\r\n41\r\n 7\r\n\r\n");
     ASSERT_TRUE(bumptagcount(1));
     ASSERT_TRUE(bumptagcount(1));
     ASSERT_TRUE(bumptagcount(2));
@@ -47,6 +47,20 @@ TEST_F(tagcount, TheTagsThatPrintedAreAddedInOneGo) {
     ASSERT_TRUE(bumptagcount(2, 0)); // none printed: nothing
     bumpprintedtagcounts({0, 0, 0, 3, 1});
     EXPECT_EQ(drive.read_file(tagcountfilepath), "01-01-2020  heading\r\n53\r\n7\r\n3\r\n1\r\n");
+}
+
+// A count read whole: one that is none is not counted on from another number, and its file is
+// left as it is.
+TEST_F(tagcount, ALineThatIsNoCountLeavesTheFile) {
+    for (const char* held : {"x", "12abc", "2.5", "-3"}) {
+        const std::string file = std::string("01-01-2020  heading\r\n41\r\n") + held + "\r\n0\r\n0\r\n";
+        drive.write_file(tagcountfilepath, file);
+        const store_result r = bumptagcount(2);
+        EXPECT_FALSE(r) << held;
+        EXPECT_NE(r.error.find("which is not a count"), std::string::npos) << r.error;
+        EXPECT_EQ(drive.read_file(tagcountfilepath), file) << held;
+        EXPECT_TRUE(bumptagcount(1)) << "the other kinds count on";
+    }
 }
 
 TEST_F(tagcount, NothingOutsideStyle4OrForOtherKinds) {
