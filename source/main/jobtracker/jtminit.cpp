@@ -171,7 +171,7 @@ void jtminitialize(std::int32_t& stopcode, bool pendingonly) {
             const std::string jobno = trimvalue(job.Jobnumber.view());
             if (cfg.debugedb) msgbox("relsubforonejob starts for job = " + jobno, vbOKOnly, "File Conversion");
             std::vector<relline> rels(1);
-            if (is_safe_file_name(jobno) && failed(fgetahrellst(jobno, rels), 0, jobno)) return;
+            if (is_safe_file_name(job.Jobnumber.view()) && failed(fgetahrellst(jobno, rels), 0, jobno)) return;
             for (std::size_t r = 1; r < rels.size(); ++r) {
                 if (isblank(rels[r].Releasenumber.view())) continue;
                 jtmputrel(rels[r], job);
