@@ -182,7 +182,8 @@ TEST_F(UnworkedLengths, RefusedWithTheReasonAndInNoTotal) {
             const chart_outcome out = totalschartfromlines(lines, chart, options);
             EXPECT_EQ(out.unworked, 1);
             const double factor = metric ? 0.4536 : 1.0;
-            EXPECT_NEAR(chart(matcount, 5, 2, 1, 1), goodweight * factor, 1e-6) << "the good line's weight alone";
+            EXPECT_DOUBLE_EQ(chart(matcount, 5, 2, 1, 1), wholeweight(goodweight * factor))
+                << "the good line's weight alone";
             EXPECT_EQ(chart(matcount, 5, 1, 1, 1), 22) << "both lines' bars counted";
         }
     }

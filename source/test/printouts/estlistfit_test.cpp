@@ -103,8 +103,8 @@ TEST_F(EstimatingListWholeFit, EveryPageFitsItsPaper) {
     const fitcase cases[] = {
         {"imperial, kilograms (the choices' first showing)", estfit_units::imperial, false, false, "Total 91.479 MTons"},
         {"imperial, pounds", estfit_units::imperial, true, false, "Total 100.837 Tons"},
-        // A metric line keeps its exact kilograms (not rounded to whole pounds first).
-        {"metric, kilograms", estfit_units::metric, false, false, "Total 86.946 MTons"},
+        // Each metric line weighs whole kilograms (from its exact pounds, not whole pounds first).
+        {"metric, kilograms", estfit_units::metric, false, false, "Total 86.948 MTons"},
         {"imperial, compressed, kilograms", estfit_units::imperial, false, true, "Total 91.479 MTons"},
     };
     for (const fitcase& c : cases) {

@@ -594,11 +594,12 @@ std::vector<std::string> reportlines(const print_page& page) {
     return out;
 }
 
-// Weights round one way on every paper: a tag of 753.6 kg prints 754 and one of 238.64 kg 239,
-// and the load list's total, the totals chart's and the bar-list screen's Total Wt are the
-// list's exact weight rounded once (1947), not a sum of rounded tags (1949) nor a cut-down
-// figure (1946).
-TEST_F(tagunits, WeightsRoundOneWayOnTheTagsTheLoadListAndTheTotals) {
+// Weights round one way on every paper, and every paper's total is the sum of what it prints:
+// a tag of 753.6 kg prints 754 and one of 238.64 kg 239, and the load list's total, the totals
+// chart's and the bar-list screen's Total Wt are the sum of the lines' whole weights, 1949,
+// as the tags and rows add up (not the exact sum rounded once, 1947, under rows that add up to
+// 1949, nor a cut-down figure).
+TEST_F(tagunits, WeightsRoundOneWayAndEveryTotalIsTheSumOfItsRows) {
     choose(13);
     writelist(true, weighedbars());
     run();
@@ -613,7 +614,7 @@ TEST_F(tagunits, WeightsRoundOneWayOnTheTagsTheLoadListAndTheTotals) {
     for (const print_page& page : pages)
         for (const std::string& line : reportlines(page))
             if (line.find("TOTAL WEIGHT:") != std::string::npos) total = line;
-    EXPECT_NE(total.find("TOTAL WEIGHT: 1947 KG"), std::string::npos) << total;
+    EXPECT_NE(total.find("TOTAL WEIGHT: 1949 KG"), std::string::npos) << total;
 
     // The totals chart and the bar-list screen's Total Wt of the same lines.
     job(true);
@@ -621,13 +622,13 @@ TEST_F(tagunits, WeightsRoundOneWayOnTheTagsTheLoadListAndTheTotals) {
     totalschartfromlines(written, chart, currentchartoptions(false));
     chart_titles titles;
     const std::string printed = printtotalscharttext(chart, false, titles, false);
-    EXPECT_NE(printed.find("1947"), std::string::npos) << printed;
-    EXPECT_EQ(printed.find("1946"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("1949"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("1947"), std::string::npos) << printed;
     dialogs.expect_input("", "1-6", std::string("Total Weight"));
-    dialogs.expect_message("1,947 kg", vbOK);
+    dialogs.expect_message("1,949 kg", vbOK);
     std::string result;
     linerangetotals(false, written, result, "K7730219-A1");
-    EXPECT_EQ(result, "  1,947 kg ");
+    EXPECT_EQ(result, "  1,949 kg ");
 }
 
 } // namespace
