@@ -570,11 +570,11 @@ std::string longtext(const shiprec& rec, int k, int m) {
     if (len == 0) return "";
     std::string text;
     // The length as the bar list and the load list print it (rounded to the inch with preference
-    // line 15); a quarter digit of 0 is left off, any other is shown.
+    // line 15); its empty quarter place is left off, a quarter digit is shown.
     if (!shipdoc.switchunits) text = lengthtotext(roundlengthifset(len));
     else if (shipdoc.shipperimperial) text = lengthtotextunits(static_cast<std::int32_t>(std::lround(len * 25.4 / 4)), false);
     else text = lengthtotextunits(static_cast<std::int32_t>(std::lround(len * 0.15748)), true);
-    if (text.find('-') != std::string::npos && text.ends_with('0')) text.pop_back();
+    if (text.find('-') != std::string::npos && (text.ends_with(' ') || text.ends_with('0'))) text.pop_back();
     return text;
 }
 

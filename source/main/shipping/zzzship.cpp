@@ -787,9 +787,9 @@ void zzzship::updategridX() {
                 if (c >= 0 && c <= 12) longest = cfg.shippertable[static_cast<std::size_t>(m)][static_cast<std::size_t>(c)];
             }
             // The length as the bar list and the load list print it (rounded to the inch with
-            // preference line 15); a quarter digit of 0 is left off, any other is shown.
+            // preference line 15); its empty quarter place is left off, a quarter digit is shown.
             std::string len = lengthtotext(roundlengthifset(longest));
-            if (len.find('-') != std::string::npos && len.ends_with('0')) len.pop_back();
+            if (len.find('-') != std::string::npos && (len.ends_with(' ') || len.ends_with('0'))) len.pop_back();
             g.set_text(r, 6, len);
             for (int c = 7; c <= 10; ++c) g.set_text(r, c, std::string(zshiprec.shipsizeheats(r, c - 6)));
         }
