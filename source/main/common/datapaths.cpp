@@ -41,10 +41,11 @@ bool holds_control_byte(std::string_view trimmed) {
     return false;
 }
 
-// The name as a message shows it: as the check reads it (trimmed once), each control byte as
-// "?" (a NUL would end the text).
+// The name as a message shows it: as given, but each control byte as "?" (a NUL would end the
+// text), and without the NULs that pad a fixed field.
 std::string shown_name(std::string_view name) {
-    std::string out = trimvalue(name);
+    while (!name.empty() && name.back() == '\0') name.remove_suffix(1);
+    std::string out(name);
     for (char& c : out)
         if (static_cast<unsigned char>(c) < 32) c = '?';
     return out;
