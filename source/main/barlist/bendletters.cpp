@@ -27,7 +27,8 @@ struct letter_row {
 };
 
 // The built-in entries: letters, then the codes that have them. T3 and 46 depend on settings
-// and are decided in code.
+// and are decided in code. A letter a type's length uses is a letter of the type: S11 adds its
+// tails A and G to its length, and T7C's bends are angled by B and J as T7A's are.
 constexpr letter_row explicit_rows[] = {
     {"A", "CB DAB DB DPB DT DTB DTF DTT LK9 LKX LKY LKZ NC NCB NLT U UA UP"},
     {"C", "C"},
@@ -35,7 +36,6 @@ constexpr letter_row explicit_rows[] = {
     {"AB", "112 555 A AA AP DTH N UX"},
     {"AG", "G GP GT"},
     {"BC", "E W"},
-    {"HO", "S11"},
     {"ABC", "CX"},
     {"ABG", "2A 2B M MT T9 T9A T17"},
     {"ABJ", "111"},
@@ -47,6 +47,7 @@ constexpr letter_row explicit_rows[] = {
     {"ABGJ", "1A 1B T5"},
     {"ABHK", "OL"},
     {"AGHO", "T15"},
+    {"AGOH", "S11"},
     {"AGOK", "T3A T3B T3G T3H"},
     {"BCDE", "43 72"},
     {"BCDH", "44"},
@@ -110,7 +111,7 @@ constexpr letter_row explicit_rows[] = {
     {"ABCDEFGK", "B5A"},
     {"ABCDEFHK", "S9N T41"},
     {"ABCDEFJG", "T34 T55"},
-    {"ABCDEGHK", "S9B S9S T4 T4A T7 T7B T7C T7G T8 T35"},
+    {"ABCDEGHK", "S9B S9S T4 T4A T7 T7B T7G T8 T35"},
     {"ABCDEHKO", "TR2"},
     {"ABCDEHOR", "9F"},
     {"ABCDEJHK", "T51"},
@@ -140,7 +141,7 @@ constexpr letter_row explicit_rows[] = {
     {"ABCDEFGJK", "B17"},
     {"ABCDEFJHK", "T48"},
     {"ABCDEFOHK", "6D 6E"},
-    {"ABCDEGJHK", "H15 H16 S9G T7A T14 T37 T57 T63 T67"},
+    {"ABCDEGJHK", "H15 H16 S9G T7A T7C T14 T37 T57 T63 T67"},
     {"ABCDEJHKR", "84 T43 T45 T58"},
     {"ABCDEJOKR", "10B"},
     {"ABCDEOHKR", "13C"},
@@ -256,6 +257,14 @@ std::vector<std::string> bendtypedimlettercodes() {
     for (std::size_t n = 1; n < numbers.size(); ++n)
         if (!numbers[n].empty()) add(std::to_string(n));
     return out;
+}
+
+std::string bendtypelengthletters(std::string_view type) {
+    std::string letters = bendtypedimletters(type);
+    // The T3 hoop adds its tail G also when the prompts leave G out (preference line 290).
+    if (trimvalue(type) == "T3" && letters.find('G') == std::string::npos && findcustomshape("T3") == 0)
+        letters += 'G';
+    return letters;
 }
 
 bool bendtypeusesletter(std::string_view type, std::int16_t n) {

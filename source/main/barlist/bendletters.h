@@ -21,6 +21,11 @@ std::string bendtypedimletters(std::string_view type);
 // T3 and 46 (decided by settings) and the numbers 1 to 37 the numeric table fills.
 std::vector<std::string> bendtypedimlettercodes();
 
+// The letters the type's length formulas use (tag length, dependent dimensions, bends): its
+// letter string, and G for T3 while preference line 290 leaves G out of its prompts (its hoop
+// adds G all the same).
+std::string bendtypelengthletters(std::string_view type);
+
 // True when n is 1..12 and the letter of dim[n] is in the type's letter string.
 bool bendtypeusesletter(std::string_view type, std::int16_t n);
 

@@ -26,7 +26,7 @@ bool usablename(std::string_view text) {
         if (c < 0x20 || c == 0x7F) return false;
     const std::string t = trimvalue(text);
     return t.find_first_of("\\/:*?\"<>|") == std::string::npos && t.find("..") == std::string::npos &&
-           is_safe_file_name(t);
+           is_safe_file_name(text);
 }
 
 std::string removeall(std::string text, std::string_view what) {

@@ -91,6 +91,11 @@ void stockqtycalc(const barline& line) {
         playerrorsound();
         return;
     }
+    if (!stockrunlappable(runlen, stocklen, laplen)) {
+        playerrorsound();
+        msgbox(stockrunrefusal(runlen, stocklen, laplen), vbOKOnly | vbExclamation, "Stock Quantity");
+        return;
+    }
     std::int32_t full = 0, shortcount = 0, lastbar = 0, overrun = 0;
     double feet = 0;
     stockbarsforrun(runlen, stocklen, laplen, full, shortcount, lastbar, feet, 0, 0, overrun);

@@ -303,8 +303,21 @@ varyresult varylengthsoneline(std::vector<barline>& lines, std::int32_t n,
         varyonelinebentends(dimtexts, buffer[1], buffer[2], variance);
     } else {
         const std::string answer = inputbox(varystraightprompt(), "QJX Straight Bar Varied Lengths Function", "");
+        // Answered empty or cancelled: no bars are made, and the line stays as it was.
+        if (isblank(answer)) {
+            line = original;
+            return result;
+        }
         std::int32_t second = 0;
         varyonelinestraightanswer(answer, second, variance);
+        if (second <= 0) {
+            line = original;
+            playerrorsound();
+            msgbox("No second length could be read from \"" + trimvalue(answer) +
+                       "\": no bars were made, and the line stays as it was.",
+                   vbOKOnly + vbExclamation, "Varying Bars Failed");
+            return result;
+        }
         buffer[2].taglen = second;
     }
     lines.erase(lines.begin() + n);

@@ -67,11 +67,12 @@ void offertoprinttempreport(std::string_view title) {
                         0, false, false);
 }
 
-std::string rangeweighttext(double w, std::string& result) {
+std::string rangeweighttext(double w, std::string& result, std::optional<double> kilograms) {
     std::string pounds = formatnumber(wholeweight(w), "##,###,##0") + " lbs ";
     result = "  " + pounds;
     pounds += "= " + formatnumber(w * 0.0005, "##,###,##0.0") + " tons";
-    std::string kilos = formatnumber(wholeweight(poundstokg(w)), "##,###,##0") + " kg ";
+    // A metric list's kilograms as they were summed (pounds turned back would gain 0.00066 %).
+    std::string kilos = formatnumber(wholeweight(kilograms.value_or(poundstokg(w))), "##,###,##0") + " kg ";
     if (app.metricmode) result = "  " + kilos;
     kilos += "= " + formatnumber(w * 0.001 / 2.2046, "##,###,##0.0") + " metric tons";
     const std::string& main = app.metricmode ? kilos : pounds;
@@ -174,8 +175,12 @@ void linerangetotals(bool quiet, const std::vector<barline>& lines, std::string&
     std::string sqft;
     if (!quiet && !app.barlistingmode) sqft = barlstlinks().sqfttotalstext(work);
     double w = chart.materials() >= matcount && matcount > 0 ? chart(matcount, 5, 2, 1, 1) : 0;
-    if (app.metricmode) w *= 2.2046;
-    std::string text = rangeweighttext(w, result);
+    std::optional<double> kilograms;
+    if (app.metricmode) {
+        kilograms = w;
+        w *= 2.2046;
+    }
+    std::string text = rangeweighttext(w, result, kilograms);
     // Weights the chart could not count are said first; the figures are those of the rest.
     const std::string missing = chartreportparts::notcomputedtext(outcome.notexpanded + outcome.incomplete);
     // Lines whose length cannot be worked out are in no weight: the box says how many.

@@ -8,6 +8,7 @@
 #include "records/barline.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,8 +17,9 @@ namespace tlv {
 
 // The weight text of w pounds: "45,210 lbs = 22.6 tons" LF LF "( 20,507 kg = 20.5 metric tons
 // )" (the kilograms first in metric mode); `result` becomes two blanks and the main unit's
-// whole figure and unit ("  45,210 lbs ").
-std::string rangeweighttext(double pounds, std::string& result);
+// whole figure and unit ("  45,210 lbs "). `kilograms`, when given, are the kilograms shown
+// (a metric list's own sum); else the pounds x 0.4536.
+std::string rangeweighttext(double pounds, std::string& result, std::optional<double> kilograms = std::nullopt);
 
 // The F-value report of lines first..last: one line per F value (in order of first
 // appearance, "T" and "t" one value) whose plain weight (function-code lines left out) is

@@ -89,7 +89,7 @@ bool longstraightbarmaybesplit(const std::vector<barline>& lines, std::int32_t i
         S = parselength(before);
         P = parselength(after);
     }
-    if (!(S > P && P > 0)) return false;
+    if (!(S > P && P > 0)) return false; // stockrunlappable: a lap shorter than the stock
     longbarsplitlines(c, S, P, buffer);
     return true;
 }

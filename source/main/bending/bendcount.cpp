@@ -3,6 +3,7 @@
 
 #include "core/settings.h"
 #include "core/state.h"
+#include "barlist/bendletters.h"
 #include "barlist/bendtypefamilies.h"
 #include "bending/bendtypecodes.h"
 #include "bending/checkedstep.h"
@@ -251,6 +252,8 @@ std::string build_bender_code(std::string_view t, const benddims& dims, double& 
 
 void install_bendercode_builder(bendercode_builder b) { builder() = std::move(b); }
 
+bool bendercodebuilderinstalled() { return static_cast<bool>(builder()); }
+
 const std::string& bendcountrefusal() { return refusal; }
 
 std::int32_t roundquarterstoinch(std::int32_t& quarters) {
@@ -262,9 +265,10 @@ std::int32_t roundquarterstoinch(std::int32_t& quarters) {
     return quarters;
 }
 
-std::optional<double> bendcount(std::string_view bendtype, std::int16_t size, const benddims& dims,
+std::optional<double> bendcount(std::string_view bendtype, std::int16_t size, const benddims& linedims,
                                 std::int32_t& length, std::int16_t& bendclass, double& pindiameter,
                                 std::int32_t& bends) {
+    benddims dims = linedims;
     bends = 0;
     pindiameter = 0;
     refusal.clear();
@@ -284,7 +288,13 @@ std::optional<double> bendcount(std::string_view bendtype, std::int16_t size, co
     if (isletterbendcode(t)) {
         special = true;
         extra = special_extra(t, size, dims);
-        if (!is_one_of(t, {"LK9", "LKX", "LKY", "LKZ", "555", "111", "112"})) t = counted_as(t);
+        if (!is_one_of(t, {"LK9", "LKX", "LKY", "LKZ", "555", "111", "112"})) {
+            // Counted as another type, the item's bends are those of its own letters: a letter
+            // the item does not have (an H typed on a W) takes no bend and no angle.
+            for (std::int16_t n = 1; n <= 12; ++n)
+                if (!bendtypeusesletter(t, n)) dims[n] = 0;
+            t = counted_as(t);
+        }
     }
     const bool family_item = is_one_of(t, {"555", "LK9", "LKX", "LKY", "LKZ", "111", "112"});
 
@@ -304,7 +314,9 @@ std::optional<double> bendcount(std::string_view bendtype, std::int16_t size, co
             bends = nonzero_count(dims, {dim_a, dim_g});
             by_rule = true;
         } else if (is_25_26_counted(t)) {
-            bends = nonzero_count(dims, {dim_b, dim_c, dim_d, dim_e});
+            // Of B, C, D and E those the type has: 26C has no B, and a B typed on it is no bend.
+            bends = nonzero_count(dims, {dim_c, dim_d, dim_e}) +
+                    (dims[dim_b] != 0 && bendtypeusesletter(t, static_cast<std::int16_t>(dim_b)) ? 1 : 0);
             by_rule = true;
         } else if (ladder_type) {
             ladder = true;

@@ -30,6 +30,8 @@ using bendercode_builder = std::function<std::string(const std::vector<std::stri
 // start-up; tests install their own). Without one the types that no fixed rule counts get no
 // count and no deduction (the bend count gives nothing). An empty function removes it.
 void install_bendercode_builder(bendercode_builder builder);
+// True while a builder is installed.
+bool bendercodebuilderinstalled();
 
 // The bend deduction (a real, half inches) of the line's bend type, imperial size number
 // (in the size-code mode its size-code position), dimensions and length (quarter inches).

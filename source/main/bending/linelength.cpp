@@ -10,6 +10,7 @@
 #include "bending/deductions.h"
 #include "bending/metricround.h"
 #include "bending/solver.h"
+#include "bending/specialshapes.h"
 #include "bending/taglength.h"
 #include "barlist/bendletters.h"
 #include "barlist/fcnlines.h"
@@ -30,20 +31,27 @@ bool keeps_length(std::int16_t entered, std::int32_t length, std::string_view ty
     return entered != 0 || (length != 0 && !isknownbendtype(type));
 }
 
-// The first dimension below 0 (1..12) among the letters of the line's bend type, or 0. A letter
-// the type does not use enters none of its formulas (the line check names it).
+// The first dimension below 0 (1..12) among the letters the line's bend type's formulas use,
+// or 0. Any other letter enters none of its formulas below 0 (the line check names it).
 int dimensionbelowzero(const barline& line) {
+    bool any = false;
+    for (std::int16_t k = 1; k <= 12 && !any; ++k) any = line.dim[k] < 0;
+    if (!any) return 0;
+    const std::string letters = bendtypelengthletters(line.typ.view());
     for (std::int16_t k = 1; k <= 12; ++k)
-        if (line.dim[k] < 0 && bendtypeusesletter(line.typ.view(), k)) return k;
+        if (line.dim[k] < 0 && letters.find(dimletter(k)) != std::string::npos) return k;
     return 0;
 }
 
 // Which lengths of a bent line this call worked out (a failed step works out none), and whether
-// they can be: a dimension, the tag length or the cut length below 0, or a tag length of 0.
+// they can be: a dimension, the tag length or the cut length below 0, a tag length of 0, or a
+// cut length that was to be worked out and could not be (its bend deductions failed).
 struct workedlengths {
     bool tag = false, cut = false;
+    bool cutfailed = false;
+    std::int32_t bends = 0; // the bends the deductions counted
     bool workable(const barline& line) const {
-        if (dimensionbelowzero(line) != 0 || line.taglen < 0) return false;
+        if (dimensionbelowzero(line) != 0 || line.taglen < 0 || cutfailed) return false;
         if (tag && line.taglen == 0) return false;
         return !(cut && line.cutlen < 0);
     }
@@ -69,6 +77,10 @@ workedlengths solveandmeasure(barline& line, bool& badgeometry, bool solveone, s
             worked.cut = set_step(line.cutlen, long_sum({line.taglen, -std::int64_t{*bd}}));
         else if (showwarnings && !bendcountrefusal().empty())
             msgbox(bendcountrefusal(), vbOKOnly + vbExclamation, "Bend Count");
+        // Without the bender code builder (a part of the program not started) the line is not
+        // at fault: its cut length is left as it was.
+        worked.cutfailed = !worked.cut && bendercodebuilderinstalled();
+        worked.bends = bends;
         line.cutlenentered = 0;
     }
     return worked;
@@ -87,7 +99,7 @@ void solveandcalclens(barline& line, bool& badgeometry, bool solveone, std::int3
         // A length the dimensions cannot give is no length: the line keeps none that was worked
         // out here, so that no tag, weight or total carries it (a typed length stays).
         if (worked.tag) line.taglen = 0;
-        if (worked.cut) line.cutlen = 0;
+        if (worked.cut || worked.cutfailed) line.cutlen = 0;
     }
     if (line.taglen == 0 && line.cutlen > 0) line.taglen = line.cutlen;
     if (cfg.roundto5) roundlinemetric5(line);
@@ -104,7 +116,17 @@ std::string lengthnotworkedout(const barline& line) {
     if (worked.workable(copy)) return {};
     if (const int k = dimensionbelowzero(copy); k != 0) return belowzero(k);
     if (copy.taglen < 0) return "its tag length comes out below 0";
-    if (worked.tag && copy.taglen == 0) return "its bend type gives no tag length from these dimensions";
+    if (worked.tag && copy.taglen == 0) {
+        const std::string t = trimvalue(copy.typ.view());
+        if ((t == "SP" || t == "SPS" || t == "T99") && dimensionturns(copy.dim[4]) < 1)
+            return app.imperialmode ? "its turns D come out below one (a turn is typed as 1'-0\" in D)"
+                                    : "its turns D come out below one";
+        return "its bend type gives no tag length from these dimensions";
+    }
+    if (worked.cutfailed && worked.bends > 1)
+        return "its bend deductions cannot be worked out from these dimensions (" + std::to_string(worked.bends) +
+               " bends)";
+    if (worked.cutfailed) return "its bend deductions cannot be worked out from these dimensions";
     return "its bend deductions come out longer than its tag length";
 }
 

@@ -764,7 +764,7 @@ void frmCustomdialog1::cmdOkay_Click() {
 }
 
 void frmCustomdialog1::estimatejoblinefromdetailing() {
-    if (!is_safe_file_name(trimvalue(text("Text1")))) return;
+    if (!is_safe_file_name(text("Text1"))) return;
     const std::string path = replaceall(replaceall(barlistfilepath(text("Text1")), "\\ESTIMATE\\", "\\BARLISTS\\"), ".DAT", ".DET");
     if (!fileexists(path)) return;
     playdonesound();

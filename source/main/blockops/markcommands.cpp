@@ -76,7 +76,7 @@ void Importallbentlines(const std::string& zfilename, bool& zsucceed, bool allba
     for (std::size_t r = 1; r < relselectlist.size(); ++r) {
         const std::string entry = trimvalue(relselectlist[r]);
         // A release number read from the job's release file must stand as a file name.
-        if (entry.empty() || !is_safe_file_name(entry)) continue;
+        if (entry.empty() || !is_safe_file_name(relselectlist[r])) continue;
         std::vector<barline> lines(2);
         if (!fgetahbarlst(entry, lines, false)) continue;
         for (std::size_t i = 1; i < lines.size(); ++i) {
@@ -204,7 +204,7 @@ void zmarksupdateforrels(const std::vector<barline>& masters, const std::vector<
     for (std::size_t r = 1; r < releases.size(); ++r) {
         const std::string entry = trimvalue(releases[r]);
         if (entry.empty()) continue;
-        if (!is_safe_file_name(entry)) {
+        if (!is_safe_file_name(releases[r])) {
             skipped.push_back(entry);
             continue;
         }

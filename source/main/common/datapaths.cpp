@@ -98,11 +98,16 @@ std::optional<std::string> safe_file_name(std::string_view name) {
     return trimvalue(name);
 }
 
-std::string data_file_path(std::string_view folder, std::string_view name) {
+std::string checked_file_name(std::string_view name) {
+    if (isblank(name) || !is_safe_file_name(name)) return "";
+    return trimvalue(name);
+}
+
+std::string data_file_path(std::string_view folder, std::string_view name, std::string_view suffix) {
     if (isblank(name)) return ""; // a blank name names no file (and no folder)
     auto checked = safe_file_name(name);
     if (!checked) return "";
-    return std::string(folder) + *checked;
+    return std::string(folder) + *checked + std::string(suffix);
 }
 
 // --- Data file paths -------------------------------------------------------------------

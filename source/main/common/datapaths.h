@@ -22,9 +22,15 @@ bool is_safe_file_name(std::string_view name);
 // Why safe_file_name refuses the name, as its message goes on after the name (" -- holds a
 // folder, drive or wildcard character, and is Invalid for usage here."); "" when it passes.
 std::string_view file_name_fault(std::string_view name);
-// `folder` (which ends with a backslash) + the checked name; "" when the name is refused or
-// blank (a blank name names no file, so the folder itself never comes back).
-std::string data_file_path(std::string_view folder, std::string_view name);
+// The name as the check trims it, once, when it passes; "" when it is refused or blank. Silent.
+// A path built from a name takes the name from here (or from safe_file_name), never from a
+// name trimmed before it was checked: a second trim lets a name the check refuses pass (NULs
+// under the blanks the first trim took away).
+std::string checked_file_name(std::string_view name);
+// `folder` (which ends with a backslash) + the checked name + `suffix` (the program's own,
+// such as ".LOC"); "" when the name is refused or blank (a blank name names no file, so the
+// folder itself never comes back).
+std::string data_file_path(std::string_view folder, std::string_view name, std::string_view suffix = {});
 
 // --- Data file paths -------------------------------------------------------------------
 // A name holding ":" is a full path and is taken as given (rules below). Any other name goes

@@ -63,11 +63,23 @@ bool stockremaindermerges(std::int32_t stock, std::int32_t remainder, std::int16
     return s < 1488;
 }
 
+bool stockrunlappable(std::int32_t run, std::int32_t stock, std::int32_t lap) {
+    return !(stock > 0 && run > stock && lap >= stock);
+}
+
+std::string stockrunrefusal(std::int32_t run, std::int32_t stock, std::int32_t lap) {
+    return "The lap " + trimvalue(lengthtotext(lap)) + " is not shorter than the stock length " +
+           trimvalue(lengthtotext(stock)) + ": a run of " + trimvalue(lengthtotext(run)) +
+           " cannot be made of lapped stock bars.";
+}
+
 void stockbarsforrunopt(std::int32_t run, std::int32_t stock, std::int32_t lap, std::int32_t& full,
                         std::int32_t& shortcount, std::int32_t& shortbar, double& totalfeet, std::int32_t hook1,
                         std::int32_t hook2, std::int32_t& overrun, bool merge, std::int16_t barsize) {
     full = shortcount = shortbar = overrun = 0;
     totalfeet = 0;
+    // Never one bar as long as the whole run, which no stock bar is.
+    if (!stockrunlappable(run, stock, lap)) throw fcnstep_error(stockrunrefusal(run, stock, lap));
     const std::int64_t L = run, S = stock, P = lap;
     std::int64_t n = 0;
     if (S > 0) {

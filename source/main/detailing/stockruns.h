@@ -20,10 +20,17 @@ void stklapforsize(const barline& line, std::int32_t& lap, std::int32_t& stock);
 // millimetres, a whole number of metres as metres and "m" (6000 "x6m").
 std::string stocklentext(std::int32_t stock);
 
+// False when a run longer than one stock bar is to be lapped by a lap not shorter than the
+// stock: no number of lapped bars makes it (each bar adds nothing, or less than nothing).
+bool stockrunlappable(std::int32_t run, std::int32_t stock, std::int32_t lap);
+// The text that says so: the lap, the stock and the run, in the job's unit.
+std::string stockrunrefusal(std::int32_t run, std::int32_t stock, std::int32_t lap);
+
 // One straight run of length `run` from stock bars of length `stock` lapped by `lap` (one
-// length unit for all). `full` is the largest n up to 9999 with n x stock - (n-1) x lap <=
-// run (0 when one bar is longer than the run, or when 9999 would be passed, as with a lap not
-// shorter than the stock); `shortbar` the closing bar with its lap (the whole run when no
+// length unit for all). A run that stockrunlappable refuses is no run: fcnstep_error (the
+// function-code generator counts the step as failed and says so; other callers ask first).
+// `full` is the largest n up to 9999 with n x stock - (n-1) x lap <= run (0 when one bar is
+// longer than the run, or when 9999 would be passed); `shortbar` the closing bar with its lap (the whole run when no
 // full bar fits; 0 when the full bars end the run), `shortcount` 1 when there is one;
 // `totalfeet` (shortcount x shortbar + full x stock) / 48. Hooks: a short bar that cannot
 // carry both hooks sets `overrun` to its length; a run that the full bars fill exactly

@@ -59,7 +59,7 @@ private:
 // A name from a record as one file name in its folder, or "" when it cannot be one.
 std::string plainname(const std::string& name) {
     const std::string t = trimvalue(name);
-    if (t.empty() || !is_safe_file_name(t) || t.find(':') != std::string::npos) return "";
+    if (t.empty() || !is_safe_file_name(name) || t.find(':') != std::string::npos) return "";
     return t;
 }
 
@@ -242,9 +242,12 @@ totals_chart estcompare::comparereadfile(const std::string& path, int mode) {
         if (comparesacmode && app.estimatingmode)
             for (std::size_t k = 1; k < lines.size(); ++k)
                 if (!sametext(lines[k].fab.view(), currentsaccode_)) lines[k] = barline{};
-        totalschartfromlines(lines, chart, currentchartoptions(false));
+        // Pounds, each line of a metric job whole pounds.
+        chart_options options = currentchartoptions(false);
+        options.kilograms = false;
+        totalschartfromlines(lines, chart, options);
     }
-    const double factor = (app.metricmode ? 2.2046 : 1.0) / 2000;
+    const double factor = 1.0 / 2000;
     for (int i = 1; i <= chart.materials(); ++i)
         for (int c = 1; c <= 5; ++c)
             for (int s = 1; s <= 2; ++s) {

@@ -54,7 +54,7 @@ private:
 std::string jobreport::recordpath(const std::string& name, bool barlist) {
     const std::string trimmed = trimvalue(name);
     // A name from a record is a file name inside its folder, never a path of its own.
-    if (!is_safe_file_name(trimmed) || trimmed.find(':') != std::string::npos) {
+    if (!is_safe_file_name(name) || trimmed.find(':') != std::string::npos) {
         failedfile(trimmed);
         return "";
     }
@@ -88,9 +88,11 @@ double jobreport::detailingweight(const jobline& job, const relline& r) {
             } else {
                 blankfcnandcommentlines(lines);
                 totals_chart chart;
-                totalschartfromlines(lines, chart, currentchartoptions(false));
+                // Pounds, each line of a metric job whole pounds, as the release keeps them.
+                chart_options options = currentchartoptions(false);
+                options.kilograms = false;
+                totalschartfromlines(lines, chart, options);
                 if (matcount >= 1 && chart.materials() >= matcount) weight = chart(matcount, 5, 2, 1, 1);
-                if (!app.imperialmode) weight *= 2.2046;
             }
         }
     }

@@ -61,7 +61,7 @@ void cmdJobweight_run(jobweight_context& c) {
     if (app.estimatingmode) {
         // The job number is a file name in the estimate folder, never a path of its own.
         std::vector<barline> lines(2);
-        if (is_safe_file_name(number) && number.find(':') == std::string::npos)
+        if (is_safe_file_name(curjobline.Jobnumber) && number.find(':') == std::string::npos)
             fgetahbarlst(barlistfilepath(number), lines);
         if (totalschartreport(lines, false)) {
             viewfile.viewfiletitle = "Estimating Totals Chart";

@@ -48,7 +48,7 @@ bool countedsize(int size) {
 // A name from a record as one file name in its folder, or "" when it cannot be one.
 std::string plainname(const std::string& name) {
     const std::string t = trimvalue(name);
-    if (t.empty() || !is_safe_file_name(t) || t.find(':') != std::string::npos) return "";
+    if (t.empty() || !is_safe_file_name(name) || t.find(':') != std::string::npos) return "";
     return t;
 }
 

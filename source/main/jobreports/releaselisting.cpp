@@ -240,7 +240,7 @@ std::string releaselisting::listingtext() {
         }
         const std::string number = trimvalue(job.Jobnumber);
         // A job number is a file name in the release folder, never a path of its own.
-        if (number.empty() || !is_safe_file_name(number) || number.find(':') != std::string::npos) continue;
+        if (number.empty() || !is_safe_file_name(job.Jobnumber) || number.find(':') != std::string::npos) continue;
         std::vector<relline> rels(2);
         if (!fgetahrellst(number, rels)) continue;
         if (rels.size() == 2 && isblank(rels[1].Releasenumber)) continue;

@@ -370,30 +370,27 @@ void sizebendreport::gatherrelease(const std::string& release) {
         notread(path);
         return;
     }
-    const bool metric = !app.imperialmode;
     totals_chart releasechart;
-    const chart_options options = currentchartoptions(false);
+    // Pounds, each line of a metric job whole pounds, so that the rows add up to the totals.
+    chart_options options = currentchartoptions(false);
+    options.kilograms = false;
     if (o.rebaronly) totalschartrebar(lines, releasechart, false, options);
     else totalschartfromlines(lines, releasechart, options);
-    if (o.showtons || metric) {
+    if (o.showtons) {
         for (int row = 1; row <= releasechart.materials(); ++row)
             for (int category = 1; category <= 5; ++category)
-                for (int set = 1; set <= 2; ++set) {
-                    double& cell = releasechart(row, category, 2, set, 1);
-                    if (metric) cell *= 2.2046;
-                    if (o.showtons) cell /= 2000;
-                }
+                for (int set = 1; set <= 2; ++set) releasechart(row, category, 2, set, 1) /= 2000;
     }
     // The release chart may hold more coating groups than the report's: the addition keeps
     // to the cells both have.
     addtotalsarray5d(releasechart, sizebendtotals, !isrsrelease(release));
     if (!o.showstockcolumns) return;
-    for (std::size_t k = 1; k < lines.size(); ++k) stockline(lines[k], metric);
+    for (std::size_t k = 1; k < lines.size(); ++k) stockline(lines[k], !app.imperialmode);
 }
 
 void sizebendreport::gatherjob(const jobline& job) {
     const std::string number = trimvalue(job.Jobnumber);
-    if (!is_safe_file_name(number) || number.find(':') != std::string::npos) {
+    if (!is_safe_file_name(job.Jobnumber) || number.find(':') != std::string::npos) {
         notread(number);
         return;
     }

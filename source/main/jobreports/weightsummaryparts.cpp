@@ -38,23 +38,12 @@ state_guard::~state_guard() {
 
 std::string recordname(std::string_view name) {
     const std::string trimmed = trimvalue(name);
-    if (trimmed.empty() || trimmed.find(':') != std::string::npos || !is_safe_file_name(trimmed)) return "";
+    if (trimmed.empty() || trimmed.find(':') != std::string::npos || !is_safe_file_name(name)) return "";
     return trimmed;
 }
 
 void emptychart(totals_chart& chart) {
     chart.resize(matcount, 12);
-}
-
-void kilogramstopounds(totals_chart& chart) {
-    for (int m = 1; m <= chart.materials(); ++m)
-        for (int k = 1; k <= 5; ++k)
-            for (int q = 2; q <= 3; ++q)
-                for (int s = 1; s <= 2; ++s)
-                    for (int g = 1; g <= chart.coatings(); ++g) {
-                        double& cell = chart(m, k, q, s, g);
-                        if (cell != 0) cell *= 2.2046;
-                    }
 }
 
 chart_outcome releasechartof(const std::vector<barline>& lines, totals_chart& chart, bool prodlines) {
@@ -65,9 +54,10 @@ chart_outcome releasechartof(const std::vector<barline>& lines, totals_chart& ch
     options.twelvecoatings = true;
     options.stockrule = true;
     options.rebaronly = cfg.parmline398;
-    const chart_outcome outcome = totalschartfromlines(lines, chart, options);
-    if (app.metricmode) kilogramstopounds(chart);
-    return outcome;
+    // The summaries print pounds: each line of a metric job weighs whole pounds in the chart
+    // (its lengths stay feet), so that the rows add up to the totals as the lines do.
+    options.kilograms = false;
+    return totalschartfromlines(lines, chart, options);
 }
 
 void noteoutcome(const chart_outcome& outcome, std::string& note) {

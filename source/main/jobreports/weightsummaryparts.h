@@ -40,11 +40,8 @@ void emptychart(totals_chart& chart);
 
 // The chart of one release's lines in the engine's estimating form with the twelve coating
 // groups and the stock-length rule; `prodlines` counts function-code lines as single lines.
-// A metric job's weights and lengths are turned into pounds and feet (x 2.2046).
+// The weights are pounds, a metric job's lines each weighing whole pounds; lengths are feet.
 chart_outcome releasechartof(const std::vector<barline>& lines, totals_chart& chart, bool prodlines);
-
-// Every weight and length cell that is not 0 times 2.2046 (kilograms to pounds); pieces stay.
-void kilogramstopounds(totals_chart& chart);
 
 // Notes an outcome the engine could not finish into `note` (once per kind of text).
 void noteoutcome(const chart_outcome& outcome, std::string& note);

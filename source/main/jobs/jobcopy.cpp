@@ -152,9 +152,9 @@ void frmJobmaster::Copyjobwithrelstofromfloppy(const std::string& jobno, const s
         return;
     }
     // Names that become part of paths must stand as file names.
-    if (!is_safe_file_name(job) || (!renameto.empty() && (!is_safe_file_name(renameto) || renameto.size() > 8))) {
+    if (!is_safe_file_name(jobno) || (!renameto.empty() && (!is_safe_file_name(renameto) || renameto.size() > 8))) {
         playerrorsound();
-        msgbox("Invalid Name: " + (is_safe_file_name(job) ? renameto : job), vbCritical,
+        msgbox("Invalid Name: " + (is_safe_file_name(jobno) ? renameto : job), vbCritical,
                "Copy Job to/from USB Flash Drive. Can not proceed.");
         return;
     }
@@ -278,7 +278,7 @@ void frmJobmaster::Copyestimatestofloppy(int first, int last, const std::string&
     std::string none;
     for (int i = first; i <= last; ++i) {
         const std::string job = trimvalue(jobarray[static_cast<std::size_t>(i)].Jobnumber);
-        if (job.empty() || !is_safe_file_name(job)) continue;
+        if (job.empty() || !is_safe_file_name(jobarray[static_cast<std::size_t>(i)].Jobnumber)) continue;
         const std::string target = d + ":\\" + filenamepart(barlistfilepath(job));
         // The estimate the store holds, its file or its rows; one it does not hold is named.
         for (;;) {

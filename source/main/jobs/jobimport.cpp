@@ -191,7 +191,7 @@ void frmJobmaster::cmdImportmergedatdetfiles_Click() {
         resetarraytotallines(n);
         for (std::size_t i = 1; i < files.size(); ++i) {
             const std::string name = trimvalue(files[i]);
-            if (name.empty() || !is_safe_file_name(name)) continue;
+            if (name.empty() || !is_safe_file_name(files[i])) continue;
             relline rel{};
             fgetbarlstheaderfile(folder + name, jobarray[static_cast<std::size_t>(old) + i], rel);
             if (i % 100 == 0) showdisplaybox(str(static_cast<long long>(i)) + " Jobs . . .", 0.1f);
@@ -214,7 +214,7 @@ void frmJobmaster::cmdImportmergedatdetfiles_Click() {
         std::string name = trimvalue(files[i]);
         if (name.empty()) continue;
         // A name from the import folder becomes part of our paths only when it is a plain file name.
-        if (!is_safe_file_name(name)) {
+        if (!is_safe_file_name(files[i])) {
             ++handled;
             continue;
         }
@@ -279,7 +279,7 @@ void frmJobmaster::cmdImportmergedatdetfiles_Click() {
                 // Rename with the next free release number.
                 const std::string job = trimvalue(jobnopart(name));
                 std::vector<relline> rels(2);
-                if (is_safe_file_name(job)) fgetahrellst(job, rels);
+                if (is_safe_file_name(jobnopart(name))) fgetahrellst(job, rels);
                 std::int64_t best = 0;
                 for (std::size_t r = 1; r < rels.size(); ++r) {
                     const std::string d = digitsonly(relnamesuffix(ucase(trimvalue(rels[r].Releasenumber))));
@@ -417,7 +417,7 @@ void frmJobmaster::cmdImportmergedatdetfiles_Click() {
         } else {
             for (std::size_t i = 1; i < emptying.size(); ++i) {
                 const std::string n = trimvalue(emptying[i]);
-                if (n.empty() || !is_safe_file_name(n)) continue;
+                if (n.empty() || !is_safe_file_name(emptying[i])) continue;
                 // a file that was listed but could not be imported stays; skipped ones go
                 if (std::find(failedfiles.begin(), failedfiles.end(), ucase(n)) == failedfiles.end())
                     killfilewithretry(folder + n);

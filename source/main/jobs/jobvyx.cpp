@@ -33,7 +33,7 @@ void frmJobmaster::cmdVYXprogram_Click() {
     } else if (validindex(static_cast<std::int16_t>(r), linesperscreen)) {
         const int k = joblineforgridrow(r);
         if (k >= 1 && k <= count()) job = trimvalue(jobarray[static_cast<std::size_t>(k)].Jobnumber);
-        if (job.empty() || !is_safe_file_name(job)) {
+        if (job.empty() || !is_safe_file_name(jobarray[static_cast<std::size_t>(k)].Jobnumber)) {
             playerrorsound();
         } else {
             replace_file(pathondrivec(cfg.miscfolder + "lastVYX.TXT"), job + "\r\n", write_gate::always);

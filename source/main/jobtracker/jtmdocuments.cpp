@@ -105,7 +105,7 @@ std::vector<std::string> jtmtagnumberslines(const std::vector<loadlisttablerow>&
 void jtmtagnumberslistwrite(std::string_view relno) {
     if (!cfg.jobtrackerused || isblank(relno)) return;
     const std::string name = trimvalue(relno);
-    if (!is_safe_file_name(name)) return;
+    if (!is_safe_file_name(relno)) return;
     makefolder(jtmtagnumbersfolder());
     std::string bytes;
     for (const std::string& line : jtmtagnumberslines(loadlisttable)) bytes += line + "\r\n";

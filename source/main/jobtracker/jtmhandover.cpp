@@ -119,7 +119,7 @@ void jtmpdffoldersupload() {
             listfiles(folder + "*.PDF", names);
             for (std::size_t i = 1; i < names.size() && !restart; ++i) {
                 const std::string name = ucase(trimvalue(names[i]));
-                if (isblank(name) || !is_safe_file_name(name)) continue;
+                if (isblank(name) || !is_safe_file_name(names[i])) continue;
                 if (!handoverfile(pass, folder, archive, name, restart)) break;
             }
             if (restart) break;

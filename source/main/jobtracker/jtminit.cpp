@@ -236,7 +236,7 @@ void jtminitialize(std::int32_t& stopcode, bool pendingonly) {
             const std::string jobno = trimvalue(job.Jobnumber.view());
             if (cfg.debugedb) msgbox("relsubforonejob starts for job = " + jobno, vbOKOnly, "File Conversion");
             std::vector<relline> rels(1);
-            if (is_safe_file_name(jobno)) {
+            if (is_safe_file_name(job.Jobnumber.view())) {
                 const store_result read = fgetahrellst(jobno, rels);
                 readwhole = readwhole && read.ok;
                 if (failed(read, 0, jobno)) {

@@ -156,7 +156,7 @@ void jtmrefreshdeliverydates() {
     std::vector<std::string> done;
     for (const jtm_outdated& e : entries) {
         const std::string job = trimvalue(e.jobno);
-        if (isblank(job) || !is_safe_file_name(job)) continue;
+        if (isblank(job) || !is_safe_file_name(e.jobno)) continue;
         bool seen = false;
         for (const std::string& d : done) seen = seen || sametext(d, job);
         if (seen) continue;

@@ -84,7 +84,7 @@ void drawmetafile(bendfieldset& fields, std::int32_t x, std::int32_t y, double s
 
 std::string bendpcsfile(std::string_view bendtype) {
     const std::string t = trimvalue(bendtype);
-    if (t.empty() || !is_safe_file_name(t)) return {};
+    if (t.empty() || !is_safe_file_name(bendtype)) return {};
     return bendpcspath(t) + "T" + t + ".PCS";
 }
 
@@ -92,7 +92,7 @@ std::string bendframefile() { return cfg.systemdrive + "\\TALVERN\\SYSTEM\\pix\\
 
 std::string customshapemetafile(std::string_view bendtype) {
     const std::string t = ucase(trimvalue(bendtype));
-    if (t.empty() || !is_safe_file_name(t)) return {};
+    if (t.empty() || !is_safe_file_name(bendtype)) return {};
     const std::string name = t + ".wmf";
     for (const char* folder : {"bendswmx\\", "bendswmf\\"})
         if (fileexists(cfg.miscfolder + folder + name)) return cfg.miscfolder + folder + name;

@@ -365,7 +365,7 @@ void frmZZprintbendtypes::placecell(std::string_view entry, double x, double y, 
     printdoc& d = VSPrinter();
     const std::string k = trimvalue(entry);
     std::string file;
-    if (is_safe_file_name(k)) file = bendpicturepath(k, true) + k + ".wmf";
+    if (is_safe_file_name(entry)) file = bendpicturepath(k, true) + k + ".wmf";
     const bool exists = !file.empty() && fileexists(file);
     if (!exists && !requested) return;
     set_caption("Type " + k);
@@ -527,7 +527,7 @@ void frmZZprintbendtypes::createbmpfilesfromwmfbendtypes(const std::vector<std::
         for (const char* c : {"cmdExit", "cmdPrintbendtypes"}) button(c)->hide();
         for (const char* l : {"Label1", "Label2", "Label3"}) label(l)->hide();
         const std::string source = picturefolder() + trimvalue(name);
-        if (!is_safe_file_name(trimvalue(name)) || !fileexists(source)) continue;
+        if (!is_safe_file_name(name) || !fileexists(source)) continue;
         const std::string folder = cfg.miscfolder + "bendsbmp\\";
         makefolder(folder);
         const std::string target = folder + replaceall(ucase(trimvalue(name)), ".WMF", ".BMP");

@@ -92,7 +92,8 @@ void getschedulelinefields(barlistprintrun& run) {
     if (choiceset(14) && line.cutlen > 0) s.printlength = line.cutlen;
     s.cutlen = line.cutlen;
     s.bent = isblank(s.typ) ? 0 : 1;
-    s.weight = lineweightmarkup(line) * (app.metricmode ? 0.4536 : 1.0) * printwtfactor;
+    // In the printed unit, as the totals chart weighs the line: pounds, or pounds x 0.4536.
+    s.weight = lineweightmarkup(line) * (printweightskg() ? 0.4536 : 1.0);
     s.unworked = isunworkedline(line);
     s.dims.fill(0);
     if (s.bent != 0)

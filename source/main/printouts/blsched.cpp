@@ -278,7 +278,7 @@ void printscheduleline(barlistprintrun& run, std::int32_t i) {
         if (!printlaserlayout && !printbendschedule && !printdotschedule) {
             std::string weight = weightshidden123() ? std::string()
                                  : s.unworked        ? std::string(6 - 2, ' ') + unworkedfigure
-                                                     : numbertowidth(s.weight, 6);
+                                                     : numbertowidth(wholeweight(s.weight), 6);
             if (style125() && line.dim[6] > 0 && line.dim[12] > 0) {
                 std::string r = trimvalue(lengthtotextother(s.dims[12], printweightunits[0]));
                 if (dimsimperial()) r = trimvalue(imperialforms(r));
@@ -306,7 +306,8 @@ void printscheduleline(barlistprintrun& run, std::int32_t i) {
     }
     s.prevsize = line.szgr.str();
     ++printflags[1];
-    s.sizeweight += s.weight;
+    // The size's total is the sum of the weights its lines print.
+    if (!s.unworked) s.sizeweight += wholeweight(s.weight);
 }
 
 // --- Column headings and positions ---------------------------------------------------------------

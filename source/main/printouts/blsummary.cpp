@@ -18,10 +18,15 @@
 #include "core/state.h"
 #include "printouts/listprims.h"
 #include "printouts/printoutstate.h"
+#include "printouts/printpass.h"
+#include "printouts/printsession.h"
+#include "printouts/scrapallowance.h"
 #include "printouts/printouttests.h"
 #include "printouts/receivedby.h"
 #include "records/matline.h"
 #include "store/parmslines.h"
+#include "store/totalschart.h"
+#include "weights/totalsengine.h"
 #include "weights/lineweight.h"
 
 #include <algorithm>
@@ -180,7 +185,9 @@ void printweightsummary(barlistprintrun& run) {
             for (int c = 1; c <= 4; ++c) {
                 const int g = categories[c];
                 const double qty = round_half_even(chart(k, g, 1, 1, f));
-                const double exact = printwtfactor * chart(k, g, 2, 1, f);
+                // The chart is in the printed unit, each line a whole weight: a row is the sum
+                // of its lines, and the totals the sum of the rows.
+                const double exact = chart(k, g, 2, 1, f);
                 const double weight = wholeweight(exact);
                 if (qty > 0) printtextat(numbertowidth(qty, 7), qtyat(c), line, true);
                 if (weight > 0)
@@ -203,6 +210,13 @@ void printweightsummary(barlistprintrun& run) {
     }
     unworkednotes(run);
     if (!cfg.sitecode101 && app.metricmode && !printweightunits[1] && matcount >= 1 && matcount <= chart.materials()) {
+        // The pounds of the same lines, each line whole pounds as the release keeps them.
+        totals_chart pounds;
+        chart_options options = barlistchartoptions(run.coatingsplit);
+        options.kilograms = false;
+        const chart_outcome outcome = totalschartfromlines(run.worklist, pounds, options);
+        if (!outcome.complete()) throw printout_failure(outcome.message());
+        scrappersizeprint(pounds);
         s.offset += 6;
         double line = rowline(s);
         drawstylegridlines(static_cast<std::int16_t>(line), 0, 76, false);
@@ -216,7 +230,7 @@ void printweightsummary(barlistprintrun& run) {
             for (int c = 1; c <= 4; ++c) {
                 const int g = categories[c];
                 const double qty = round_half_even(chart(matcount, g, 1, 1, 1));
-                const double weight = wholeweight(chart(matcount, g, 2, 1, 1) * 2.2046);
+                const double weight = wholeweight(pounds(matcount, g, 2, 1, 1));
                 if (qty > 0) printtextat(numbertowidth(qty, 7), qtyat(c), line, true);
                 if (weight > 0) printtextat(numbertowidth(weight, 7), weightat(c), line, true);
             }

@@ -224,7 +224,10 @@ class checklistwriter {
 
     void summary() {
         totals_chart chart;
-        totalschartfromlines(lines_, chart, currentchartoptions(false));
+        // In the printed unit, each line a whole weight, so that the rows add up to the totals.
+        chart_options options = currentchartoptions(false);
+        options.kilograms = printweightskg();
+        totalschartfromlines(lines_, chart, options);
         scrappersizeprint(chart);
         const bool kilograms = (app.metricmode && !printweightunits[1]) || (app.imperialmode && printweightunits[1]);
         w_.endline();
@@ -267,7 +270,7 @@ class checklistwriter {
             static constexpr int categories[4] = {5, 1, 3, 2};
             for (int g = 0; g < 4; ++g) {
                 const double pieces = round_half_even(chart(m, categories[g], 1, 1, 1));
-                const double weight = round_half_even(chart(m, categories[g], 2, 1, 1) * printwtfactor);
+                const double weight = round_half_even(chart(m, categories[g], 2, 1, 1));
                 if (pieces > 0) {
                     w_.tab(15 + 14 * g);
                     w_.write(numbertowidth(pieces, 7));

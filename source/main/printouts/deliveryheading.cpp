@@ -346,9 +346,20 @@ void layout::totalscharts() {
     if (cfg.parmline463)
         for (std::int32_t i = 1; i <= ub; ++i)
             if (ismeshline(lines[static_cast<std::size_t>(i)])) meshweight += lineweight(lines[static_cast<std::size_t>(i)]);
-    chart = totals_chart();
-    stockchart = totals_chart();
+    // In the printed unit, each line a whole weight, so that the rows add up to the totals;
+    // a metric list's pound totals from the lines' own pounds.
+    fillcharts(chart, stockchart, printweightskg());
+    poundchart = totals_chart();
+    poundstockchart = totals_chart();
+    if (app.metricmode && !printweightunits[1] && !cfg.parmline330) fillcharts(poundchart, poundstockchart, false);
+}
+
+void layout::fillcharts(totals_chart& into, totals_chart& stockinto, bool kilograms) {
+    using namespace deliveryheading_detail;
+    into = totals_chart();
+    stockinto = totals_chart();
     chart_options options = currentchartoptions(false);
+    options.kilograms = kilograms;
     // A line whose length could not be worked out is on the list: its bars are counted.
     options.countunworked = true;
     if (cfg.parmline535) {
@@ -356,35 +367,38 @@ void layout::totalscharts() {
         options.estimating = true;
         options.prodlines = true;
         options.twelvecoatings = true;
-        checkoutcome(totalschartrebar(lines, chart, false, options));
-        if (cfg.linlabel) checkoutcome(totalschartrebar(lines, stockchart, true, options));
+        checkoutcome(totalschartrebar(lines, into, false, options));
+        if (cfg.linlabel) checkoutcome(totalschartrebar(lines, stockinto, true, options));
     } else {
         if (cfg.parmline534) {
             chart_options o = options;
             o.prodlines = true;
-            checkoutcome(totalschartfromlines(lines, chart, o));
+            checkoutcome(totalschartfromlines(lines, into, o));
         } else {
-            checkoutcome(totalschartrebar(lines, chart, false, options));
+            checkoutcome(totalschartrebar(lines, into, false, options));
         }
-        if (cfg.linlabel) checkoutcome(totalschartrebar(lines, stockchart, true, options));
+        if (cfg.linlabel) checkoutcome(totalschartrebar(lines, stockinto, true, options));
     }
     if (cfg.parmline338) {
         totals_chart all;
-        checkoutcome(totalschartfromlines(lines, all, currentchartoptions(false)));
+        chart_options o = currentchartoptions(false);
+        o.kilograms = kilograms;
+        checkoutcome(totalschartfromlines(lines, all, o));
         accflag = false;
         const int m = matcount;
-        if (m >= 1 && m <= all.materials() && m <= chart.materials()) {
+        if (m >= 1 && m <= all.materials() && m <= into.materials()) {
             const double total = all(m, 5, 2, 1, 1);
-            const double excess = total - chart(m, 5, 2, 1, 1);
+            const double excess = total - into(m, 5, 2, 1, 1);
             if (excess > 0) {
-                if (excess - meshweight > 0) accflag = true;
-                chart(m, 5, 2, 1, 1) = total;
+                const double mesh = kilograms ? poundstokg(meshweight) : meshweight;
+                if (excess - mesh > 0) accflag = true;
+                into(m, 5, 2, 1, 1) = total;
             }
         }
     }
     if (printdrawing) {
-        scrappersizeprint(chart);
-        if (cfg.linlabel) scrappersizeprint(stockchart);
+        scrappersizeprint(into);
+        if (cfg.linlabel) scrappersizeprint(stockinto);
     }
 }
 
@@ -422,8 +436,7 @@ void layout::summaryheading() {
     if (kilograms()) {
         title = "METRIC WEIGHT SUMMARY (KG)";
     } else if (cfg.parmline150) {
-        double total = chartvalue(chart, matcount, 5, 2, 1);
-        if (app.metricmode) total *= 2.2046;
+        const double total = chartvalue(chart, matcount, 5, 2, 1); // pounds: the printed unit
         title = "WEIGHT SUMMARY (" + trimvalue(numbertowidth(std::nearbyint(total), 7)) + " LBS)";
     } else {
         title = "WEIGHT SUMMARY (LBS)";
@@ -449,7 +462,7 @@ void layout::summaryheading() {
     drawcolrules(rowline(), 0, 100);
 }
 
-void layout::summarycells(int mr, int j, double factor) {
+void layout::summarycells(int mr, int j, const totals_chart& chart, const totals_chart& stockchart) {
     using namespace deliveryheading_detail;
     const summarygrid g = grid();
     static constexpr int categories[4] = {0, 2, 3, 1};
@@ -469,7 +482,6 @@ void layout::summarycells(int mr, int j, double factor) {
                 if (c == 3 && cfg.parmline535) value += chartvalue(chart, mr, 4, measure, j);
                 if (c == 3 && cfg.linlabel) value -= chartvalue(stockchart, mr, 5, measure, j);
             }
-            if (measure == 2) value *= factor;
             value = std::nearbyint(value);
             if (value > 0) printtextatcolif(printdrawing, numbertowidth(value, 7), cellcolumn(c, k), deliveryrowline(), true);
             if (c == 3 && k == 1 && j == 1 && mr >= 1 && mr < static_cast<int>(mattable.size()) &&
@@ -537,7 +549,7 @@ void layout::weightsummary() {
                     label = stripsizeunit(label) + "_" + trimvalue(coatingcodeofindex(static_cast<std::int16_t>(j)));
             }
             printtextatcolif(printdrawing, label, 1, deliveryrowline(), false);
-            summarycells(mr, j, printwtfactor);
+            summarycells(mr, j, chart, stockchart);
             drawcolrules(rowline(), 0, 100);
             if (row >= rowsperpage) {
                 endpage();
@@ -552,7 +564,7 @@ void layout::weightsummary() {
         printtextatcolif(printdrawing, "IMPERIAL WEIGHT SUMMARY (LBS)", 37, deliveryrowline(), false);
         row = static_cast<std::int16_t>(row + 1);
         printtextatcolif(printdrawing, "TOTALS", 1, deliveryrowline(), false);
-        summarycells(m, 1, 2.2046);
+        summarycells(m, 1, poundchart, poundstockchart);
         drawcolrules(rowline(), 0, 100);
     }
     totalsnote();

@@ -71,7 +71,10 @@ class layout {
     void columnheadingstep();
     void summaryheading();
     void totalsnote();
-    void summarycells(int mr, int j, double factor);
+    // The cells of row mr, coating j, of a chart and its stock chart (both in one unit).
+    void summarycells(int mr, int j, const totals_chart& chart, const totals_chart& stockchart);
+    // The list's charts with the weights in kilograms or pounds, each line whole.
+    void fillcharts(totals_chart& into, totals_chart& stockinto, bool kilograms);
     bool labourline(std::int32_t i);
     void placestraight(std::int32_t i, bool& flush);
     void printblock();
@@ -111,7 +114,8 @@ class layout {
     linevalues v;
 
     // Weight summary.
-    totals_chart chart, stockchart;
+    totals_chart chart, stockchart;       // in the printed unit
+    totals_chart poundchart, poundstockchart; // a metric list's pounds (its pound totals row)
     double meshweight = 0;
     bool accflag = false;
 };

@@ -102,9 +102,9 @@ std::string padnote(const std::string& note) {
 double deliveryrowline() { return printflags[1] * 2.0 + printrowheight; }
 
 double deliverylineweight(barline& line) {
-    double w = lineweightmarkup(line);
-    if (app.metricmode) w *= 0.4536;
-    return w * printwtfactor;
+    // In the printed unit, as the totals chart weighs the line: pounds, or pounds x 0.4536.
+    const double w = lineweightmarkup(line);
+    return printweightskg() ? poundstokg(w) : w;
 }
 
 std::string stripgrademarks(std::string_view text) {
@@ -204,7 +204,7 @@ void deliverystraightslot(std::vector<barline>& lines, std::int32_t number, int 
         }
         t[4] = mark;
         if (!cfg.parmline340 && !choiceset(8))
-            t[5] = numbertowidth(std::floor(deliverylineweight(line)), 6);
+            t[5] = numbertowidth(wholeweight(deliverylineweight(line)), 6);
     }
     const int x = (column - 1) * 34;
     const auto at = static_cast<std::int16_t>(std::lround(deliveryrowline()));

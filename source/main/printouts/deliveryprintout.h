@@ -26,8 +26,8 @@ void deliverylistprintout(barlistprintrun& run, std::int16_t copy);
 
 // The line of the current row: printflags[1] x 2 + printrowheight.
 double deliveryrowline();
-// The weight of a line in the print unit: lineweightmarkup, x 0.4536 in a metric job, x
-// printwtfactor.
+// The weight of a line in the print unit: lineweightmarkup (pounds), x 0.4536 when the
+// printout's weights are kilograms (printweightskg).
 double deliverylineweight(barline& line);
 // Installation 10 only, and only for a text holding "60", "420" or "615": every "-615", "615",
 // "-60", "60", "-420" and "420" removed, in that order.

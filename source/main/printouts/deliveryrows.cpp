@@ -24,6 +24,7 @@
 #include "printouts/printouttests.h"
 #include "printouts/receivedby.h"
 #include "weights/linetests.h"
+#include "weights/lineweight.h"
 #include "weights/summarylines.h"
 
 #include <QLocale>
@@ -136,7 +137,7 @@ void layout::values(std::int32_t i) {
     v.bent = isblank(line.typ.str()) ? 0 : 1;
     v.printedlen = roundlengthsoption() ? roundtoinchup(line.taglen) : line.taglen;
     if (choiceset(14) && line.cutlen > 0) v.printedlen = line.cutlen;
-    v.weight = deliverylineweight(line);
+    v.weight = wholeweight(deliverylineweight(line)); // as the summary adds it
     if (v.bent)
         for (int d = 1; d <= 12; ++d) v.dims[static_cast<std::size_t>(d)] = line.dim[d];
     if (v.dims[12] > 0 && v.dims[6] == 0) {

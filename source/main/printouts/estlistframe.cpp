@@ -194,15 +194,18 @@ void estpageheader() {
     getletterhead(lh, curjobline.companyindex, false);
     const std::string logo = putcompanyindexinname(trimvalue(cfg.logofile));
     const std::string logo2 = putcompanyindexinname(trimvalue(cfg.logofile2));
-    const bool haslogo = !isblank(logo) && fileexists(logo);
+    // A logo file that holds no picture the program reads counts as missing: the letterhead
+    // prints in its place.
+    const picture logopicture = !isblank(logo) && fileexists(logo) ? loadpicture(logo) : picture{};
+    const bool haslogo = !logopicture.empty();
     if (!haslogo && !isblank(logo2) && fileexists(logo2)) {
         const picture p = loadpicture(logo2);
         d.drawpicture(p, 1.7 * 1440, 0, cfg.logo2width * 1440, cfg.logo2height * 1440);
     }
     estprintat(s.pagetitle, 30, estchoices.estcompress ? s.firstline - 11 : s.firstline - 4, false);
     if (haslogo) {
-        const picture p = loadpicture(logo);
-        d.drawpicture(p, (3.7 - cfg.logowidth / 2) * 1440, 0.1 * 1440, cfg.logowidth * 1440, cfg.logoheight * 1440);
+        d.drawpicture(logopicture, (3.7 - cfg.logowidth / 2) * 1440, 0.1 * 1440, cfg.logowidth * 1440,
+                      cfg.logoheight * 1440);
     } else {
         for (int k = 1; k <= 5; ++k) estprintat(trimvalue(lh[static_cast<std::size_t>(k)]), 30, k, false);
     }

@@ -89,9 +89,8 @@ std::string weighttext(barline& line) {
     if (isunworkedline(line)) return std::string(8 - 2, ' ') + unworkedfigure;
     const std::optional<double> known = lineweightknown(line, app.imperialmode);
     if (!known) return "Not Calc";
-    double w = *known;
-    if (!app.imperialmode) w *= 0.4536;
-    w *= estlist().weightfactor;
+    // In the printed unit and whole, as the totals add the line up: pounds, or pounds x 0.4536.
+    const double w = wholeweight(estweightsinkg() ? poundstokg(*known) : *known);
     if (w >= 2000000000.0) return "Too Big!";
     return widthtext(w, 8);
 }

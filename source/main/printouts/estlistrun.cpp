@@ -142,7 +142,7 @@ std::int32_t estlastlinefor(std::int32_t lines, bool compress, bool tracking) {
 }
 
 std::string estexportpath(std::string_view jobnumber) {
-    const std::optional<std::string> name = safe_file_name(ucase(trimvalue(jobnumber)));
+    const std::optional<std::string> name = safe_file_name(ucase(jobnumber));
     if (!name || name->empty()) return "";
     std::string folder = trimvalue(cfg.estcsvfolder);
     if (folder.size() >= 2 && folder[1] == ':') {

@@ -61,6 +61,11 @@ double weighttons(double w, bool kilograms, int places) {
 
 const totals_chart& chart() { return *current.chart; }
 double cell(int m, int g, int measure, int c) { return chart()(m, g, measure, 1, c); }
+// A weight as printed: from the printed unit's chart when there is one.
+double printedweight(const totals_chart& c, int m, int g, int coating) {
+    if (current.weights && &c == current.chart) return (*current.weights)(m, g, 2, 1, coating);
+    return estlist().weightfactor * c(m, g, 2, 1, coating);
+}
 bool hascontent(int m, int c) { return cell(m, 5, 1, c) != 0 || cell(m, 5, 2, c) != 0; }
 
 const matline& material(int m) { return mattable[static_cast<std::size_t>(m)]; }
@@ -158,7 +163,7 @@ void printrow(int m, int c, const std::string& label, bool twopass, int pass) {
         for (int k = 1; k <= 2; ++k) {
             double value = 0;
             if (k == 2) {
-                value = rounded(e.weightfactor * cell(m, g, 2, c));
+                value = rounded(printedweight(chart(), m, g, c));
             } else if (s.estlistqty) {
                 value = rounded(cell(m, g, 1, c));
             } else if (percentofcategory) {
@@ -250,7 +255,7 @@ void twopasslayout() {
                 std::string label;
                 if (m == matcount) {
                     s.bodyline += 2;
-                    const double w = round_half_even(e.weightfactor * cell(matcount, 5, 2, 1));
+                    const double w = round_half_even(printedweight(chart(), matcount, 5, 1));
                     const bool metric = estweightsinkg();
                     const double t = weighttons(w, metric, 3);
                     label = "Total " + formatnumber(t, "###,###.000") + (metric ? " MTons" : " Tons");
@@ -346,7 +351,7 @@ int totalsblockheight(const totals_chart& chart) {
 
 std::string totalrowlabel(const totals_chart& chart, int c) {
     const estlist_state& e = estlist();
-    const double w = round_half_even(e.weightfactor * chart(matcount, 5, 2, 1, c));
+    const double w = round_half_even(esttotalsblock::printedweight(chart, matcount, 5, c));
     const bool metric = !e.call.reportmode && estweightsinkg();
     const double t = esttotalsblock::weighttons(w, metric, 3);
     std::string label = estcoatingname(c) + " " + formatnumber(t, "###,###.000") + (metric ? " MTons" : " Tons");
@@ -463,8 +468,17 @@ void groupblock(std::vector<barline>& lines, std::int32_t first, std::int32_t la
         else if (s.adlabel.size() > 1 && s.adlabel[0] == 'D') s.adlabel = "DED " + s.adlabel.substr(1);
         if (!isblank(s.adlabel)) s.blocktitle = s.adlabel + "> " + trimvalue(head.structure);
     }
+    // Weights printed in the other unit come from the lines weighed in it.
+    totals_chart printed;
+    if (e.weightfactor != 1 && !s.softmetricweights) {
+        chart_options inunit = options;
+        inunit.kilograms = estweightsinkg();
+        totalschartaccumulate(first, last, lines, printed, inunit);
+        s.weights = &printed;
+    }
     s.chart = &chart;
     printtotalsblock();
+    s.weights = nullptr;
     s.chart = &chart;
     s.bodyline += 6;
 }
@@ -568,8 +582,21 @@ void esttotalspart(std::vector<barline>& lines, const std::vector<barline>* orig
     s.blocktitle = counts[2] != 0 || counts[3] != 0 ? "TOTAL Excl. Alt. ADDS" : "GRAND TOTALS";
     if (s.blocktitle == "GRAND TOTALS" && cfg.parmline525 && s.printline >= e.firstline + 5) esttotalsblock::totalsnewpage();
     if (!estchoices.estnograndtotals) {
+        // Weights printed in the other unit come from the lines weighed in it.
+        totals_chart printed, printedadds, printeddeducts;
+        if (e.weightfactor != 1 && !s.softmetricweights) {
+            chart_options inunit = options;
+            inunit.kilograms = estweightsinkg();
+            printed.resize(matcount, 12);
+            printedadds.resize(matcount, 12);
+            printeddeducts.resize(matcount, 12);
+            group_counts unused{};
+            totalschartaddsdeducts(lines, printed, printedadds, printeddeducts, unused, inunit);
+            s.weights = &printed;
+        }
         s.chart = &chart;
         printtotalsblock();
+        s.weights = nullptr;
     }
     // Each line whose length could not be worked out, named under the totals.
     for (std::size_t i = 1; i < lines.size(); ++i) {

@@ -25,6 +25,10 @@ struct esttotals_state {
     bool softmetricweights = false;
     bool estlistqty = false; // the first cell of a column shows pieces instead of a percentage
     const totals_chart* chart = nullptr;
+    // The same lines weighed in the printed unit (each line whole), when it is not the job's:
+    // the weights printed come from it, so that the rows add up to the totals. Unset: the
+    // chart's weights times the list's weight factor.
+    const totals_chart* weights = nullptr;
 };
 esttotals_state& esttotals();
 

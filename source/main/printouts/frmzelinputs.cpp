@@ -121,7 +121,7 @@ bool coversheetstep() {
 } // namespace frmzelinputs
 
 std::string estcoversheetpath() {
-    const std::optional<std::string> name = safe_file_name(ucase(trimvalue(curjobline.Jobnumber)));
+    const std::optional<std::string> name = safe_file_name(ucase(curjobline.Jobnumber.view()));
     if (!name || name->empty()) return "";
     return frmzelinputs::estimatefolder() + *name + ".DOC";
 }

@@ -221,7 +221,7 @@ class loadlistprinter {
     bool uniform_ = false, scn_ = false;
     int perpage_ = 25, pages_ = 1, page_ = 0, nostr_ = 0;
     double base_ = 11;
-    double totalweight_ = 0; // the chart's exact total, in the job's unit
+    double totalweight_ = 0; // the chart's total (whole line weights), in the job's unit
     std::string longest_;
     bool longestmade_ = false;
 

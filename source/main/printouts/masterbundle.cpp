@@ -18,6 +18,7 @@
 #include "store/letterheads.h"
 #include "tags/tagrun.h"
 #include "tags/tagtexts.h"
+#include "weights/lineweight.h"
 
 #include <algorithm>
 
@@ -113,7 +114,7 @@ void printmasterbundlechecklist(const std::vector<barline>& lines, const jobline
             const tagrunentry& e = tagruntable[j];
             if (e[1] != i || e[3] < 1 || static_cast<std::size_t>(e[3]) >= lines.size()) continue;
             const barline& line = lines[static_cast<std::size_t>(e[3])];
-            b.weight = round_half_even(b.weight + taglineweight(e[4], line.taglen, line).value_or(0));
+            b.weight += wholeweight(taglineweight(e[4], line.taglen, line).value_or(0));
             ++b.tags;
             b.pieces += e[4];
             b.longest = std::max(b.longest, line.taglen);

@@ -18,6 +18,8 @@ bool printlaserlayout = false;
 std::string printheaderfield;
 std::array<bool, 2> printweightunits{};
 double printwtfactor = 0;
+
+bool printweightskg() { return app.metricmode != printweightunits[1]; }
 std::string printwtunit;
 double printxoffset = 0;
 double printxoffset5 = 0;

@@ -42,6 +42,9 @@ extern std::string printheaderfield; // the heading date, MM/DD/YY
 // [0] lengths, [1] weights print in the other unit system than the job's.
 extern std::array<bool, 2> printweightunits;
 extern double printwtfactor;    // 1, 0.4536 (pounds to kilograms) or 2.2046 (kilograms to pounds)
+// True when the printout's weights are kilograms: a metric job's own unit, or an imperial
+// job's other one (printweightunits[1]).
+bool printweightskg();
 extern std::string printwtunit; // "LB", "KG" or "" (weights hidden below style 4)
 extern double printxoffset;     // columns: left offset of the bar-list grid
 extern double printxoffset5;    // columns: left offset of style 5 (2.5 while it prints)

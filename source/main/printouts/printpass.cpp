@@ -70,6 +70,8 @@ chart_options barlistchartoptions(bool coatingsplit) {
     chart_options o = currentchartoptions(false);
     // A line whose length could not be worked out is on the list: its bars are counted.
     o.countunworked = true;
+    // The weights in the printed unit, each line whole, as its row prints it.
+    o.kilograms = printweightskg();
     if (cfg.sitecode101 || (style125() && cfg.parmline380)) {
         o.estimating = true;
         o.prodlines = true;

@@ -94,7 +94,10 @@ class recutlist {
         firstended_ = false;
         notesbox();
         totals_chart chart;
-        totalschartfromlines(lines_, chart, currentchartoptions(false));
+        // In the printed unit, each line a whole weight, so that the rows add up to the totals.
+        chart_options options = currentchartoptions(false);
+        options.kilograms = printweightskg();
+        totalschartfromlines(lines_, chart, options);
         const int shown = summary(chart);
         firsttop_ = 25 + 2 * shown;
         firstrows_ = static_cast<int>(std::floor((7.5 - firsttop_ / 8.0) * 4)) - 1;
@@ -200,7 +203,7 @@ class recutlist {
             static constexpr int categories[4] = {5, 1, 3, 2};
             for (int g = 0; g < 4; ++g) {
                 const double pieces = round_half_even(chart(m, categories[g], 1, 1, 1));
-                const double weight = round_half_even(chart(m, categories[g], 2, 1, 1) * printwtfactor);
+                const double weight = round_half_even(chart(m, categories[g], 2, 1, 1));
                 if (pieces > 0) recuttext(numbertowidth(pieces, 7), 15 + 23 * g, 13 + l, true);
                 if (weight > 0) recuttext(numbertowidth(weight, 7), 23 + 23 * g, 13 + l, true);
             }

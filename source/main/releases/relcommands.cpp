@@ -128,7 +128,7 @@ void frmRelmaster::cmdJobnotes_Click() {
     for (int start = 0; start < 100; ++start) {
         curjobline.Jobnumber = ucase(curjobline.Jobnumber.str());
         const std::string relfolder = cfg.datadrive + "\\TALVERN\\DATA\\REL\\";
-        const std::string document = data_file_path(relfolder, trimvalue(curjobline.Jobnumber) + ".DOC");
+        const std::string document = data_file_path(relfolder, curjobline.Jobnumber.view(), ".DOC");
         if (document.empty()) return;
         if (fileexists(document)) {
             openjobnotes(document);
@@ -224,7 +224,7 @@ void frmRelmaster::cmdRegeneraterelfile_Click() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     rellineschanged = true;
     std::vector<std::string> names;
-    if (is_safe_file_name(job) && !job.empty())
+    if (is_safe_file_name(curjobline.Jobnumber) && !job.empty())
         listfiles(cfg.datadrive + "\\TALVERN\\DATA\\BARLISTS\\" + job + "-*.DAT", names);
     int n = 0;
     for (std::size_t i = 1; i < names.size(); ++i) {

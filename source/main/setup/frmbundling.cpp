@@ -74,7 +74,7 @@ bool lengthcolumn(int col) { return col >= 10 && col % 2 == 0; }
 std::string typedname(std::string_view answer) {
     const std::string t = ucase(trimvalue(answer));
     if (t.empty()) return {};
-    const auto safe = safe_file_name(t);
+    const auto safe = safe_file_name(ucase(answer));
     if (!safe || safe->empty()) return {};
     return leftchars(fixfilename(*safe), 8);
 }
@@ -263,7 +263,7 @@ void frmBundling::File1_Click(std::string_view entry) {
     if (name.empty()) return;
     if (sametext(name, currentbundlingfile)) {
         msgbox(name + " is the current bundling file!", vbOKOnly, bundlingeditor::filetitle);
-    } else if (is_safe_file_name(name) && savebeforeswitch()) {
+    } else if (is_safe_file_name(entry) && savebeforeswitch()) {
         currentbundlingfile = name;
         newfile();
         msgbox("Now you can Edit Bundling File: " + name, vbOKOnly, bundlingeditor::filetitle);

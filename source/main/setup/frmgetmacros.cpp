@@ -80,7 +80,7 @@ std::string fitted(std::string_view text, std::size_t width) {
 std::string typedname(std::string_view answer) {
     const std::string t = ucase(trimvalue(answer));
     if (t.empty()) return {};
-    const auto safe = safe_file_name(t);
+    const auto safe = safe_file_name(ucase(answer));
     if (!safe || safe->empty()) return {};
     return leftchars(fixfilename(*safe), 8);
 }
@@ -281,7 +281,7 @@ void frmGetmacros::File1_Click(std::string_view entry) {
     if (name.empty()) return;
     if (sametext(name, currentmacrofile)) {
         msgbox(name + " is the current Macro Formulas file!", vbOKOnly, macroeditor::filetitle);
-    } else if (is_safe_file_name(name) && savebeforeswitch()) {
+    } else if (is_safe_file_name(entry) && savebeforeswitch()) {
         currentmacrofile = name;
         newfile();
         msgbox("Now you can Edit Macro Formulas File: " + name, vbOKOnly, macroeditor::filetitle);

@@ -99,7 +99,7 @@ void setrowunits(int row) {
 // (safe_file_name says why), then made a plain name without blanks and cut to 8 characters.
 // "" when refused or nothing is left.
 std::string jobfilename(std::string_view typed) {
-    const std::optional<std::string> safe = safe_file_name(ucase(trimvalue(typed)));
+    const std::optional<std::string> safe = safe_file_name(ucase(typed));
     if (!safe) return "";
     return leftchars(fixfilename(*safe), 8);
 }
@@ -405,7 +405,7 @@ void frmStocklap::cmdStockLapfileforajob_Click() {
     laststklapjob = ucase(answer);
     const std::string job = isblank(answer) ? std::string() : stocklapeditor::jobfilename(answer);
     if (job.empty()) {
-        if (isblank(answer) || is_safe_file_name(ucase(trimvalue(answer)))) playerrorsound();
+        if (isblank(answer) || is_safe_file_name(ucase(answer))) playerrorsound();
     } else {
         createnewstklapfile(job);
     }

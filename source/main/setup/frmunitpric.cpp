@@ -134,7 +134,7 @@ void frmUnitPric::Form_Load() {
     for (const std::string* given : {&unitpricfile, &unitpricfilejob}) {
         if (isblank(*given)) continue;
         // A job number that is no plain file name opens the default file.
-        if (auto safe = safe_file_name(ucase(trimvalue(*given))); safe && !safe->empty()) unitpricname = *safe;
+        if (auto safe = safe_file_name(ucase(*given)); safe && !safe->empty()) unitpricname = *safe;
         break;
     }
 }
@@ -176,7 +176,7 @@ std::string frmUnitPric::filepath(std::string_view name) const { return data_fil
 std::string frmUnitPric::typedname(std::string_view answer) {
     const std::string t = ucase(trimvalue(answer));
     if (t.empty()) return {};
-    const auto safe = safe_file_name(t);
+    const auto safe = safe_file_name(ucase(answer));
     if (!safe || safe->empty()) return {};
     return leftchars(fixfilename(*safe), 8);
 }
@@ -279,7 +279,7 @@ void frmUnitPric::File1_Click(std::string_view entry) {
     if (name.empty()) return;
     if (sametext(name, unitpricname)) {
         msgbox(name + " is the current Unit Pricing file!", vbOKOnly, unitpricscreen::filetitle);
-    } else if (is_safe_file_name(name)) {
+    } else if (is_safe_file_name(entry)) {
         savetofile();
         unitpricname = name;
         newfile();

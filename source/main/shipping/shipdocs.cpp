@@ -76,11 +76,13 @@ void pageheaderblock(const shiprec& rec) {
     printdoc& doc = VSPrinter();
     const std::string logo = putcompanyindexinname(cfg.logofile);
     bool drawn = false;
-    if (!isblank(logo) && fileexists(logo)) {
-        printcentredtext(shipdoc.doctitle, 14, 2, 18, 0);
-        const picture pic = loadpicture(logo);
+    // A logo file that is there but holds no picture the program reads counts as missing: the
+    // letterhead and the title print in its place, the title once.
+    const picture pic = !isblank(logo) && fileexists(logo) ? loadpicture(logo) : picture{};
+    if (!pic.empty()) {
         drawn = doc.drawpicture(pic, (shipdoc.pagewidth - 8.5 * cfg.logowidth) * 144, 0,
                                 0.85 * cfg.logowidth * 1440, 0.85 * cfg.logoheight * 1440);
+        if (drawn) printcentredtext(shipdoc.doctitle, 14, 2, 18, 0);
     }
     if (!drawn) {
         printcentredtext(trimvalue(company[1]), shipdoc.pagewidth / 2, 3, 18, 0);
@@ -567,10 +569,12 @@ std::string longtext(const shiprec& rec, int k, int m) {
     }
     if (len == 0) return "";
     std::string text;
-    if (!shipdoc.switchunits) text = lengthtotext(len);
+    // The length as the bar list and the load list print it (rounded to the inch with preference
+    // line 15); its empty quarter place is left off, a quarter digit is shown.
+    if (!shipdoc.switchunits) text = lengthtotext(roundlengthifset(len));
     else if (shipdoc.shipperimperial) text = lengthtotextunits(static_cast<std::int32_t>(std::lround(len * 25.4 / 4)), false);
     else text = lengthtotextunits(static_cast<std::int32_t>(std::lround(len * 0.15748)), true);
-    if (text.find('-') != std::string::npos && !text.empty()) text.pop_back();
+    if (text.find('-') != std::string::npos && (text.ends_with(' ') || text.ends_with('0'))) text.pop_back();
     return text;
 }
 

@@ -465,11 +465,10 @@ void addstockreportchart(std::vector<barline> lines, totals_chart& target) {
     }
     totals_chart chart;
     chart.resize(matcount, 5);
-    totalschartfromlines(lines, chart, currentchartoptions(false));
-    if (app.metricmode)
-        for (int m = 1; m <= chart.materials(); ++m)
-            for (int k = 1; k <= 5; ++k)
-                for (int t = 1; t <= 2; ++t) chart(m, k, 2, t, 1) *= 2.2046;
+    // Pounds, each line of a metric job whole pounds, so that the rows add up to the totals.
+    chart_options options = currentchartoptions(false);
+    options.kilograms = false;
+    totalschartfromlines(lines, chart, options);
     addtotalsarray5d(chart, target, true);
 }
 

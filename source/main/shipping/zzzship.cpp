@@ -4,6 +4,7 @@
 #include "shipping/zzzship.h"
 
 #include "barlistscreen/barlstmenus.h"
+#include "common/lengthconv.h"
 #include "common/coating.h"
 #include "common/barsize.h"
 #include "common/colour.h"
@@ -785,8 +786,10 @@ void zzzship::updategridX() {
                 const int c = linecoatingindex(scratch);
                 if (c >= 0 && c <= 12) longest = cfg.shippertable[static_cast<std::size_t>(m)][static_cast<std::size_t>(c)];
             }
-            std::string len = lengthtotext(longest);
-            if (len.find('-') != std::string::npos && !len.empty()) len.pop_back();
+            // The length as the bar list and the load list print it (rounded to the inch with
+            // preference line 15); its empty quarter place is left off, a quarter digit is shown.
+            std::string len = lengthtotext(roundlengthifset(longest));
+            if (len.find('-') != std::string::npos && (len.ends_with(' ') || len.ends_with('0'))) len.pop_back();
             g.set_text(r, 6, len);
             for (int c = 7; c <= 10; ++c) g.set_text(r, c, std::string(zshiprec.shipsizeheats(r, c - 6)));
         }

@@ -100,7 +100,7 @@ void copyjobtofromarchive(std::string_view rawdrive, std::string_view rawjob, bo
         msgbox("Job Number Empty", vbCritical, title);
         return;
     }
-    if (!is_safe_file_name(job)) {
+    if (!is_safe_file_name(rawjob)) {
         msgbox("Invalid Name: " + job, vbCritical, title);
         return;
     }
@@ -161,7 +161,7 @@ void copyjobtofromarchive(std::string_view rawdrive, std::string_view rawjob, bo
                 archivedrows.push_back(archived.relfile);
                 for (std::size_t i = 1; i < rels.size(); ++i) {
                     const std::string r = ucase(trimvalue(rels[i].Releasenumber));
-                    if (r.empty() || !is_safe_file_name(r)) continue;
+                    if (r.empty() || !is_safe_file_name(rels[i].Releasenumber)) continue;
                     std::vector<std::string> names;
                     listfiles(archived.barfolder + r + ".*", names);
                     for (std::size_t k = 1; k < names.size(); ++k)
@@ -175,7 +175,7 @@ void copyjobtofromarchive(std::string_view rawdrive, std::string_view rawjob, bo
             if (cfg.zipstoreon) c.file(rel + ".zip");
             for (std::size_t i = 1; i < rels.size(); ++i) {
                 const std::string r = ucase(trimvalue(rels[i].Releasenumber));
-                if (r.empty() || !is_safe_file_name(r)) continue;
+                if (r.empty() || !is_safe_file_name(rels[i].Releasenumber)) continue;
                 c.pattern("\\TALVERN\\DATA\\BARLISTS\\" + r + ".*");
             }
             for (const char* f : {"MACROS", "STOCKLAP", "UNITPRIC", "BUNDLING"}) c.file("\\TALVERN\\DATA\\" + std::string(f) + "\\" + job);
@@ -259,12 +259,12 @@ void copyvaliddatdetfiles() {
     int dats = 0, dets = 0;
     for (std::size_t j = 1; j < jobs.size(); ++j) {
         const std::string job = trimvalue(jobs[j].Jobnumber);
-        if (job.empty() || !is_safe_file_name(job)) continue;
+        if (job.empty() || !is_safe_file_name(jobs[j].Jobnumber)) continue;
         std::vector<relline> rels(2);
         fgetahrellst(job, rels);
         for (std::size_t i = 1; i < rels.size(); ++i) {
             const std::string r = trimvalue(rels[i].Releasenumber);
-            if (r.empty() || !is_safe_file_name(r)) continue;
+            if (r.empty() || !is_safe_file_name(rels[i].Releasenumber)) continue;
             // The lists the store holds: their files, or files made of the SQL store's rows.
             for (const std::int32_t kind : {edb_barlist_kind, edb_detailing_kind}) {
                 const std::string name = r + (kind == edb_barlist_kind ? ".DAT" : ".DET");

@@ -77,19 +77,19 @@ std::string movetodeletedrefusal(std::string_view rawpattern, data_files which) 
 
 std::string deleteestimaterefusal(std::string_view job, data_files which) {
     const std::string j = trimvalue(job);
-    if (j.empty() || !is_safe_file_name(j)) return "";
+    if (j.empty() || !is_safe_file_name(job)) return "";
     return movetodeletedrefusal(datafolder() + "ESTIMATE\\" + j + ".*", which);
 }
 
 std::string deletebarlstrefusal(std::string_view release, data_files which) {
     const std::string r = ucase(trimvalue(release));
-    if (r.empty() || !is_safe_file_name(r)) return "";
+    if (r.empty() || !is_safe_file_name(release)) return "";
     return movetodeletedrefusal(datafolder() + "BARLISTS\\" + r + ".*", which);
 }
 
 std::string deletejobrefusal(std::string_view job, const std::vector<relline>& rels, data_files which) {
     const std::string j = trimvalue(job);
-    if (j.empty() || !is_safe_file_name(j)) return "";
+    if (j.empty() || !is_safe_file_name(job)) return "";
     for (std::size_t i = 1; i < rels.size(); ++i)
         if (std::string why = deletebarlstrefusal(rels[i].Releasenumber.str(), which); !why.empty()) return why;
     return movetodeletedrefusal(datafolder() + "REL\\" + j + ".*", which);
@@ -127,13 +127,13 @@ delete_result movetodeleted(std::string_view rawpattern, data_files which) {
 
 delete_result deleteestimatefiles(std::string_view job, data_files which) {
     const std::string j = trimvalue(job);
-    if (j.empty() || !is_safe_file_name(j)) return {};
+    if (j.empty() || !is_safe_file_name(job)) return {};
     return movetodeleted(datafolder() + "ESTIMATE\\" + j + ".*", which);
 }
 
 delete_result deletebarlstfiles(std::string_view release, data_files which) {
     const std::string r = ucase(trimvalue(release));
-    if (r.empty() || !is_safe_file_name(r)) return {};
+    if (r.empty() || !is_safe_file_name(release)) return {};
     return movetodeleted(datafolder() + "BARLISTS\\" + r + ".*", which);
 }
 
@@ -145,14 +145,14 @@ void deletearchivedbarlists(std::string_view release) {
     const file_bytes f = read_whole_file(list);
     if (f.status != read_status::ok) return;
     const std::string r = ucase(trimvalue(release));
-    if (r.empty() || !is_safe_file_name(r)) return;
+    if (r.empty() || !is_safe_file_name(release)) return;
     for (const std::string& raw : split_file_lines(f.bytes)) {
         const std::string line = trimvalue(raw);
         if (line.size() <= 10) continue;
         const std::string detailer = trimvalue(line.substr(0, 8));
         // A blank name (a line of blanks or NULs) names no folder: the pattern would be the
         // shared archived folder itself. A name that is no plain folder name leads elsewhere.
-        if (isblank(detailer) || !is_safe_file_name(detailer)) continue;
+        if (isblank(detailer) || !is_safe_file_name(line.substr(0, 8))) continue;
         const std::string pattern = folder + "\\BARLISTS\\" + detailer + "\\archived\\" + r + ".*";
         std::vector<std::string> names;
         listfiles(pattern, names);
@@ -163,7 +163,7 @@ void deletearchivedbarlists(std::string_view release) {
 
 delete_result deletejobfiles(std::string_view job, bool alsoarchive) {
     const std::string j = trimvalue(job);
-    if (j.empty() || !is_safe_file_name(j)) return {};
+    if (j.empty() || !is_safe_file_name(job)) return {};
     std::vector<relline> rels(2);
     fgetahrellst(j, rels);
     return deletejobfiles(j, rels, alsoarchive, data_files::all);
@@ -173,7 +173,7 @@ delete_result deletejobfiles(std::string_view job, const std::vector<relline>& r
                              data_files which) {
     delete_result out;
     const std::string j = trimvalue(job);
-    if (j.empty() || !is_safe_file_name(j)) return out;
+    if (j.empty() || !is_safe_file_name(job)) return out;
     for (std::size_t i = 1; i < rels.size(); ++i) {
         const std::string r = trimvalue(rels[i].Releasenumber);
         if (r.empty()) continue;

@@ -128,7 +128,7 @@ std::string jobmaslockpath() {
 }
 
 std::string rellockpath(std::string_view job) {
-    return ucase(data_file_path(lockfolder(app.estimatingmode), trimvalue(job) + ".LOC"));
+    return ucase(data_file_path(lockfolder(app.estimatingmode), job, ".LOC"));
 }
 
 bool Locjobmasfileis(std::string& name, std::string& timeset) {

@@ -29,7 +29,6 @@ namespace tlv {
 
 namespace {
 
-constexpr double kilogramstopounds = 2.2046;
 constexpr const char* noengine = "Weights not computed: the totals engine is not installed.";
 
 std::int32_t rounded(double x) {
@@ -138,12 +137,13 @@ store_result updatejoblinefrombarlst(bool forcefull) {
     std::vector<barline> lines;
     if (!fgetahbarlst(barlistfilepath(job), lines)) return {};
     totals_chart chart;
-    const chart_outcome outcome = totalsengine()->fill(lines, chart, currentchartoptions(true));
+    // The job line keeps pounds, each line weighing whole pounds (a metric estimate's too).
+    chart_options options = currentchartoptions(true);
+    options.kilograms = false;
+    const chart_outcome outcome = totalsengine()->fill(lines, chart, options);
     if (!outcome.complete()) return store_result::failure(outcome.message());
     if (chart.materials() < matcount || chart.coatings() < 1) return {};
-    std::int32_t weight = rounded(chart(matcount, 5, 2, 1, 1));
-    if (app.metricmode) weight = rounded(weight * kilogramstopounds);
-    curjobline.jobtotals(20, 3) = weight;
+    curjobline.jobtotals(20, 3) = rounded(chart(matcount, 5, 2, 1, 1));
     return storejobline(false, app.estjobsavepending, forcefull);
 }
 
@@ -174,6 +174,9 @@ store_result reltotalsfrombarlst() {
         options.prodlines = true;
         options.nostockrule = true;
     }
+    // The release keeps pounds: each line weighs whole pounds in the chart, so the totals are
+    // rounded once, as the lines are, and every row adds up to the release total.
+    options.kilograms = false;
     totals_chart chart;
     const chart_outcome outcome = totalsengine()->fill(lines, chart, options);
     if (!outcome.complete())
@@ -185,13 +188,6 @@ store_result reltotalsfrombarlst() {
                                      trimvalue(currelline.Releasenumber) +
                                      " were not updated: the totals chart is incomplete.");
     if (isrsrelease(currelline.Releasenumber)) absallvalues5d(chart);
-    if (app.metricmode) {
-        for (int m = 1; m <= chart.materials(); ++m)
-            for (int c = 1; c <= 5; ++c)
-                for (int s = 1; s <= 2; ++s)
-                    for (int g = 1; g <= chart.coatings(); ++g)
-                        chart(m, c, 2, s, g) *= kilogramstopounds;
-    }
     currelline.reltotals = {};
     currelline.lightbenttotallbs = 0;
     currelline.epoxytotallbs = 0;

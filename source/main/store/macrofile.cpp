@@ -46,7 +46,7 @@ std::string readmacrosfile(std::string_view name) {
     const std::string folder = macrosfolder();
     makefolder(folder);
     std::string path;
-    if (!isblank(name)) path = data_file_path(folder, ucase(trimvalue(name)));
+    if (!isblank(name)) path = data_file_path(folder, ucase(name));
     if (path.empty() || !fileexists(path)) path = folder + "DEFAULT";
     macroformulas.resize(macroentries + 1);
     for (int i = 1; i <= macroentries; ++i)

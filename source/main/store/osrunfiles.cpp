@@ -27,7 +27,7 @@ std::string osrunfolder() {
 std::string osruninpname(std::string_view id) {
     const std::string folder = osrunfolder();
     makefolder(folder);
-    return data_file_path(folder, trimvalue(id) + ".INP");
+    return data_file_path(folder, id, ".INP");
 }
 
 std::string osruntxtname(std::string_view id) {

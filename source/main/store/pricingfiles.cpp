@@ -59,7 +59,8 @@ void fgetsaccodes(std::int16_t company, std::string_view job, std::vector<std::s
         const std::string companyfile = folder + "SACCODES.C" + std::to_string(company);
         if (fileexists(companyfile)) path = companyfile;
     } else if (!isblank(job)) {
-        const std::string jobfile = data_file_path(folder, "SACCODES-" + trimvalue(job) + ".txt");
+        const std::string checked = checked_file_name(job);
+        const std::string jobfile = checked.empty() ? std::string() : data_file_path(folder, "SACCODES-" + checked, ".txt");
         if (!jobfile.empty() && fileexists(jobfile)) path = jobfile;
     }
     if (!fileexists(path)) return;

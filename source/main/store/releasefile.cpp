@@ -72,8 +72,8 @@ std::string records_image(const std::vector<relline>& list) {
 } // namespace
 
 std::string releasefilepath(std::string_view drive, std::string_view job) {
-    const std::string path = data_file_path(release_folder(drive), trimvalue(job));
-    return path.empty() ? path : path + ".REL";
+    // The job as given: the check trims it once (a job trimmed here first would be trimmed twice).
+    return data_file_path(release_folder(drive), job, ".REL");
 }
 
 store_result fgetahrellst(std::string_view job, std::vector<relline>& list) {

@@ -225,7 +225,7 @@ void checkrelname(bool estimating, std::string_view oldjobtext, std::string_view
         message = std::move(why);
     };
     if (newjob.size() > 8) return refuse("Too many characters: " + newjob);
-    if (!is_safe_file_name(newjob)) return refuse("Invalid Name: " + newjob);
+    if (!is_safe_file_name(newjobtext)) return refuse("Invalid Name: " + newjob);
     std::vector<relline> rels;
     if (!estimating) {
         if (const store_result read = loadreleases(oldjob, rels); !read) return refuse(read.error);

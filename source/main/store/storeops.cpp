@@ -131,7 +131,7 @@ void dropjobrows(const std::string& job, const std::vector<relline>& rels) {
 store_result deletejobrows(std::string_view rawjob) {
     using namespace storeops_detail;
     const std::string job = ucase(trimvalue(rawjob));
-    if (job.empty() || !is_safe_file_name(job)) return {};
+    if (job.empty() || !is_safe_file_name(rawjob)) return {};
     store_operation op("Deleting job " + job);
     if (!op.begun() || !op.sql()) return op.begun();
     std::vector<relline> rels(2);
@@ -142,7 +142,7 @@ store_result deletejobrows(std::string_view rawjob) {
 
 store_result deleteestimaterows(std::string_view rawjob) {
     const std::string job = ucase(trimvalue(rawjob));
-    if (job.empty() || !is_safe_file_name(job)) return {};
+    if (job.empty() || !is_safe_file_name(rawjob)) return {};
     store_operation op("Deleting estimate " + job);
     if (!op.begun() || !op.sql()) return op.begun();
     sqltwin().EDBdeletebarlines(job, edb_estimate_kind);
@@ -154,7 +154,7 @@ store_op_result deletejobfromstore(std::string_view rawjob, bool alsoarchive) {
     using namespace storeops_detail;
     store_op_result out;
     const std::string job = ucase(trimvalue(rawjob));
-    if (job.empty() || !is_safe_file_name(job)) return out;
+    if (job.empty() || !is_safe_file_name(rawjob)) return out;
     if (write_blocked(write_gate::data_file)) return {readonlyreason(), {}};
     store_operation op("Deleting job " + job);
     if (!op.begun()) return {op.begun().error, {}};
@@ -179,7 +179,7 @@ store_op_result deleteestimatefromstore(std::string_view rawjob) {
     using namespace storeops_detail;
     store_op_result out;
     const std::string job = ucase(trimvalue(rawjob));
-    if (job.empty() || !is_safe_file_name(job)) return out;
+    if (job.empty() || !is_safe_file_name(rawjob)) return out;
     if (write_blocked(write_gate::data_file)) return {readonlyreason(), {}};
     if (std::string why = deleteestimaterefusal(job, filesofstoreoperation()); !why.empty())
         return {"The files of estimate " + job + " cannot be deleted: " + why, {}};
@@ -195,7 +195,7 @@ store_op_result deletereleasefromstore(std::string_view rawjob, std::string_view
     store_op_result out;
     const std::string job = ucase(trimvalue(rawjob));
     const std::string release = ucase(trimvalue(rawrelease));
-    if (release.empty() || !is_safe_file_name(release)) return out;
+    if (release.empty() || !is_safe_file_name(rawrelease)) return out;
     if (write_blocked(write_gate::data_file)) return {readonlyreason(), {}};
     if (std::string why = deletebarlstrefusal(release, filesofstoreoperation()); !why.empty())
         return {"The files of release " + release + " cannot be deleted: " + why, {}};
@@ -256,7 +256,7 @@ release_rename planreleaserename(const std::string& oldfile, const std::string& 
         std::string dwgfolder = replaceall(folder, "\\BARLISTS\\", "\\CADDWGS\\");
         if (perjob) {
             const std::string job = ucase(trimvalue(curjobline.Jobnumber));
-            if (!is_safe_file_name(job)) return plan;
+            if (!is_safe_file_name(curjobline.Jobnumber)) return plan;
             dwgfolder += job + "\\";
         }
         const std::string from = dwgfolder + oldbase + ".DWG";
@@ -429,13 +429,13 @@ bool copyjobout(std::string_view rawjob, const std::vector<relline>& rels, const
     std::int64_t total = 0;
     for (std::size_t i = 1; i < rels.size(); ++i) {
         const std::string r = ucase(trimvalue(rels[i].Releasenumber));
-        if (r.empty() || !is_safe_file_name(r)) continue;
+        if (r.empty() || !is_safe_file_name(rels[i].Releasenumber)) continue;
         for (const std::int32_t kind : listkinds) total += listfilebytes(r, kind);
     }
     if (room && !room(total)) return false;
     for (std::size_t i = 1; i < rels.size(); ++i) {
         const std::string r = ucase(trimvalue(rels[i].Releasenumber));
-        if (r.empty() || !is_safe_file_name(r)) continue;
+        if (r.empty() || !is_safe_file_name(rels[i].Releasenumber)) continue;
         for (const std::int32_t kind : listkinds) {
             const std::string there = to.barfolder + filenamepart(sitelistpath(r, kind));
             const bool ok = step([&] {
@@ -509,7 +509,7 @@ bool storeincoming(const incoming_job& in, const job_elsewhere& from, const stor
     std::vector<list_in> lists;
     for (std::size_t i = 1; i < in.rels.size(); ++i) {
         const std::string r = ucase(trimvalue(in.rels[i].Releasenumber));
-        if (r.empty() || !is_safe_file_name(r)) continue;
+        if (r.empty() || !is_safe_file_name(in.rels[i].Releasenumber)) continue;
         for (const std::int32_t kind : listkinds) {
             const std::string there = from.barfolder + filenamepart(sitelistpath(r, kind));
             if (!fileexists(there)) continue;
@@ -555,7 +555,7 @@ bool copyincoming(const incoming_job& in, const job_elsewhere& from, const store
         if (!step([&] { return copyplain(file.first, file.second); })) return false;
     for (std::size_t i = 1; i < in.rels.size(); ++i) {
         const std::string r = ucase(trimvalue(in.rels[i].Releasenumber));
-        if (r.empty() || !is_safe_file_name(r)) continue;
+        if (r.empty() || !is_safe_file_name(in.rels[i].Releasenumber)) continue;
         for (const std::int32_t kind : listkinds) {
             const std::string there = from.barfolder + filenamepart(sitelistpath(r, kind));
             const std::string local = sitelistpath(leadingrenamed(r, in.job, in.newjob), kind);

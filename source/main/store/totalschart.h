@@ -8,6 +8,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,7 +61,11 @@ class report_choices_scope {
 // What the engine counts and how, passed with every run.
 struct chart_options {
     bool estimating = false;     // the estimating rules (categories H/L/M, coating columns)
-    bool imperial = true;        // weights in pounds; kilograms (x 0.4536) otherwise
+    bool imperial = true;        // the lines' lengths; weights in pounds, kilograms (x 0.4536) otherwise
+    // The weights in pounds (false) or kilograms (true) whatever the lengths are, where a
+    // paper prints the other unit; unset: as `imperial` says. Each line weighs a whole number
+    // of that unit, so that a paper's total is the sum of the line weights it prints.
+    std::optional<bool> kilograms;
     bool prodlines = false;      // production lines in estimating form
     bool nostockrule = false;    // the stock-length rule is off
     bool twelvecoatings = false; // 12 coating columns instead of 5

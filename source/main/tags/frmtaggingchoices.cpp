@@ -171,9 +171,10 @@ handoverlist parsehandoverlist(const std::vector<std::string>& lines, int rows) 
         std::string name = line.substr(0, line.find('\0'));
         const bool metric = name.find("**METRIC**") != std::string::npos;
         for (std::size_t at; (at = name.find("**METRIC**")) != std::string::npos;) name.erase(at, 10);
-        name = ucase(trimvalue(name));
-        // A name from the other program becomes a path later: it must stand as a file name.
+        // A name from the other program becomes a path later: it must stand as a file name, as
+        // the check (which trims once) finds it.
         if (!safe_file_name(name)) continue;
+        name = ucase(trimvalue(name));
         out.taken.push_back({name, metric});
     }
     return out;

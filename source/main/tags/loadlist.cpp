@@ -295,14 +295,15 @@ bool loadlistexportfailed() { return state.exportfailed; }
 
 // --- Rows, pages and totals --------------------------------------------------------------------
 
-void loadlistrow(tagrun& run, const barline& line, double rowweight, std::optional<double> exactweight) {
+void loadlistrow(tagrun& run, const barline& line, double rowweight) {
     if (run.firstpass) return;
     if (state.linesperpage == 0) state.linesperpage = static_cast<std::int16_t>(cfg.parmline40 != 0 ? 2 * cfg.parmline40 : 44);
     loadlistpageheading(run);
     ++state.lines;
     tagfieldarray& f = run.tagfields;
     const std::vector<std::string> texts = loadlistrowtexts(line, f, rowweight, hideweights);
-    state.releasetotalweight += exactweight.value_or(rowweight);
+    // The total is the sum of the rows it prints.
+    state.releasetotalweight += rowweight;
     addlightloadlistweight(line, rowweight);
     writeloadlistcolumns(state.text, texts, line, f);
     ++state.lines;

@@ -105,10 +105,9 @@ bool loadlistexportfailed();
 // The row of one tag (run.tagfields) of `line` weighing `rowweight`: a new page when one is
 // due, the row's columns and its empty line, the release total, the light-bar weight, the
 // export line, the load list table row and the KRB Straight-Cut record. Nothing in the first
-// pass of a two-pass run.
-// `exactweight` is the tag's weight before rounding, which the release total adds (the row's
-// own weight when not given), so that the total is its exact sum rounded once.
-void loadlistrow(tagrun& run, const barline& line, double rowweight, std::optional<double> exactweight = std::nullopt);
+// pass of a two-pass run. The release total is the sum of the row weights (a line's rows are
+// shares of its weight that add up to it).
+void loadlistrow(tagrun& run, const barline& line, double rowweight);
 // A tag of the master-bundle order (a tags pass, which writes no load-list text): its row of
 // the load list table, which the load list that ends the order prints.
 void loadlistmastertagrow(const barline& line, const tagfieldarray& fields, double rowweight);

@@ -27,9 +27,9 @@ public:
     // Tag number `number` was given to a bundle of `pieces` of `bundles`.
     virtual void numbered(std::int32_t /*number*/, std::int32_t /*pieces*/, std::int32_t /*bundles*/) {}
     // The per-tag fields are complete (drawn or not): the load-list row; `rowweight` is the
-    // numeric value of field 35, `exactweight` the bundle's weight before it was rounded (0
-    // when the weights are hidden), which the load list totals.
-    virtual void listtag(const tagfieldarray& /*fields*/, double /*rowweight*/, double /*exactweight*/) {}
+    // numeric value of field 35 (the bundle's share of the line's weight), which the load list
+    // totals.
+    virtual void listtag(const tagfieldarray& /*fields*/, double /*rowweight*/) {}
     // Before a tag in the first position: the page turned when one is due.
     virtual void beforefirst() {}
     // After a tag that ends a place (every tag when each starts its own page, else the

@@ -126,9 +126,9 @@ public:
             tagruntable[column] = e;
         }
     }
-    void listtag(const tagfieldarray& fields, double rowweight, double exactweight) override {
+    void listtag(const tagfieldarray& fields, double rowweight) override {
         p.v.linehadtag = true;
-        if (p.r.loadlistpass && !p.r.firstpass) loadlistrow(p.r, line_, rowweight, exactweight);
+        if (p.r.loadlistpass && !p.r.firstpass) loadlistrow(p.r, line_, rowweight);
         else if (p.v.masterorder && p.r.tagspass && !p.r.firstpass) loadlistmastertagrow(line_, fields, rowweight);
     }
     void beforefirst() override { p.newpageifpending(); }

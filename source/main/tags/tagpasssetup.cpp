@@ -20,7 +20,7 @@ startnumber readstartnumber(std::string_view answer) {
 }
 
 std::optional<std::string> tagexportpath(std::string_view exportfolder, std::string_view releaseno) {
-    const std::optional<std::string> name = safe_file_name(ucase(trimvalue(releaseno)));
+    const std::optional<std::string> name = safe_file_name(ucase(releaseno));
     if (!name) return std::nullopt;
     return std::string(exportfolder) + *name + ".TXT";
 }

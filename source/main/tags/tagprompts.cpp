@@ -119,7 +119,7 @@ void loadshipperfilelist() {
     for (int i = 1; i <= 30; ++i) {
         const std::string name = trimvalue(rec.shiprels(i, 1).view());
         // A release name becomes a path later only when it can stand as a file name.
-        if (!name.empty() && !safe_file_name(name)) {
+        if (!name.empty() && !safe_file_name(rec.shiprels(i, 1).view())) {
             tagfilelist(i, 1).clear();
             continue;
         }

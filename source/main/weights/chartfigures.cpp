@@ -20,18 +20,22 @@ namespace tlv {
 
 namespace {
 
-constexpr double kilogramstopounds = 2.2046;
-
 bool hascolumn(const totals_chart& chart, int column) {
     return matcount >= 1 && chart.materials() >= matcount && column >= 1 &&
            column <= chart.coatings();
 }
 
-// The total weight of column 1 in pounds; 0 for a chart without a total row.
+// The options of a chart in pounds, each line of a metric job whole pounds.
+chart_options poundoptions() {
+    chart_options o = currentchartoptions(false);
+    o.kilograms = false;
+    return o;
+}
+
+// The total weight of column 1 of a chart in pounds; 0 for a chart without a total row.
 double totalpounds(const totals_chart& chart) {
     if (!hascolumn(chart, 1)) return 0;
-    const double g = chart(matcount, 5, 2, 1, 1);
-    return app.metricmode ? g * kilogramstopounds : g;
+    return chart(matcount, 5, 2, 1, 1);
 }
 
 bool isrebarrow(int m) { return sametext(mattable[static_cast<std::size_t>(m)].category.view(), "R"); }
@@ -42,7 +46,7 @@ heavy_answer warnreltooheavy(const std::vector<barline>& lines, bool askcancel) 
     heavy_answer answer;
     if (app.estimatingmode || cfg.truckweightlimit <= 0) return answer;
     totals_chart chart;
-    totalschartfromlines(lines, chart, currentchartoptions(false));
+    totalschartfromlines(lines, chart, poundoptions());
     const double p = totalpounds(chart);
     if (!(p > cfg.truckweightlimit)) return answer;
     answer.tooheavy = true;
@@ -83,7 +87,7 @@ std::optional<double> barlistfiletotalwt(std::string_view name) {
     std::vector<barline> lines;
     if (!fgetahbarlst(filenamepart(name), lines)) return 0.0;
     totals_chart chart;
-    const chart_outcome outcome = totalschartfromlines(lines, chart, currentchartoptions(false));
+    const chart_outcome outcome = totalschartfromlines(lines, chart, poundoptions());
     if (!outcome.complete()) return std::nullopt;
     return totalpounds(chart);
 }

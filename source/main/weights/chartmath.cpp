@@ -16,7 +16,6 @@ namespace tlv {
 
 namespace {
 
-constexpr double kilogramstopounds = 2.2046;
 
 void sizeifneeded(totals_chart& chart, const chart_options& options) {
     if (chart.materials() == 0 || chart.coatings() == 0)
@@ -96,17 +95,24 @@ chart_outcome totalschartaddsdeducts(const std::vector<barline>& lines, totals_c
 }
 
 std::string wttextlbstonskg(const std::vector<barline>& lines) {
-    totals_chart chart;
-    const chart_outcome outcome = totalschartfromlines(lines, chart, currentchartoptions(false));
-    if (!outcome.complete()) return outcome.message();
-    double w = matcount >= 1 && chart.coatings() >= 1 ? chart(matcount, 5, 2, 1, 1) : 0;
-    if (app.metricmode) w *= kilogramstopounds;
+    // Each unit from the lines weighed in it, each line a whole weight: the pounds are the sum
+    // of the lines' pounds, the kilograms of their kilograms.
+    const auto total = [&lines](bool kilograms, std::string& message) {
+        totals_chart chart;
+        chart_options options = currentchartoptions(false);
+        options.kilograms = kilograms;
+        const chart_outcome outcome = totalschartfromlines(lines, chart, options);
+        if (!outcome.complete()) message = outcome.message();
+        return matcount >= 1 && chart.coatings() >= 1 ? chart(matcount, 5, 2, 1, 1) : 0.0;
+    };
+    std::string message;
+    const double w = total(false, message);
+    const double kg = total(true, message);
+    if (!message.empty()) return message;
     const std::string pounds = formatnumber(wholeweight(w), "##,###,##0") + " lbs " + "=" +
                                formatnumber(w * 0.0005, "##,###,##0.#") + " tons ";
-    const std::string kilograms = formatnumber(wholeweight(w / kilogramstopounds), "##,###,##0") +
-                                  " kg " + "=" +
-                                  formatnumber(w * 0.001 / kilogramstopounds, "##,###,##0.#") +
-                                  " metric tons ";
+    const std::string kilograms = formatnumber(wholeweight(kg), "##,###,##0") + " kg " + "=" +
+                                  formatnumber(kg * 0.001, "##,###,##0.#") + " metric tons ";
     const std::string& main = app.metricmode ? kilograms : pounds;
     const std::string& other = app.metricmode ? pounds : kilograms;
     return main + "\n\n(" + other + ")";

@@ -32,6 +32,7 @@ std::string summaryfeetinch(std::int32_t quarters) { return trimvalue(lengthtote
 struct summary_longest {
     std::size_t line = 0;
     std::int32_t length = 0;
+    bool taglength = false; // the length is the line's tag length (a straight bar)
 };
 
 summary_longest summarylongestbar(const std::vector<barline>& lines) {
@@ -41,13 +42,15 @@ summary_longest summarylongestbar(const std::vector<barline>& lines) {
         const std::string t = ucase(trimvalue(b.typ.str()));
         if (t == "SP" || t == "T99" || t == "SPS" || t == "SPR") continue;
         std::int32_t len = b.taglen;
+        bool taglength = true;
         if (isbentline(b)) {
             len = b.dim[9];
             if (len == 0)
                 for (int d = 1; d <= 12; ++d) len = std::max(len, b.dim[d]);
-            if (len == 0 && sametext(b.typ.str(), "FB")) len = b.taglen;
+            taglength = len == 0 && sametext(b.typ.str(), "FB");
+            if (taglength) len = b.taglen;
         }
-        if (len > best.length) best = {k, len};
+        if (len > best.length) best = {k, len, taglength};
     }
     return best;
 }
@@ -91,8 +94,9 @@ std::string widestandarcsummary(const std::vector<barline>& lines, bool imperial
 
 std::string longbarsummary(const std::vector<barline>& lines, bool imperiallengths, bool imperialsizes,
                            std::string_view job, bool markup) {
-    const summary_longest best = summarylongestbar(lines);
+    summary_longest best = summarylongestbar(lines);
     if (best.length == 0) return "";
+    if (best.taglength) best.length = roundlengthifset(best.length);
     const barline& b = lines[best.line];
     const std::string size = trimvalue(b.szgr.str());
     std::string sizepart;
@@ -116,8 +120,10 @@ std::string longbarsummary(const std::vector<barline>& lines, bool imperiallengt
 }
 
 std::string longestbarsummary(const std::vector<barline>& lines, std::string_view job, bool markup) {
-    const summary_longest best = summarylongestbar(lines);
+    summary_longest best = summarylongestbar(lines);
     if (best.length == 0) return "";
+    // A tag length as the list's rows print it (rounded to the inch with preference line 15).
+    if (best.taglength) best.length = roundlengthifset(best.length);
     const barline& b = lines[best.line];
     std::string s = "Longest bar is:  size " + trimvalue(b.szgr.str());
     s += isbentline(b) ? ", type " + b.typ.str() : std::string(", Straight");

@@ -215,8 +215,13 @@ class chart_run {
             if (lr >= 1 && lr <= matcount - 1) chart_(lr, 1, 1, 1, 1) += linetotalpieces(line);
         }
 
+        // A line weighs a whole number of the chart's unit, as every paper prints it, so that a
+        // total is the sum of the line weights it covers (a metric line's exact pounds become
+        // whole kilograms, or whole pounds, here, once; an imperial line weighs whole pounds
+        // already).
         double w = accunitscompute(line, o_.imperial);
-        if (!o_.imperial) w *= poundstokilograms;
+        if (o_.kilograms.value_or(!o_.imperial)) w *= poundstokilograms;
+        w = wholeweight(w);
         cell(2, 1, 1) += w;
         if (o_.estimating && groupok) {
             cell(2, 1, g) += w;

@@ -55,6 +55,16 @@ TEST_F(stockqty_test, RunsOfLappedStockBars) {
     }
 }
 
+TEST_F(stockqty_test, ALapNotShorterThanTheStockIsRefusedWithTheReason) {
+    scripted_dialogs d;
+    d.expect_input("This will compute the total quantity of stock bars required", "20-0,20-0,1,100-0", title);
+    d.expect_message("The lap 20-00 is not shorter than the stock length 20-00: a run of 100-00 cannot be made",
+                     vbOK, "Stock Quantity");
+    stockqtycalc(bar("5", 1));
+    EXPECT_EQ(qtycalcresult, 5) << "the quantity stays";
+    EXPECT_EQ(drive.errorsounds(), 1);
+}
+
 TEST_F(stockqty_test, RefusalsLeaveTheQuantity) {
     for (const char* answer : {"40-0,2-6,10", "40-0,2-6,0,100-0", ",2-6,10,100-0", "40-0,2-6,10,0", "", "1,2,3,4,5"}) {
         qtycalcresult = 5;

@@ -373,6 +373,36 @@ TEST_F(varylengths_test, OneBentLine) {
     EXPECT_EQ(g.second.dim[10], 0);
 }
 
+// Site code 101, a straight line of 10 bars of 12-0: the second length answered empty, with
+// blanks, cancelled or with no length: no bars are made and the line stays (never lines of 0,
+// 4-0, 8-0, 12-0); only a text that is no length is told of.
+TEST_F(varylengths_test, AStraightLineWithoutASecondLengthStays) {
+    struct tcase {
+        const char* name;
+        const char* answer; // nullptr: cancelled
+        bool told;
+    } const cases[] = {
+        {"empty", "", false}, {"blanks", "   ", false}, {"cancelled", nullptr, false}, {"no length", "abc", true},
+    };
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake_generator g;
+        auto lines = list(3);
+        lines[2].qty = 10;
+        lines[2].taglen = 576;
+        const auto before = lines;
+        scripted_dialogs d;
+        if (c.answer) d.expect_input("Enter the second straight bar length", c.answer);
+        else d.expect_input_cancelled("Enter the second straight bar length");
+        if (c.told) d.expect_message("No second length could be read from \"abc\"", vbOK, "Varying Bars Failed");
+        std::array<std::string, 13> texts{};
+        const varyresult r = varylengthsoneline(lines, 2, texts);
+        EXPECT_FALSE(r.generated);
+        EXPECT_EQ(g.calls, 0);
+        EXPECT_EQ(lines, before);
+    }
+}
+
 TEST_F(varylengths_test, OneLineInMetricCutsDimensionsToTenMillimetres) {
     app.imperialmode = false;
     app.metricmode = true;

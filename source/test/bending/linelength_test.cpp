@@ -174,16 +174,19 @@ TEST_F(LineLength, ArcHeight) {
     EXPECT_EQ(getlinearcheight(metric, false), 40);
 }
 
-TEST_F(LineLength, ALineWithMoreBendsThanABenderMakesSaysSoAndKeepsItsCutLength) {
+// More bends than a bender makes: the count says so, and the line keeps no length (no old
+// cut length, no tag length a weight would be taken from) and names why.
+TEST_F(LineLength, ALineWithMoreBendsThanABenderMakesSaysSoAndKeepsNoLength) {
     app.imperialmode = false;
     scripted_dialogs dialogs;
-    dialogs.expect_message("Bend type 9FX with these dimensions has 200000000 bends", vbOK,
-                           "Bend Count");
-    barline l = line_of("9FX", "J100000000", 0, 777);
+    dialogs.expect_message("Bend type 9FX with these dimensions has 40000 bends", vbOK, "Bend Count");
+    barline l = line_of("9FX", "A300 B200 C150 D100 E300 J20000", 0, 777);
     bool bad = false;
     solveandcalclens(l, bad, false, 0, true);
-    EXPECT_EQ(l.cutlen, 777) << "no cut length is made up";
-    barline quiet = line_of("9FX", "J100000000", 0, 777);
+    EXPECT_EQ(l.cutlen, 0) << "no old cut length is kept";
+    EXPECT_EQ(l.taglen, 0);
+    EXPECT_EQ(lengthnotworkedout(l), "its bend deductions cannot be worked out from these dimensions");
+    barline quiet = line_of("9FX", "A300 B200 C150 D100 E300 J20000", 0, 777);
     compute(quiet); // without warnings: refused silently
-    EXPECT_EQ(quiet.cutlen, 777);
+    EXPECT_EQ(quiet.cutlen, 0);
 }

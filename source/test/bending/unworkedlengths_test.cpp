@@ -182,7 +182,8 @@ TEST_F(UnworkedLengths, RefusedWithTheReasonAndInNoTotal) {
             const chart_outcome out = totalschartfromlines(lines, chart, options);
             EXPECT_EQ(out.unworked, 1);
             const double factor = metric ? 0.4536 : 1.0;
-            EXPECT_NEAR(chart(matcount, 5, 2, 1, 1), goodweight * factor, 1e-6) << "the good line's weight alone";
+            EXPECT_DOUBLE_EQ(chart(matcount, 5, 2, 1, 1), wholeweight(goodweight * factor))
+                << "the good line's weight alone";
             EXPECT_EQ(chart(matcount, 5, 1, 1, 1), 22) << "both lines' bars counted";
         }
     }
@@ -257,6 +258,57 @@ TEST_F(UnworkedLengths, ScreenTotalsSayTheLinesTheyLeaveOut) {
         ASSERT_FALSE(boxes.shown.empty());
         EXPECT_EQ(boxes.shown.front().rfind(note + "\r\n\r\n", 0), 0u) << boxes.shown.front();
         app.estimatingmode = false;
+    }
+}
+
+// Lines that a tag length and a weight were once made for while their cut length could not be
+// worked out (0, and no word of why): 9FX with J 1,193 arcs and SPR with turns in the hundreds
+// in a metric job (their bend deductions do not fit), SP with D of 4 inches (no whole turn)
+// in an imperial one. Each keeps no length, weighs nothing and is named, with its reason, when
+// the line is left.
+TEST_F(UnworkedLengths, LinesWhoseCutLengthCannotBeWorkedOutAreRefusedWithTheReason) {
+    struct tcase {
+        const char* name;
+        bool metric;
+        const char* type;
+        const char* dims; // millimetres in a metric job, quarter inches in an imperial one
+        const char* reason;
+    };
+    const tcase cases[] = {
+        {"9FX J 1193", true, "9FX", "A300 B200 C150 D100 E300 J1193",
+         "its bend deductions cannot be worked out from these dimensions (2386 bends)"},
+        {"SPR turns in the hundreds", true, "SPR", "A300 B300 C100 D300 F300 J300",
+         "its bend deductions cannot be worked out from these dimensions (1500 bends)"},
+        {"SP D 4 inches", false, "SP", "B96 C24 D16", "its turns D come out below one (a turn is typed as 1'-0\" in D)"},
+    };
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(c.name);
+        job(c.metric);
+        barline l{};
+        l.line = 7;
+        l.qty = 12;
+        l.szgr = c.metric ? "15M" : "4";
+        l.typ = c.type;
+        l.mark = "M7";
+        eachdim(c.dims, [&](std::size_t, char letter, long value) {
+            l.dim[dimletterposition(std::string_view(&letter, 1))] = static_cast<std::int32_t>(value);
+        });
+        bool bad = false;
+        calctagcutlen(l, bad, false, 0);
+        EXPECT_EQ(l.taglen, 0);
+        EXPECT_EQ(l.cutlen, 0);
+        EXPECT_EQ(lengthnotworkedout(l), c.reason);
+        EXPECT_TRUE(isunworkedline(l));
+        barline weighed = l;
+        EXPECT_EQ(lineweight(weighed), 0);
+        boxes.shown.clear();
+        bool haserror = false, changed = false;
+        checkbarlistline(l, 7, true, haserror, false, changed);
+        bool said = false;
+        for (const std::string& text : boxes.shown)
+            said = said || text.find(std::string("The length of this line cannot be worked out: ") + c.reason) !=
+                               std::string::npos;
+        EXPECT_TRUE(said);
     }
 }
 

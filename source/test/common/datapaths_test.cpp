@@ -4,6 +4,9 @@
 
 #include "core/settings.h"
 #include "core/state.h"
+#include "store/filelocks.h"
+#include "store/osrunfiles.h"
+#include "store/releasefile.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_drive.h"
 
@@ -90,6 +93,34 @@ TEST_F(datapaths_test, names_that_would_leave_their_folder_are_refused_with_a_me
     script.expect_message("Invalid for usage here.", vbOK);
     EXPECT_EQ(data_file_path("X:\\TALVERN\\DATA\\OSRUNID\\", "..\\..\\x"), "");
     EXPECT_EQ(data_file_path("X:\\TALVERN\\DATA\\OSRUNID\\", " RUN1.INP "), "X:\\TALVERN\\DATA\\OSRUNID\\RUN1.INP");
+}
+
+// One name, one answer: a name the check refuses (NULs under a blank before it) is refused by
+// every data path, and one it passes names the same file on each: none trims it first and so
+// trims it twice.
+TEST_F(datapaths_test, every_data_path_checks_the_name_as_the_check_does) {
+    using namespace std::string_literals;
+    const std::string refused = "\0\0 \0\0\0"s + "34-1.DAT.12.";
+    EXPECT_FALSE(is_safe_file_name(refused));
+    {
+        scripted_dialogs script;
+        for (int k = 0; k < 7; ++k) script.expect_message("Invalid for usage here.", vbOK);
+        EXPECT_EQ(barlistfilepath(refused), "");
+        EXPECT_EQ(relfilepath(refused), "");
+        EXPECT_EQ(shipperfilepath(refused), "");
+        EXPECT_EQ(releasefilepath("x:", refused), "");
+        EXPECT_EQ(rellockpath(refused), "");
+        EXPECT_EQ(osruninpname(refused), "");
+        EXPECT_EQ(data_file_path("X:\\TALVERN\\DATA\\REL\\", refused, ".DOC"), "");
+    }
+    EXPECT_EQ(checked_file_name(refused), "");
+
+    scripted_dialogs quiet; // a padded name passes without a word
+    const std::string padded = " 1234\0\0"s;
+    EXPECT_EQ(checked_file_name(padded), "1234");
+    EXPECT_EQ(releasefilepath("x:", padded), "x:\\TALVERN\\DATA\\REL\\1234.REL");
+    EXPECT_EQ(rellockpath(padded), "X:\\TALVERN\\DATA\\REL\\1234.LOC");
+    EXPECT_EQ(relfilepath(padded), "X:\\TALVERN\\DATA\\REL\\1234.REL");
 }
 
 TEST(name_check, passes_ordinary_names_quietly) {

@@ -68,6 +68,11 @@ TEST_F(verticals_test, ColumnVerticals) {
         EXPECT_EQ(generate(f), c.expected) << c.name;
         EXPECT_TRUE(outcome.complete()) << c.name;
     }
+    // A lap as long as the stock: no bar as long as the whole column, the generation incomplete.
+    barline lapped = fcnline("COLV", {{1, 4800}, {4, 960}, {5, 960}, {6, 4}});
+    for (const made& m : generate(lapped)) EXPECT_LT(m.taglen, 4800) << "no bar of the whole run";
+    EXPECT_FALSE(outcome.complete());
+    EXPECT_GE(outcome.failedsteps, 1);
     barline none = fcnline("COLV", {{1, 480}, {4, 720}});
     EXPECT_TRUE(generate(none).empty()) << "no count, no bars";
     EXPECT_EQ(sound.beeps, 1);

@@ -3,6 +3,7 @@
 
 #include "core/settings.h"
 #include "core/state.h"
+#include "detailing/fcnsteps.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,8 @@ TEST(Stockbarsforrun, StraightRuns) {
         {"a run shorter than one bar", 720, 1920, 120, 0, 0, {0, 1, 720, 0, 15}},
         {"exactly one stock bar", 1920, 1920, 120, 0, 0, {1, 0, 0, 0, 40}},
         {"full bars end the run", 4800, 1920, 120, 0, 0, {2, 1, 1200, 0, (1200 + 3840) / 48.0}},
-        {"a lap as long as the stock", 5000, 480, 480, 0, 0, {0, 1, 5000, 0, 5000 / 48.0}},
+        {"a lap as long as the stock, one bar's run", 480, 480, 480, 0, 0, {0, 1, 480, 0, 10}},
+        {"a lap longer than the stock, a shorter run", 400, 480, 600, 0, 0, {0, 1, 400, 0, 400 / 48.0}},
         {"no stock length", 5000, 0, 0, 0, 0, {0, 1, 5000, 0, 5000 / 48.0}},
         {"short stock: the last bar carries the hook", 960, 480, 0, 24, 0, {1, 1, 480, 0, 20}},
         {"long stock: an extra hooked piece", 2880, 1440, 0, 24, 0, {2, 1, 96, -96, 62}},
@@ -49,6 +51,34 @@ TEST(Stockbarsforrun, StraightRuns) {
         EXPECT_EQ(r.overrun, c.want.overrun) << c.what;
         EXPECT_DOUBLE_EQ(r.feet, c.want.feet) << c.what;
     }
+}
+
+// A run longer than one stock bar with a lap not shorter than the stock cannot be lapped: never
+// one bar as long as the whole run (run 100 ft, stock 20 ft, lap 20 ft).
+TEST(Stockbarsforrun, ALapNotShorterThanTheStockIsRefused) {
+    struct tcase {
+        const char* what;
+        std::int32_t length, stock, lap;
+        bool lappable;
+    } const cases[] = {
+        {"lap as long as the stock", 4800, 960, 960, false},
+        {"lap longer than the stock", 4800, 960, 1152, false},
+        {"lap a quarter shorter", 4800, 960, 959, true},
+        {"the run one stock bar long", 960, 960, 960, true},
+        {"no stock length", 4800, 0, 960, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(stockrunlappable(c.length, c.stock, c.lap), c.lappable) << c.what;
+        if (c.lappable) {
+            EXPECT_NO_THROW(run(c.length, c.stock, c.lap)) << c.what;
+        } else {
+            EXPECT_THROW(run(c.length, c.stock, c.lap), fcnstep_error) << c.what;
+            EXPECT_THROW(run(c.length, c.stock, c.lap, 24, 24, true, 5), fcnstep_error) << c.what << ", hooked";
+        }
+    }
+    EXPECT_EQ(stockrunrefusal(4800, 960, 960),
+              "The lap 20-00 is not shorter than the stock length 20-00: a run of 100-00 cannot be made of lapped "
+              "stock bars.");
 }
 
 TEST(Stockbarsforrun, MetricHookedPiece) {

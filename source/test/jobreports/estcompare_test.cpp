@@ -214,8 +214,9 @@ TEST_F(estcompare_test, KilogramsBecomeShortTons) {
     r.compareorderstart = "03/01/26";
     r.compareorderend = "03/01/26";
     r.comparebody();
-    // Kilograms times 2.2046, over 2000; the release without an order date is left out.
-    EXPECT_NEAR(tons(r.productiontotals), 1000.188 * 2.2046 / 2000, 1e-9);
+    // The lines' whole pounds over 2000 (not kilograms turned back into pounds); the release
+    // without an order date is left out.
+    EXPECT_DOUBLE_EQ(tons(r.productiontotals), 2205.0 / 2000);
 }
 
 // SAC rows: the job's own code file over the default, unquoted lines read as quoted ones,

@@ -287,28 +287,20 @@ TEST_F(sizebendreport_test, StockColumnsTakeMatchingStraightBars) {
     }
 }
 
-// Tons: the quantity question is skipped; an imperial job's pounds are divided by 2000, a
-// metric job's kilograms become pounds (x 2.2046) first.
-TEST_F(sizebendreport_test, TonsTurnKilogramsIntoPoundsFirst) {
+// Tons: the quantity question is skipped; an imperial job's pounds are divided by 2000, and a
+// metric job's lines are weighed in whole pounds first (not its kilograms turned into pounds).
+TEST_F(sizebendreport_test, TonsAreTheLinesWholePoundsOver2000) {
     releases("1001", {sbrelease("1001-1", "", "", 0)});
     releases("1002", {sbrelease("1002-1", "", "", 0)});
     barlist("1001-1", {straight("#5", 10, 480)});
     barlist("1002-1", {straight("#5", 4, 3048)});
-    // The metric release's own chart, in kilograms.
-    curjobline = jobs[2];
-    setunitsfromjob();
-    std::vector<barline> metric(2);
-    ASSERT_TRUE(fgetahbarlst(barlistfilepath("1002-1"), metric, true));
-    totals_chart kg;
-    totalschartfromlines(metric, kg, currentchartoptions(false));
-    const double kilograms = kg(2, 5, 2, 1, 1);
-    ASSERT_GT(kilograms, 0);
+    // The metric release's lines: 4 bars of 3048 mm (10 ft) of #5 are 41.72 lb, 42 whole.
     curjobline = jobs[1];
     setunitsfromjob();
     sbanswers a;
     a.tons = true;
     sizebendreport rep = run(a);
-    EXPECT_NEAR(rep.sizebendtotals(2, 5, 2, 1, 1), (104 + kilograms * 2.2046) / 2000, 1e-12);
+    EXPECT_DOUBLE_EQ(rep.sizebendtotals(2, 5, 2, 1, 1), (104 + 42) / 2000.0);
     EXPECT_DOUBLE_EQ(rep.sizebendtotals(2, 5, 1, 1, 1), 14) << "pieces are not converted";
     EXPECT_TRUE(app.imperialmode) << "the units are put back";
 }

@@ -501,17 +501,32 @@ TEST_F(tracking_totals_test, ARefusedReleaseNameIsSaidOnThePrintout) {
     EXPECT_EQ(prints[0].p.note, "");
 }
 
-TEST(weightsummary_parts, KilogramsTurnIntoPoundsPiecesStay) {
+// A metric job's release chart is in pounds, each line whole pounds, and a material weighed by
+// the foot keeps its feet: 100 feet are 100 LnFt., not 220.46.
+TEST(weightsummary_parts, AMetricReleaseChartHasWholePoundsAndItsFeet) {
+    reset_all_state();
     wsmaterials();
+    test::put_material(6, "R", "I", "6", "#6 GR60", 1.502).wtfactor = "F"; // priced by the foot
+    weightsummaryparts::state_guard keep;
+    app.metricmode = true;
+    app.imperialmode = false;
+    // Three 15M-weighed #5 lines of 3 m: each 3 x 3000 mm x 0.15748 / 48 x 1.043 = 30.79 lb.
+    std::vector<barline> lines(1);
+    for (int k = 0; k < 3; ++k) {
+        barline l = wsbar("5", 3);
+        l.taglen = 3000;
+        lines.push_back(l);
+    }
+    barline feet = wsbar("6", 1);
+    feet.taglen = 30480; // 100 feet
+    lines.push_back(feet);
     totals_chart c;
     weightsummaryparts::emptychart(c);
-    c(1, 1, 1, 1, 1) = 12;
-    c(1, 1, 2, 1, 1) = 100;
-    c(1, 1, 3, 1, 1) = 10;
-    weightsummaryparts::kilogramstopounds(c);
-    EXPECT_DOUBLE_EQ(c(1, 1, 1, 1, 1), 12);
-    EXPECT_DOUBLE_EQ(c(1, 1, 2, 1, 1), 220.46);
-    EXPECT_DOUBLE_EQ(c(1, 1, 3, 1, 1), 22.046);
+    ASSERT_TRUE(weightsummaryparts::releasechartof(lines, c, true).complete());
+    EXPECT_DOUBLE_EQ(c(1, 5, 2, 1, 1), 3 * 31.0) << "each line whole pounds";
+    EXPECT_DOUBLE_EQ(c(1, 5, 1, 1, 1), 9) << "pieces stay";
+    EXPECT_NEAR(c(6, 5, 3, 1, 1), 100, 0.01) << "feet stay feet";
+    EXPECT_DOUBLE_EQ(c(6, 5, 2, 1, 1), 150) << "150.2 lb";
 }
 
 TEST(weightsummary_parts, RecordNamesNeverLeaveTheirFolder) {
@@ -812,7 +827,7 @@ TEST_F(tracking_totals_test, PrintoutReadsBackWithMarksAndPounds) {
             chart(m, k, 1, 1, 2) = 7;
             chart(m, k, 2, 1, 2) = 1000;
         }
-    weightsummaryparts::kilogramstopounds(chart);
+    for (double& cell : chart.cells()) cell = cell == 1000 ? 2205 : cell; // in pounds
     summary_print p;
     p.jobnumber = "***  Job 2000  ***      ";
     p.title = p.jobnumber + "Job Tracking Report - Barlisting";

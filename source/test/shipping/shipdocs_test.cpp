@@ -189,6 +189,20 @@ TEST_F(ShipDocHeading, LetterheadWithoutLogoAndLargeCharacters) {
     EXPECT_EQ(items[3].text, "Shipper Number");
 }
 
+// A logo file that is there but holds no picture: the letterhead and the title print once, as
+// without a logo (not the title beside the logo and again under the letterhead).
+TEST_F(ShipDocHeading, ALogoFileThatIsNoPictureCountsAsMissing) {
+    writelist("", "", "");
+    shipdockind = 1;
+    drive.write_file("C:\\LOGO.BMP", "this is no picture");
+    cfg.logofile = "C:\\LOGO.BMP";
+    pageheaderblock(rec);
+    int titles = 0;
+    for (const print_item& it : VSPrinter().pages().back().items) titles += it.text == "BILL OF LADING";
+    EXPECT_EQ(titles, 1);
+    EXPECT_TRUE(printed("Acme Steel"));
+}
+
 // The release table of the loading report (weights from the slots) and the bill of lading.
 class ShipDocTable : public ShipDocHeading {
   protected:
@@ -515,7 +529,13 @@ TEST_F(ShipDocSizeChart, LongestBarInTheShipperOrPrintedUnit) {
     cfg.shippertable[100][1] = 1922;
     app.imperialmode = true;
     EXPECT_EQ(sizechartcells(rec, 2)[6], "40-00");
-    EXPECT_EQ(sizechartcells(rec, 1)[6], "40-00");
+    // The longest bar as the bar list prints it: 40'-0 1/2" keeps its quarters, and is 40'-1"
+    // with the lengths rounded to the inch (preference line 15).
+    cfg.roundlengths = false;
+    EXPECT_EQ(sizechartcells(rec, 1)[6], "40-002");
+    cfg.roundlengths = true;
+    EXPECT_EQ(sizechartcells(rec, 1)[6], "40-01");
+    cfg.roundlengths = false;
     shipdoc.switchunits = true;
     EXPECT_EQ(trimvalue(sizechartcells(rec, 2)[6]), "12192");
     EXPECT_EQ(trimvalue(sizechartcells(rec, 1)[6]), "12205");

@@ -28,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <filesystem>
 
 #include <QApplication>
@@ -552,11 +554,15 @@ TEST_F(ShipGridScreen, MetricWeightsAreAddedInPounds) {
     plain.resize(matcount, 5);
     app.metricmode = true;
     app.imperialmode = false;
-    totalschartfromlines(lines, plain, currentchartoptions(false));
+    // The report's pounds are the line's whole pounds (not its kilograms times 2.2046).
+    chart_options pounds = currentchartoptions(false);
+    pounds.kilograms = false;
+    totalschartfromlines(lines, plain, pounds);
     addstockreportchart(lines, metric);
     const int m = 1;
     ASSERT_GT(plain(m, 5, 2, 1, 1), 0);
-    EXPECT_DOUBLE_EQ(metric(m, 5, 2, 1, 1), plain(m, 5, 2, 1, 1) * 2.2046);
+    EXPECT_DOUBLE_EQ(metric(m, 5, 2, 1, 1), plain(m, 5, 2, 1, 1));
+    EXPECT_DOUBLE_EQ(metric(m, 5, 2, 1, 1), std::round(10 * 3000 * 0.15748 / 48 * 1.043));
     EXPECT_DOUBLE_EQ(metric(m, 5, 1, 1, 1), plain(m, 5, 1, 1, 1)); // pieces stay
     app.metricmode = false;
     app.imperialmode = true;

@@ -222,12 +222,17 @@ TEST_F(jobtotals_test, AListNotReadWholeGivesNoWeightsAndAJobMasterNotReadWholeI
     EXPECT_EQ(drive.read_file(jobs), master);
 }
 
-TEST_F(jobtotals_test, MetricWeightsBecomePounds) {
+// A metric release keeps pounds: the engine is asked for the lines in whole pounds (not for
+// kilograms turned into pounds cell by cell), and the rows and the total are what it gives.
+TEST_F(jobtotals_test, MetricWeightsArePoundsFromTheLines) {
     app.metricmode = true;
     app.imperialmode = false;
-    engine.cells = {{1, 1, 2, 1, 1, 100}, {1, 5, 2, 1, 1, 100}};
+    engine.cells = {{1, 1, 2, 1, 1, 220}, {1, 5, 2, 1, 1, 220}};
     ASSERT_TRUE(reltotalsfrombarlst());
-    EXPECT_EQ(currelline.reltotals(4, 3), 220) << "100 kg is 220.46 lb";
+    ASSERT_TRUE(engine.options.kilograms.has_value());
+    EXPECT_FALSE(*engine.options.kilograms) << "pounds asked for";
+    EXPECT_EQ(currelline.reltotals(4, 3), 220);
+    EXPECT_EQ(currelline.reltotals(20, 3), 220);
 }
 
 TEST_F(jobtotals_test, MeshAccessoriesAndEpoxy) {
@@ -383,11 +388,13 @@ TEST_F(jobtotals_test, TheEstimatingUpdateSetsOneCell) {
     EXPECT_EQ(master()[2].jobtotals(20, 3), 40000);
     EXPECT_TRUE(web.sent.empty());
 
+    // A metric estimate: its lines in whole pounds, as the engine gives them.
     app.metricmode = true;
-    engine.cells = {{matcount, 5, 2, 1, 1, 100}};
+    engine.cells = {{matcount, 5, 2, 1, 1, 220}};
     EXPECT_TRUE(updatejoblinefrombarlst(false));
     EXPECT_EQ(curjobline.jobtotals(20, 3), 220);
     EXPECT_TRUE(engine.options.countlabor);
+    EXPECT_EQ(engine.options.kilograms, std::optional<bool>(false));
 
     engine.outcome.notexpanded = 1;
     engine.cells = {{matcount, 5, 2, 1, 1, 5}};

@@ -209,7 +209,8 @@ TEST_F(frmtaggingchoices_test, AHandOverListPast30KeepsTheUnreadLinesAndRefusesU
 TEST(HandOverList, ANameEndsAtANul) {
     using namespace std::string_literals;
     scripted_dialogs dialogs;
-    dialogs.expect_message("holds a control character", vbOK, "Invalid Name: 12?");
+    // The name as the file gives it (the check reads it whole, trimmed once).
+    dialogs.expect_message("holds a control character", vbOK, "Invalid Name:  12?");
     const handoverlist list =
         parsehandoverlist({" 12\x01\0\0\0 "s, " 45\0\0\0 "s, "ab\0**METRIC**"s, " c3 \0x"s}, 30);
     ASSERT_EQ(list.taken.size(), 3u);

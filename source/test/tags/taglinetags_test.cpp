@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace tlv::test {
 namespace {
@@ -59,6 +62,56 @@ TEST(taglinetags, FieldsOfEachBundle) {
     }
     EXPECT_EQ(counters.nexttagnumber, 10);
     EXPECT_EQ(counters.tagsprinted, 3);
+}
+
+// The bundles share the line's weight: their whole weights add up to the line's, each within
+// a unit of its own share (a 9,999-bar line of 23,820 lb in bundles of 200 is 23,820 lb in its
+// tags and rows, not 50 rows rounded each on its own).
+TEST(taglinetags, TheBundlesShareTheLinesWeight) {
+    struct tcase {
+        const char* name;
+        std::vector<std::int32_t> bundles;
+        std::int32_t pieces;
+        double weight;
+        bool decimals;
+        std::vector<std::string> texts; // field 35 of each tag
+    };
+    std::vector<std::int32_t> fifty(49, 200);
+    fifty.push_back(199);
+    const tcase cases[] = {
+        {"three bundles of a third each", {4, 4, 2}, 10, 1000, false, {" 400LB", " 400LB", " 200LB"}},
+        {"thirds that round down", {1, 1, 1}, 3, 100, false, {" 33LB", " 34LB", " 33LB"}},
+        {"a metric line of 753.6 kg", {8, 8}, 16, 753.6, false, {" 377KG", " 377KG"}},
+        {"hundredths", {1, 1, 1}, 3, 10, true, {"3.33KG", "3.34KG", "3.33KG"}},
+        {"sevenths of 10 lb", {1, 1, 1, 1, 1, 1, 1}, 7, 10, false,
+         {" 1LB", " 2LB", " 1LB", " 2LB", " 1LB", " 2LB", " 1LB"}},
+    };
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(c.name);
+        recordingdrawer drawer;
+        linetagcounters counters;
+        tagfieldarray fields = newtagfields();
+        linetags l = lineof(c.bundles, c.pieces, c.weight);
+        l.decimals = c.decimals;
+        l.poundsunit = std::string(c.name).find("metric") == std::string::npos && !c.decimals;
+        taglinebundles(l, fields, counters, drawer);
+        std::vector<std::string> got;
+        for (const drawn& d : drawer.tags) got.push_back(d.fields[35]);
+        EXPECT_EQ(got, c.texts);
+    }
+
+    recordingdrawer drawer;
+    linetagcounters counters;
+    tagfieldarray fields = newtagfields();
+    taglinebundles(lineof(fifty, 9999, 23820), fields, counters, drawer);
+    ASSERT_EQ(drawer.tags.size(), 50u);
+    double sum = 0;
+    for (const drawn& d : drawer.tags) {
+        const double w = std::stod(d.fields[35]);
+        EXPECT_LE(std::abs(w - 23820.0 / 9999 * std::stod(d.fields[2])), 1) << d.fields[35];
+        sum += w;
+    }
+    EXPECT_EQ(sum, 23820);
 }
 
 TEST(taglinetags, PairsAlternateAcrossLines) {

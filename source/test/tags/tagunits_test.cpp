@@ -46,6 +46,8 @@
 #include "weights/chartreports.h"
 #include "weights/lineweight.h"
 #include "weights/totalsengine.h"
+#include "jobreports/weightsummaryparts.h"
+#include "store/jobtotals.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -70,6 +72,7 @@ class firstdayoperator : public dialogs {
         const int buttons = style & 7;
         if (buttons != vbYesNo && buttons != vbYesNoCancel) return buttons == vbOKCancel ? vbOK : vbOK;
         if (prompt.find("re-print") != std::string_view::npos) return vbNo;
+        if (!printloadlist && prompt.find("LOADLIST Printing") != std::string_view::npos) return vbNo;
         return (style & vbDefaultButton2) ? vbNo : vbYes;
     }
     std::string input(std::string_view, std::string_view, std::string_view initial, bool* cancelled) override {
@@ -79,6 +82,8 @@ class firstdayoperator : public dialogs {
     std::string open_file(std::string_view, std::string_view, std::string_view) override { return {}; }
     std::string save_file(std::string_view, std::string_view, std::string_view) override { return {}; }
     std::string pick_folder(std::string_view, std::string_view) override { return {}; }
+
+    bool printloadlist = true; // No to "LOADLIST Printing For ...": the text stays on disk only
 
   private:
     dialogs* previous_;
@@ -260,7 +265,7 @@ class tagunits : public tagrun_test_base {
 
     // The tag (or load list) run of A1 by the first-day operator; `callermetric` leaves a job of
     // that unit current before it, as the master menu does after that job was open.
-    void run(bool tags = true, std::optional<bool> callermetric = std::nullopt) {
+    void run(bool tags = true, std::optional<bool> callermetric = std::nullopt, bool printed = true) {
         if (callermetric) job(*callermetric);
         pages.clear();
         pdfof.clear();
@@ -268,6 +273,7 @@ class tagunits : public tagrun_test_base {
         drawn.tags.clear();
         drawn.pagesbefore = 0;
         firstdayoperator op;
+        op.printloadlist = printed;
         printtagrun(tags, frommenu ? "" : "A1");
     }
 
@@ -594,11 +600,12 @@ std::vector<std::string> reportlines(const print_page& page) {
     return out;
 }
 
-// Weights round one way on every paper: a tag of 753.6 kg prints 754 and one of 238.64 kg 239,
-// and the load list's total, the totals chart's and the bar-list screen's Total Wt are the
-// list's exact weight rounded once (1947), not a sum of rounded tags (1949) nor a cut-down
-// figure (1946).
-TEST_F(tagunits, WeightsRoundOneWayOnTheTagsTheLoadListAndTheTotals) {
+// Weights round one way on every paper, and every paper's total is the sum of what it prints:
+// a tag of 753.6 kg prints 754 and one of 238.64 kg 239, and the load list's total, the totals
+// chart's and the bar-list screen's Total Wt are the sum of the lines' whole weights, 1949,
+// as the tags and rows add up (not the exact sum rounded once, 1947, under rows that add up to
+// 1949, nor a cut-down figure).
+TEST_F(tagunits, WeightsRoundOneWayAndEveryTotalIsTheSumOfItsRows) {
     choose(13);
     writelist(true, weighedbars());
     run();
@@ -613,7 +620,7 @@ TEST_F(tagunits, WeightsRoundOneWayOnTheTagsTheLoadListAndTheTotals) {
     for (const print_page& page : pages)
         for (const std::string& line : reportlines(page))
             if (line.find("TOTAL WEIGHT:") != std::string::npos) total = line;
-    EXPECT_NE(total.find("TOTAL WEIGHT: 1947 KG"), std::string::npos) << total;
+    EXPECT_NE(total.find("TOTAL WEIGHT: 1949 KG"), std::string::npos) << total;
 
     // The totals chart and the bar-list screen's Total Wt of the same lines.
     job(true);
@@ -621,14 +628,143 @@ TEST_F(tagunits, WeightsRoundOneWayOnTheTagsTheLoadListAndTheTotals) {
     totalschartfromlines(written, chart, currentchartoptions(false));
     chart_titles titles;
     const std::string printed = printtotalscharttext(chart, false, titles, false);
-    EXPECT_NE(printed.find("1947"), std::string::npos) << printed;
-    EXPECT_EQ(printed.find("1946"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("1949"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("1947"), std::string::npos) << printed;
     dialogs.expect_input("", "1-6", std::string("Total Weight"));
-    dialogs.expect_message("1,947 kg", vbOK);
+    dialogs.expect_message("1,949 kg", vbOK);
     std::string result;
     linerangetotals(false, written, result, "K7730219-A1");
-    EXPECT_EQ(result, "  1,947 kg ");
+    EXPECT_EQ(result, "  1,949 kg ");
 }
+
+// --- Every paper of one job adds up ---------------------------------------------------------
+
+// A list of 30 lines of three sizes, straight and bent (hooks, stirrups, a U, a spiral), one of
+// 9,999 bars that fills fifty bundles, in the job's unit.
+std::vector<listbar> jobbars(bool metric) {
+    std::vector<listbar> bars;
+    const char* sizes[3] = {metric ? "10M" : "4", metric ? "15M" : "5", metric ? "20M" : "6"};
+    const auto len = [metric](std::int32_t quarters) {
+        return metric ? static_cast<std::int32_t>(std::lround(quarters * 6.35)) : quarters;
+    };
+    static const std::vector<std::string> marks = [] {
+        std::vector<std::string> out;
+        for (int k = 0; k < 30; ++k) out.push_back("M" + std::to_string(100 + k));
+        return out;
+    }();
+    for (int k = 0; k < 30; ++k) {
+        const char* size = sizes[k % 3];
+        const char* m = marks[static_cast<std::size_t>(k)].c_str();
+        const std::int32_t qty = 3 + 7 * k % 23;
+        switch (k % 6) {
+        case 0: bars.push_back({qty, size, "", m, {}, len(480 + 26 * k)}); break;
+        case 1: bars.push_back({qty, size, "1", m, {{1, len(240 + 4 * k)}, {7, len(40)}}}); break;
+        case 2: bars.push_back({qty, size, "T1", m, {{1, len(72)}, {2, len(96 + 2 * k)}, {3, len(72)}}}); break;
+        case 3: bars.push_back({qty, size, "17", m, {{2, len(64)}, {3, len(104 + k)}, {4, len(144)}}}); break;
+        case 4: bars.push_back({qty, size, "", m, {}, len(1442 + 2 * k)}); break;
+        default: bars.push_back({qty, size, "2", m, {{1, len(120)}, {2, len(200 + k)}, {7, len(40)}}}); break;
+        }
+    }
+    bars.push_back({9999, sizes[1], "", "BIG1", {}, len(108)});
+    return bars;
+}
+
+// The load list rows of loadlist.TXT: the WT column of each row and the TOTAL WEIGHT figure.
+struct loadlistfigures {
+    std::vector<double> rows;
+    double total = -1;
+};
+loadlistfigures readloadlist(const std::string& text) {
+    loadlistfigures out;
+    std::size_t wt = std::string::npos;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find("\r\n", start), text.size());
+        const std::string line = text.substr(start, end - start);
+        start = end + 2;
+        if (const auto at = line.find("WT "); at != std::string::npos && line.find("TAG") != std::string::npos) {
+            wt = at;
+            continue;
+        }
+        if (const auto at = line.find("TOTAL WEIGHT:"); at != std::string::npos) {
+            out.total = std::stod(line.substr(at + 13));
+            continue;
+        }
+        if (wt == std::string::npos || line.size() < wt + 6 || line.find("*") != std::string::npos) continue;
+        const std::string cell = trimvalue(line.substr(wt, 6));
+        if (!cell.empty() && std::isdigit(static_cast<unsigned char>(cell[0]))) out.rows.push_back(std::stod(cell));
+    }
+    return out;
+}
+
+// One job in each unit, at the installation a first start writes: the load list's rows add up
+// to its total; that total is the bar list's (the printout's chart, in the list's unit); the
+// release totals' rows add up to the release total, which is the bar list's pound total and
+// the weight summary's; the weight summary's rows add up to its total. Each line's whole weight
+// is what each paper sums.
+class jobpapers : public tagunits, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(jobpapers, AddUpToTheirTotalsAndToTheBarLists) {
+    {
+        const bool metric = GetParam();
+        choose(13);
+        const std::vector<listbar> bars = jobbars(metric);
+        writelist(metric, bars);
+        run(false, std::nullopt, false); // the load list, its text not printed
+        const loadlistfigures list = readloadlist(drive.read_file(cfg.miscfolder + "loadlist.TXT"));
+        ASSERT_GE(list.rows.size(), 80u) << "the 9,999-bar line's fifty bundles and the others";
+        double rows = 0;
+        for (const double r : list.rows) rows += r;
+        EXPECT_EQ(rows, list.total) << "the load list's rows add up to its total";
+
+        // The bar list's figures: the lines' whole weights in the list's unit.
+        job(metric);
+        double lines = 0, lines_lb = 0;
+        for (std::size_t k = 1; k < written.size(); ++k) {
+            barline l = written[k];
+            const double pounds = lineweight(l);
+            lines += wholeweight(metric ? poundstokg(pounds) : pounds);
+            lines_lb += wholeweight(pounds);
+        }
+        totals_chart barlist;
+        chart_options options = currentchartoptions(false);
+        options.countunworked = true;
+        ASSERT_TRUE(totalschartfromlines(written, barlist, options).complete());
+        EXPECT_EQ(barlist(matcount, 5, 2, 1, 1), lines);
+        EXPECT_EQ(list.total, lines) << "the load list's total is the bar list's";
+        double sizes = 0;
+        for (int m = 1; m < matcount; ++m) sizes += wholeweight(barlist(m, 5, 2, 1, 1));
+        EXPECT_EQ(sizes, barlist(matcount, 5, 2, 1, 1)) << "the bar list's size rows add up to its totals";
+
+        // The release totals, in pounds.
+        currelline.Releasenumber = "A1";
+        ASSERT_TRUE(reltotalsfrombarlst());
+        for (int c = 1; c <= 4; ++c) {
+            std::int64_t column = 0;
+            for (int r = 1; r <= 16; ++r) column += currelline.reltotals(r, c);
+            EXPECT_EQ(column, currelline.reltotals(20, c)) << "column " << c;
+        }
+        const double release = currelline.reltotals(20, 1) + currelline.reltotals(20, 2) + currelline.reltotals(20, 3) +
+                               currelline.reltotals(20, 4);
+        EXPECT_EQ(release, lines_lb) << "the release total is the lines' pounds";
+        chart_options pounds = options;
+        pounds.kilograms = false;
+        totals_chart lb;
+        ASSERT_TRUE(totalschartfromlines(written, lb, pounds).complete());
+        EXPECT_EQ(lb(matcount, 5, 2, 1, 1), release) << "the bar list's pound totals row";
+
+        // The order weight summary of the release.
+        totals_chart summary;
+        weightsummaryparts::emptychart(summary);
+        ASSERT_TRUE(weightsummaryparts::releasechartof(written, summary, true).complete());
+        double summaryrows = 0;
+        for (int m = 1; m < matcount; ++m) summaryrows += summary(m, 5, 2, 1, 1);
+        EXPECT_EQ(summaryrows, summary(matcount, 5, 2, 1, 1)) << "the weight summary's rows add up";
+        EXPECT_EQ(summary(matcount, 5, 2, 1, 1), release) << "and to the release's pounds";
+    }
+}
+INSTANTIATE_TEST_SUITE_P(OneJob, jobpapers, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "metric" : "imperial"; });
 
 } // namespace
 } // namespace tlv::test

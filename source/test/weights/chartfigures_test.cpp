@@ -108,10 +108,9 @@ TEST_F(file_weight_test, the_weight_of_a_file_of_that_name_in_the_bar_list_folde
     EXPECT_EQ(barlistfiletotalwt("MISSING"), 0.0);
     app.metricmode = true;
     app.imperialmode = false;
-    // The lengths now read as millimetres: 16.3 lb and 1.7 lb, kept exact (a metric line is not
-    // rounded to whole pounds), kilograms in the chart.
-    const double pounds = (10 * 480 * 1.043 + 3 * 240 * 0.668) * 0.15748 / 48;
-    EXPECT_DOUBLE_EQ(*barlistfiletotalwt("1234-001"), pounds * 0.4536 * 2.2046);
+    // The lengths now read as millimetres: 16.4 lb and 1.6 lb, each line whole pounds as the
+    // release keeps them: 16 + 2.
+    EXPECT_DOUBLE_EQ(*barlistfiletotalwt("1234-001"), 18);
 }
 
 TEST_F(file_weight_test, a_file_with_function_code_lines_has_no_weight_yet_in_estimating_mode) {

@@ -97,8 +97,8 @@ TEST(material_prices, metric_weights_are_priced_per_kilogram) {
     totals_chart chart;
     chart_options o;
     o.imperial = false;
-    totalschartfromlines(list({bar("CHR", 30, 0)}), chart, o); // 15 lb
-    EXPECT_DOUBLE_EQ(unitpricetotal(3, chart), 15 * 0.4536 * 2);
+    totalschartfromlines(list({bar("CHR", 30, 0)}), chart, o); // 15 lb, 6.804 kg: 7 kg whole
+    EXPECT_DOUBLE_EQ(unitpricetotal(3, chart), 7 * 2);
 }
 
 } // namespace

@@ -65,6 +65,43 @@ TEST(Lineweight, PlainLinesWeighTheirMaterial) {
     EXPECT_DOUBLE_EQ(lineweight(chairs), 3); // 2.25 + 0.99999999
 }
 
+// An imperial line whose weight is an exact half pound rounds up, as the rule floor(x + 0.5)
+// says: the figures are worked in whole units, not in binary fractions that fall just short
+// (10 x 11'-8" x 2.670 lb is 311.5 lb, which binary arithmetic makes 311.49999...).
+TEST(Lineweight, AnExactHalfPoundRoundsUp) {
+    struct tcase {
+        const char* name;
+        const char* factor;
+        double perunit;
+        std::int32_t qty;
+        std::int32_t taglen; // quarter inches
+        double weight;
+        double upward;       // with preference line 614 at 2 (0.99999999 added)
+    };
+    const tcase cases[] = {
+        {"B17 #8, 10 bars of 11'-8\"", "L", 2.670, 10, 560, 312, 312},
+        {"#4, 3 bars of 1'-0\" at 0.5 lb a foot", "L", 0.5, 3, 48, 2, 2},
+        {"#5, 10 bars of 10'-0\"", "L", 1.043, 10, 480, 104, 105},
+        {"#8, 1 bar of 0'-9\" (exactly 2.0025 lb)", "L", 2.670, 1, 36, 2, 3},
+        {"#6, 7 bars of 3'-1 1/4\" (32.637 lb)", "L", 1.502, 7, 149, 33, 33},
+        {"chairs of 0.7 lb, 45 pieces (31.5 lb)", "Q", 0.7, 45, 0, 32, 32},
+        {"chairs of 0.25 lb, 10 pieces", "Q", 0.25, 10, 0, 3, 3},
+    };
+    for (const tcase& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::put_material(1, "R", "", "#8", "", c.perunit).wtfactor = c.factor;
+        barline line;
+        line.szgr = "#8";
+        line.qty = c.qty;
+        line.taglen = c.taglen;
+        cfg.parmline614 = 0;
+        EXPECT_DOUBLE_EQ(lineweight(line), c.weight);
+        cfg.parmline614 = 2;
+        EXPECT_DOUBLE_EQ(lineweight(line), c.upward);
+    }
+    cfg.parmline614 = 0;
+}
+
 TEST(Lineweight, RecutLinesWeighWhatIsShipped) {
     barline line = ten_bars();
     line.rccode = "I";

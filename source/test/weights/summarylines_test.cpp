@@ -114,6 +114,31 @@ TEST_F(summarybars, LongestBarScanRules) {
     for (const auto& c : cases) EXPECT_EQ(longestbarsummary(c.lines, "", false), c.text) << c.what;
 }
 
+// With preference line 15 (lengths rounded to the inch where they print) a straight bar's
+// length reads as the list's rows print it: 60'-0 1/4" as 60-00, 25'-8 1/2" as 25-09; a bent
+// bar's dimension is printed as it is.
+TEST_F(summarybars, TheLongestBarIsPrintedAsItsRowIs) {
+    cfg.roundlengths = true;
+    const struct {
+        std::vector<barline> lines;
+        const char* longest;
+        const char* longbar;
+    } cases[] = {
+        {{barline{}, straight("4", 2881)}, "Longest bar is:  size 4, Straight, 60-00 ", "Long bar is:  size #4, Str, 60-00"},
+        {{barline{}, straight("5", 1234)}, "Longest bar is:  size 5, Straight, 25-09 ", "Long bar is:  size #5, Str, 25-09"},
+        {{barline{}, bent("6", "17", "O2881")}, "Longest bar is:  size 6, type 17 , 60-001", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(longestbarsummary(c.lines, "", false), c.longest);
+        if (*c.longbar) {
+            EXPECT_EQ(longbarsummary(c.lines, true, true, "", false).rfind(c.longbar, 0), 0u)
+                << longbarsummary(c.lines, true, true, "", false);
+        }
+    }
+    cfg.roundlengths = false;
+    EXPECT_EQ(longestbarsummary({barline{}, straight("4", 2881)}, "", false), "Longest bar is:  size 4, Straight, 60-001");
+}
+
 TEST_F(summarybars, MetricLongestBarAddsTheImperialText) {
     app.metricmode = true;
     app.imperialmode = false;

@@ -148,12 +148,26 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    {{5, 1, 1, 1, 1, 0}, {6, 5, 1, 1, 1, 10}}},
         chart_case{"metric weights are kilograms",
-                   {with(tenbars(), [](barline& l) { l.taglen = 3048; })},
+                   {with(tenbars(), [](barline& l) { l.taglen = 3048; }),
+                    with(tenbars(), [](barline& l) { l.taglen = 3048; })},
                    [](chart_options& o) { o.imperial = false; },
-                   // 104.3 lb, exact (not first whole pounds), in kilograms
-                   {{1, 1, 2, 1, 1, 10 * 3048 * 0.15748 / 48 * 1.043 * 0.4536},
-                    {1, 1, 3, 1, 1, 100},
-                    {6, 5, 2, 1, 1, 10 * 3048 * 0.15748 / 48 * 1.043 * 0.4536}}},
+                   // Each line 104.3 lb exact, 47.31 kg: whole kilograms, as its row prints it
+                   // (not whole pounds first, and not the exact sum rounded at the end).
+                   {{1, 1, 2, 1, 1, 2 * 47}, {1, 1, 3, 1, 1, 200}, {6, 5, 2, 1, 1, 2 * 47}}},
+        chart_case{"a metric job's weights in pounds",
+                   {with(tenbars(), [](barline& l) { l.taglen = 3048; }),
+                    with(tenbars(), [](barline& l) { l.taglen = 3048; })},
+                   [](chart_options& o) {
+                       o.imperial = false;
+                       o.kilograms = false;
+                   },
+                   // Each line 104.3 lb exact: whole pounds, the feet untouched.
+                   {{1, 1, 2, 1, 1, 2 * 104}, {1, 1, 3, 1, 1, 200}, {6, 5, 2, 1, 1, 2 * 104}}},
+        chart_case{"an imperial job's weights in kilograms",
+                   {tenbars(), tenbars(), tenbars()},
+                   [](chart_options& o) { o.kilograms = true; },
+                   // Each line 104 lb, 47.17 kg: 47 whole.
+                   {{1, 1, 2, 1, 1, 3 * 47}, {1, 1, 3, 1, 1, 300}, {6, 5, 2, 1, 1, 3 * 47}}},
         chart_case{"lines that do not count add nothing",
                    {bar("#5", 0, 480), bar("#5", 5, 0), bar("", 5, 480), bar("ZZZ", 5, 480),
                     with(bar("#5", 5, 480), [](barline& l) { l.code = "GRID"; })},
