@@ -106,9 +106,10 @@ void storereleasenote(const std::string& path) {
 
 asa_target asafilepath(std::string_view filename) {
     asa_target t;
-    const std::string name = trimvalue(filename);
-    if (name.empty() || !is_safe_file_name(name)) {
-        t.error = "Invalid Name: " + name;
+    // The name as given: the check trims it once (a name trimmed here first would be trimmed twice).
+    const std::string name = checked_file_name(filename);
+    if (name.empty()) {
+        t.error = "Invalid Name: " + trimvalue(filename);
         return t;
     }
     std::string folder = trimvalue(cfg.asaexportfolder);
@@ -130,6 +131,9 @@ store_result asafilecreate(std::string_view listname, std::string_view filename,
     // The user stopped it: nothing went wrong that needs saying.
     const store_result stopped = store_result::failure("");
     export_request q;
+    // The name as given is checked as the name check does; the trims below are the file's own.
+    if (isblank(filename) || !is_safe_file_name(filename))
+        return store_result::failure("Invalid Name: " + trimvalue(filename));
     std::string name = trimvalue(filename);
     if (countoccurrences(name, ".") >= 2) name = trimvalue(name);
     if (endswithS(name)) {

@@ -148,7 +148,10 @@ TEST_F(asacreate_test, AFailedWriteNamesWhyAndLeavesTheOldFile) {
 }
 
 TEST_F(asacreate_test, NamesStayInsideTheAsaFolder) {
-    for (const char* name : {"..\\X.LOC", "C:X.LOC", "A/B.LOC", "A..LOC"}) {
+    using namespace std::string_literals;
+    // A name that only a second trim would make plain is refused as the name check refuses it.
+    const std::string twicetrimmed = "\0\0 \0\0\0"s + "34-1.DAT.12.";
+    for (const std::string& name : {"..\\X.LOC"s, "C:X.LOC"s, "A/B.LOC"s, "A..LOC"s, twicetrimmed}) {
         const store_result created = asa::asafilecreate("J1-R1", name, "J1", "R1", "AB");
         EXPECT_FALSE(created) << name;
         EXPECT_EQ(created.error.rfind("Invalid Name", 0), 0u) << created.error;
