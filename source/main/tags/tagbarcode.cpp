@@ -6,9 +6,9 @@
 #include "common/text.h"
 #include "core/settings.h"
 #include "core/state.h"
+#include "pictures/dimplacement.h"
 #include "platform/barcode.h"
 #include "platform/dialogs.h"
-#include "pictures/dimplacement.h"
 #include "platform/printdoc.h"
 
 #include <algorithm>
