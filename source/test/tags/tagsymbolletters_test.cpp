@@ -119,9 +119,7 @@ class tagsymbolletterrun : public tagsymbolfit {
         std::vector<barline> lines{barline{}};
         lines.push_back(letterline("3", "ABCDEFGJOHK", metric, metric ? "15M" : "5", "TRUSS-AO"));
         for (const std::string& type : tabletypes()) {
-            // The spiral described by its turns gets no tag in a metric job, whose turns the
-            // engine reads as millimetres: left to the tests of its own tag.
-            if (type == "STR" || (metric && type == "SPR")) continue;
+            if (type == "STR") continue;
             const char* size = lines.size() % 2 ? (metric ? "15M" : "5") : (metric ? "25M" : "8");
             std::string mark = "L" + std::to_string(lines.size()) + type;
             barline l = letterline(type, bendtypedimletters(type), metric, size, mark.substr(0, 8));
