@@ -141,6 +141,11 @@ private:
     std::vector<barline> millcutlines_{1};
     int unexpanded_ = 0;
     std::vector<std::string> failedfiles_;
+    // The size breakdown with a store that keeps the release totals row alone: the releases of
+    // the job last worked out (both passes take them) and what could not be worked out.
+    std::string sizedjob_;
+    std::vector<relline> sizedrels_;
+    std::vector<std::string> sizenotes_;
 };
 
 // One run of the report on the context (the jobs screen's "Report").

@@ -13,10 +13,13 @@
 #include "core/state.h"
 #include "records/matline.h"
 #include "store/barlistfile.h"
+#include "store/jobtotals.h"
 #include "store/releasefile.h"
 #include "store/smallsettings.h"
 #include "store/totalschart.h"
 #include "weights/totalsengine.h"
+
+#include <algorithm>
 
 namespace tlv {
 
@@ -113,6 +116,18 @@ void jobreport::jobrepreleases(const jobline& job, int pass, weights& w) {
         return;
     }
     if (rels.size() < 2 || (rels.size() == 2 && isblank(rels[1].Releasenumber))) return;
+    if (o.jobrepsizebreakdown && !millcutpass && !o.jobrepdetfiles && !storeholdssizetotals()) {
+        // The store keeps each release's totals row alone: the rows by size come from the
+        // releases' bar lists, worked out once for both passes.
+        if (sizedjob_ != jobname) {
+            sizedjob_ = jobname;
+            sizedrels_ = rels;
+            for (std::string& note : releasesizetotals(job, sizedrels_))
+                if (std::find(sizenotes_.begin(), sizenotes_.end(), note) == sizenotes_.end())
+                    sizenotes_.push_back(std::move(note));
+        }
+        if (sizedrels_.size() == rels.size()) rels = sizedrels_;
+    }
     for (std::size_t k = 1; k < rels.size(); ++k) {
         const relline& r = rels[k];
         if (!o.jobrepmaterial.empty()) {
@@ -230,6 +245,9 @@ std::string jobreport::jobrepbody() {
     millcutunitsset_ = false;
     unexpanded_ = 0;
     failedfiles_.clear();
+    sizedjob_.clear();
+    sizedrels_.clear();
+    sizenotes_.clear();
     jobloop();
     if (o.jobrepsortchoice > 0 && c_.reload) c_.reload();
     jobreptotalsline();
@@ -248,6 +266,8 @@ std::string jobreport::jobrepbody() {
         out_.line(std::to_string(failedfiles_.size()) + (failedfiles_.size() == 1 ? " file" : " files") +
                   " could not be read: " + names);
     }
+    if (!sizenotes_.empty()) out_.blank();
+    for (const std::string& note : sizenotes_) out_.wrapped(note, 75);
     return out_.bytes();
 }
 

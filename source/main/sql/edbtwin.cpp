@@ -1012,6 +1012,14 @@ store_result edb_twin::EDBend(bool commit) {
     return ending->commit();
 }
 
+void edb_twin::EDBbeginreads() {
+    if (readsdepth_++ == 0 && !edb_read_session::current()) reads_ = std::make_unique<edb_read_session>();
+}
+
+void edb_twin::EDBendreads() {
+    if (readsdepth_ > 0 && --readsdepth_ == 0) reads_.reset();
+}
+
 namespace edbtwin_detail {
 
 // One statement of its own as a whole write: in its own transaction, or in the store

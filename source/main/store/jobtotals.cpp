@@ -5,6 +5,7 @@
 #include "core/state.h"
 #include "common/barsize.h"
 #include "common/coating.h"
+#include "common/lengthconv.h"
 #include "common/datapaths.h"
 #include "common/files.h"
 #include "common/listname.h"
@@ -15,7 +16,9 @@
 #include "store/jobmasfile.h"
 #include "records/matline.h"
 #include "store/releasefile.h"
+#include "store/dispatch.h"
 #include "store/sharedappend.h"
+#include "store/sqltwin.h"
 #include "store/webclient.h"
 
 #include <algorithm>
@@ -129,9 +132,14 @@ store_result updatejobmastotals(bool fromrels) {
     return result;
 }
 
-store_result updatejoblinefrombarlst(bool forcefull) {
-    const std::string job = trimvalue(curjobline.Jobnumber);
-    if (job.empty() || matcount < 1) return {};
+namespace {
+
+// The total weight of a job's estimating list as the estimating update stores it: pounds, the
+// chart's kilograms times 2.2046 with metric lengths. None, and nothing said, when the list
+// could not be read or the chart holds no total row; a failure with the reason when the
+// engine could not count every line.
+store_result weighestimate(const std::string& job, std::optional<std::int32_t>& pounds) {
+    pounds.reset();
     if (totalsengine() == nullptr) return store_result::failure(noengine);
     std::vector<barline> lines;
     if (!fgetahbarlst(barlistfilepath(job), lines)) return {};
@@ -141,13 +149,53 @@ store_result updatejoblinefrombarlst(bool forcefull) {
     if (chart.materials() < matcount || chart.coatings() < 1) return {};
     std::int32_t weight = rounded(chart(matcount, 5, 2, 1, 1));
     if (app.metricmode) weight = rounded(weight * kilogramstopounds);
-    curjobline.jobtotals(20, 3) = weight;
+    pounds = weight;
+    return {};
+}
+
+} // namespace
+
+store_result updatejoblinefrombarlst(bool forcefull) {
+    const std::string job = trimvalue(curjobline.Jobnumber);
+    if (job.empty() || matcount < 1) return {};
+    std::optional<std::int32_t> pounds;
+    if (store_result weighed = weighestimate(job, pounds); !weighed) return weighed;
+    if (!pounds) return {};
+    curjobline.jobtotals(20, 3) = *pounds;
     return storejobline(false, app.estjobsavepending, forcefull);
 }
 
-store_result reltotalsfrombarlst() {
-    if (totalsengine() == nullptr) return store_result::failure(noengine);
-    std::string path = barlistfilepath(currelline.Releasenumber);
+namespace {
+
+// What weighing a release's bar list came to.
+struct weighing {
+    enum class kind { done, noengine, unread, uncounted, incomplete };
+    kind what = kind::done;
+    std::string why; // the read's error, or what the engine could not count
+    explicit operator bool() const { return what == kind::done; }
+};
+
+// Adds material m of the chart into row `row` of the release's totals, measure q (2 weight, 1
+// quantity); nothing for a row outside the table.
+void addmaterialtototals(relline& rel, const totals_chart& chart, int m, int row, int q) {
+    if (row < 1 || row > 20) return;
+    const double a = chart(m, 1, q, 1, 1);
+    const double b = chart(m, 5, q, 1, 1);
+    const double c = chart(m, 1, q, 2, 1);
+    const double d = chart(m, 5, q, 2, 1);
+    auto& t = rel.reltotals;
+    t(row, 1) = rounded(t(row, 1) + c);
+    t(row, 2) = rounded(t(row, 2) + (d - c));
+    t(row, 3) = rounded(t(row, 3) + (a - c));
+    t(row, 4) = rounded(t(row, 4) + ((b - a) - (d - c)));
+}
+
+// The release's weights from its bar list (the production list of a detailing list): its
+// totals and its light bent and epoxy pounds. `rel` changes only when all of them could be
+// worked out.
+weighing weighrelease(relline& rel) {
+    if (totalsengine() == nullptr) return {weighing::kind::noengine, noengine};
+    std::string path = barlistfilepath(rel.Releasenumber);
     std::vector<barline> lines;
     if (app.detailingmode) path = replaceall(ucase(path), ".DET", ".DAT");
     // Weights from a list that could not be read (or not whole) would be wrong weights.
@@ -161,9 +209,7 @@ store_result reltotalsfrombarlst() {
         }
         read = fgetahbarlst(path, lines);
     }
-    if (!read)
-        return store_result::failure("The weights of release " + trimvalue(currelline.Releasenumber) +
-                                     " were not updated: " + read.error);
+    if (!read) return {weighing::kind::unread, read.error};
     // A bar list is totalled as an estimate's production lines would be: categories from the
     // bend types, without the stock-length rule.
     chart_options options = currentchartoptions(false);
@@ -174,15 +220,9 @@ store_result reltotalsfrombarlst() {
     }
     totals_chart chart;
     const chart_outcome outcome = totalsengine()->fill(lines, chart, options);
-    if (!outcome.complete())
-        return store_result::failure("The weights of release " +
-                                     trimvalue(currelline.Releasenumber) +
-                                     " were not updated.\r\n" + outcome.message());
-    if (chart.materials() < matcount - 1 || chart.coatings() < 1)
-        return store_result::failure("The weights of release " +
-                                     trimvalue(currelline.Releasenumber) +
-                                     " were not updated: the totals chart is incomplete.");
-    if (isrsrelease(currelline.Releasenumber)) absallvalues5d(chart);
+    if (!outcome.complete()) return {weighing::kind::uncounted, outcome.message()};
+    if (chart.materials() < matcount - 1 || chart.coatings() < 1) return {weighing::kind::incomplete, {}};
+    if (isrsrelease(rel.Releasenumber)) absallvalues5d(chart);
     if (app.metricmode) {
         for (int m = 1; m <= chart.materials(); ++m)
             for (int c = 1; c <= 5; ++c)
@@ -190,37 +230,33 @@ store_result reltotalsfrombarlst() {
                     for (int g = 1; g <= chart.coatings(); ++g)
                         chart(m, c, 2, s, g) *= kilogramstopounds;
     }
-    currelline.reltotals = {};
-    currelline.lightbenttotallbs = 0;
-    currelline.epoxytotallbs = 0;
-    currelline.epoxytotallbsshipp = 0;
-    const bool epoxyrelease = isepoxycoating(trimvalue(currelline.Matcode));
+    rel.reltotals = {};
+    rel.lightbenttotallbs = 0;
+    rel.epoxytotallbs = 0;
+    rel.epoxytotallbsshipp = 0;
+    const bool epoxyrelease = isepoxycoating(trimvalue(rel.Matcode));
     const int epoxygroup = chart.coatings() >= 3 ? 3 : 0;
     for (int m = 1; m <= matcount - 1; ++m) {
         if (chart(m, 5, 1, 1, 1) == 0 && chart(m, 5, 2, 1, 1) == 0) continue;
         switch (materialkind(static_cast<std::int16_t>(m))) {
         case 1: {
             const int row = sizepricecolumn(mattable[static_cast<std::size_t>(m)].mat6);
-            currelline.lightbenttotallbs =
-                rounded(currelline.lightbenttotallbs + chart(m, 3, 2, 1, 1));
+            rel.lightbenttotallbs = rounded(rel.lightbenttotallbs + chart(m, 3, 2, 1, 1));
             if (epoxyrelease) {
-                currelline.epoxytotallbs = rounded(currelline.epoxytotallbs + chart(m, 5, 2, 1, 1));
-                currelline.epoxytotallbsshipp =
-                    rounded(currelline.epoxytotallbsshipp + chart(m, 5, 2, 2, 1));
+                rel.epoxytotallbs = rounded(rel.epoxytotallbs + chart(m, 5, 2, 1, 1));
+                rel.epoxytotallbsshipp = rounded(rel.epoxytotallbsshipp + chart(m, 5, 2, 2, 1));
             } else if (epoxygroup != 0) {
-                currelline.epoxytotallbs =
-                    rounded(currelline.epoxytotallbs + chart(m, 5, 2, 1, epoxygroup));
-                currelline.epoxytotallbsshipp =
-                    rounded(currelline.epoxytotallbsshipp + chart(m, 5, 2, 2, epoxygroup));
+                rel.epoxytotallbs = rounded(rel.epoxytotallbs + chart(m, 5, 2, 1, epoxygroup));
+                rel.epoxytotallbsshipp = rounded(rel.epoxytotallbsshipp + chart(m, 5, 2, 2, epoxygroup));
             }
-            addmaterialtoreltotals(chart, m, row, 2);
+            addmaterialtototals(rel, chart, m, row, 2);
             break;
         }
         case 2:
-            addmaterialtoreltotals(chart, m, 16, 2);
+            addmaterialtototals(rel, chart, m, 16, 2);
             break;
         case 3:
-            addmaterialtoreltotals(chart, m, 17, 1);
+            addmaterialtototals(rel, chart, m, 17, 1);
             break;
         default:
             break; // labour codes (kind 4) have no totals row
@@ -228,21 +264,27 @@ store_result reltotalsfrombarlst() {
     }
     for (int r = 1; r <= 16; ++r)
         for (int c = 1; c <= 4; ++c)
-            currelline.reltotals(20, c) += currelline.reltotals(r, c);
+            rel.reltotals(20, c) += rel.reltotals(r, c);
     return {};
 }
 
-void addmaterialtoreltotals(const totals_chart& chart, int m, int row, int q) {
-    if (row < 1 || row > 20) return;
-    const double a = chart(m, 1, q, 1, 1);
-    const double b = chart(m, 5, q, 1, 1);
-    const double c = chart(m, 1, q, 2, 1);
-    const double d = chart(m, 5, q, 2, 1);
-    auto& t = currelline.reltotals;
-    t(row, 1) = rounded(t(row, 1) + c);
-    t(row, 2) = rounded(t(row, 2) + (d - c));
-    t(row, 3) = rounded(t(row, 3) + (a - c));
-    t(row, 4) = rounded(t(row, 4) + ((b - a) - (d - c)));
+} // namespace
+
+store_result reltotalsfrombarlst() {
+    const std::string release = trimvalue(currelline.Releasenumber);
+    const weighing w = weighrelease(currelline);
+    switch (w.what) {
+    case weighing::kind::done: return {};
+    case weighing::kind::noengine: return store_result::failure(noengine);
+    case weighing::kind::unread:
+        return store_result::failure("The weights of release " + release + " were not updated: " + w.why);
+    case weighing::kind::uncounted:
+        return store_result::failure("The weights of release " + release + " were not updated.\r\n" + w.why);
+    case weighing::kind::incomplete:
+        return store_result::failure("The weights of release " + release +
+                                     " were not updated: the totals chart is incomplete.");
+    }
+    return {};
 }
 
 void addreltotalstojob(jobline& job, const relline& rel) {
@@ -258,6 +300,144 @@ void addreltotalstojob(jobline& job, const relline& rel) {
 void jobtotalsfromrels(const std::vector<relline>& list) {
     curjobline.jobtotals = {};
     for (std::size_t k = 1; k < list.size(); ++k) addreltotalstojob(curjobline, list[k]);
+}
+
+namespace {
+
+// Puts back what working out weights for a paper or a list switches: the current job and
+// release, the job's unit flags and rounding flag, and the longest bars the chart engine notes
+// for the shipper's papers.
+class paper_weights_hold {
+  public:
+    explicit paper_weights_hold(const jobline& job)
+        : job_(curjobline), rel_(currelline), imperialsizes_(app.imperialsizes),
+          softmetricsizes_(app.softmetricsizes), hardmetricsizes_(app.hardmetricsizes),
+          imperialmode_(app.imperialmode), metricmode_(app.metricmode), noround_(jobnoround),
+          longest_(cfg.shippertable) {
+        curjobline = job;
+        setunitsfromjob();
+    }
+    ~paper_weights_hold() {
+        curjobline = job_;
+        currelline = rel_;
+        app.imperialsizes = imperialsizes_;
+        app.softmetricsizes = softmetricsizes_;
+        app.hardmetricsizes = hardmetricsizes_;
+        app.imperialmode = imperialmode_;
+        app.metricmode = metricmode_;
+        jobnoround = noround_;
+        cfg.shippertable = longest_;
+    }
+    paper_weights_hold(const paper_weights_hold&) = delete;
+    paper_weights_hold& operator=(const paper_weights_hold&) = delete;
+
+  private:
+    jobline job_;
+    relline rel_;
+    bool imperialsizes_, softmetricsizes_, hardmetricsizes_, imperialmode_, metricmode_, noround_;
+    decltype(cfg.shippertable) longest_;
+};
+
+// A reason on one line of a paper: its line breaks and tabs as blanks, runs of blanks as one.
+std::string oneline(std::string_view text) {
+    std::string out;
+    for (const char ch : text) {
+        const char c = ch == '\r' || ch == '\n' || ch == '\t' ? ' ' : ch;
+        if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
+        out += c;
+    }
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
+std::string poundstext(std::int64_t pounds) {
+    return std::to_string(pounds) + " lb";
+}
+
+std::int64_t rowsum(const relline& rel, int row) {
+    std::int64_t sum = 0;
+    for (int c = 1; c <= 4; ++c) sum += rel.reltotals(row, c);
+    return sum;
+}
+
+} // namespace
+
+bool storeholdssizetotals() { return !reads_sql(); }
+
+std::vector<std::string> releasesizetotals(const jobline& job, std::vector<relline>& rels) {
+    std::vector<std::string> notes;
+    if (storeholdssizetotals()) return notes;
+    const store_reads reads;
+    const paper_weights_hold hold(job);
+    for (std::size_t k = 1; k < rels.size(); ++k) {
+        relline& rel = rels[k];
+        const std::string release = trimvalue(rel.Releasenumber);
+        if (release.empty()) continue;
+        relline worked = rel;
+        const weighing w = weighrelease(worked);
+        switch (w.what) {
+        case weighing::kind::done:
+            break;
+        case weighing::kind::unread:
+            notes.push_back("Release " + release + ": no weights by size, its bar list could not be read: " +
+                            oneline(w.why));
+            continue;
+        case weighing::kind::incomplete:
+            notes.push_back("Release " + release + ": no weights by size, the totals chart is incomplete.");
+            continue;
+        default:
+            notes.push_back("Release " + release + ": no weights by size. " + oneline(w.why));
+            continue;
+        }
+        for (int r = 1; r <= 19; ++r)
+            for (int c = 1; c <= 4; ++c) rel.reltotals(r, c) = worked.reltotals(r, c);
+        bool same = true;
+        for (int c = 1; c <= 4; ++c) same = same && worked.reltotals(20, c) == rel.reltotals(20, c);
+        if (!same)
+            notes.push_back("Release " + release + ": the weights by size are its bar list's, " +
+                            poundstext(rowsum(worked, 20)) + "; its stored weight is " +
+                            poundstext(rowsum(rel, 20)) + ".");
+    }
+    return notes;
+}
+
+std::vector<std::string> jobsizetotals(jobline& job) {
+    std::vector<std::string> notes;
+    const std::string number = trimvalue(job.Jobnumber);
+    if (storeholdssizetotals() || number.empty()) return notes;
+    const store_reads reads;
+    std::vector<relline> rels(2);
+    if (store_result read = fgetahrellst(number, rels); !read) {
+        notes.push_back("Job " + number + ": no weights by size, its releases could not be read: " +
+                        oneline(read.error));
+        return notes;
+    }
+    notes = releasesizetotals(job, rels);
+    job.jobtotals = {};
+    for (std::size_t k = 1; k < rels.size(); ++k) addreltotalstojob(job, rels[k]);
+    return notes;
+}
+
+std::vector<std::string> jobsizetotals(std::vector<jobline>& jobs) {
+    std::vector<std::string> notes;
+    if (storeholdssizetotals()) return notes;
+    const store_reads reads;
+    for (std::size_t k = 1; k < jobs.size(); ++k)
+        for (std::string& note : jobsizetotals(jobs[k])) notes.push_back(std::move(note));
+    return notes;
+}
+
+void estimateweightsfromlists(std::vector<jobline>& jobs) {
+    if (!reads_sql() || !app.estimatingmode || matcount < 1 || totalsengine() == nullptr) return;
+    const store_reads reads;
+    for (std::size_t k = 1; k < jobs.size(); ++k) {
+        const std::string number = trimvalue(jobs[k].Jobnumber);
+        // The job number is the list's name in the estimate folder, never a path of its own.
+        if (number.empty() || !is_safe_file_name(number) || number.find(':') != std::string::npos) continue;
+        const paper_weights_hold hold(jobs[k]);
+        std::optional<std::int32_t> pounds;
+        if (weighestimate(number, pounds) && pounds) jobs[k].jobtotals(20, 3) = *pounds;
+    }
 }
 
 store_result storejobline(bool forjobmas, int slot, bool forcefull) {

@@ -111,6 +111,26 @@ class sql_twin {
     virtual store_result EDBjobheld(std::string_view job, std::int32_t kind, bool& held);
     virtual store_result EDBdeletejobrow(std::string_view job, std::int32_t kind);
     virtual store_result EDBrenamejobrow(std::string_view from, std::string_view to, std::int32_t kind);
+
+    // Many reads in a row (the weights worked out from each release's lines for a paper):
+    // between EDBbeginreads and EDBendreads the calls above share one connection instead of
+    // opening one each, and a call that ends at once (the server not reached, the connection
+    // lost) shows no box: the caller says the failure with the call's result. Pairs nest.
+    // Nothing but reads is made meanwhile. The "not in use" twin does nothing.
+    virtual void EDBbeginreads();
+    virtual void EDBendreads();
+};
+
+// EDBbeginreads for the life of the object, when the SQL store serves the reads.
+class store_reads {
+  public:
+    store_reads();
+    ~store_reads();
+    store_reads(const store_reads&) = delete;
+    store_reads& operator=(const store_reads&) = delete;
+
+  private:
+    bool on_ = false;
 };
 
 // The twin in use: the "not in use" one unless the SQL back end installed its own.
