@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -141,10 +142,10 @@ private:
     std::vector<barline> millcutlines_{1};
     int unexpanded_ = 0;
     std::vector<std::string> failedfiles_;
-    // The size breakdown with a store that keeps the release totals row alone: the releases of
-    // the job last worked out (both passes take them) and what could not be worked out.
-    std::string sizedjob_;
-    std::vector<relline> sizedrels_;
+    // The size breakdown with a store that keeps the release totals row alone: each job's
+    // releases with their rows by size worked out (the job number upper-cased) and what could
+    // not be worked out.
+    std::map<std::string, std::vector<relline>> sizedbyjob_;
     std::vector<std::string> sizenotes_;
 };
 

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <optional>
 
 namespace tlv {
@@ -134,15 +135,13 @@ store_result updatejobmastotals(bool fromrels) {
 
 namespace {
 
-// The total weight of a job's estimating list as the estimating update stores it: pounds, the
-// chart's kilograms times 2.2046 with metric lengths. None, and nothing said, when the list
-// could not be read or the chart holds no total row; a failure with the reason when the
-// engine could not count every line.
-store_result weighestimate(const std::string& job, std::optional<std::int32_t>& pounds) {
+// The total weight of a job's estimating list from its lines, as the estimating update stores
+// it: pounds, the chart's kilograms times 2.2046 with metric lengths. None, and nothing said,
+// when the chart holds no total row; a failure with the reason when no engine is installed or
+// it could not count every line.
+store_result weighestimatelines(const std::vector<barline>& lines, std::optional<std::int32_t>& pounds) {
     pounds.reset();
     if (totalsengine() == nullptr) return store_result::failure(noengine);
-    std::vector<barline> lines;
-    if (!fgetahbarlst(barlistfilepath(job), lines)) return {};
     totals_chart chart;
     const chart_outcome outcome = totalsengine()->fill(lines, chart, currentchartoptions(true));
     if (!outcome.complete()) return store_result::failure(outcome.message());
@@ -151,6 +150,16 @@ store_result weighestimate(const std::string& job, std::optional<std::int32_t>& 
     if (app.metricmode) weight = rounded(weight * kilogramstopounds);
     pounds = weight;
     return {};
+}
+
+// The same from the list as the store holds it; none, and nothing said, when it could not be
+// read.
+store_result weighestimate(const std::string& job, std::optional<std::int32_t>& pounds) {
+    pounds.reset();
+    if (totalsengine() == nullptr) return store_result::failure(noengine);
+    std::vector<barline> lines;
+    if (!fgetahbarlst(barlistfilepath(job), lines)) return {};
+    return weighestimatelines(lines, pounds);
 }
 
 } // namespace
@@ -190,26 +199,17 @@ void addmaterialtototals(relline& rel, const totals_chart& chart, int m, int row
     t(row, 4) = rounded(t(row, 4) + ((b - a) - (d - c)));
 }
 
-// The release's weights from its bar list (the production list of a detailing list): its
-// totals and its light bent and epoxy pounds. `rel` changes only when all of them could be
-// worked out.
-weighing weighrelease(relline& rel) {
-    if (totalsengine() == nullptr) return {weighing::kind::noengine, noengine};
+// The production list of the release: its .DAT list, also in detailing mode.
+std::string productionlistpath(const relline& rel) {
     std::string path = barlistfilepath(rel.Releasenumber);
-    std::vector<barline> lines;
     if (app.detailingmode) path = replaceall(ucase(path), ".DET", ".DAT");
-    // Weights from a list that could not be read (or not whole) would be wrong weights.
-    store_result read;
-    {
-        std::optional<mode_hold> keep;
-        if (app.detailingmode) {
-            keep.emplace();
-            app.barlistingmode = true;
-            app.detailingmode = false;
-        }
-        read = fgetahbarlst(path, lines);
-    }
-    if (!read) return {weighing::kind::unread, read.error};
+    return path;
+}
+
+// The release's weights from its production list's lines: its totals and its light bent and
+// epoxy pounds. `rel` changes only when all of them could be worked out.
+weighing weighreleaselines(relline& rel, const std::vector<barline>& lines) {
+    if (totalsengine() == nullptr) return {weighing::kind::noengine, noengine};
     // A bar list is totalled as an estimate's production lines would be: categories from the
     // bend types, without the stock-length rule.
     chart_options options = currentchartoptions(false);
@@ -266,6 +266,27 @@ weighing weighrelease(relline& rel) {
         for (int c = 1; c <= 4; ++c)
             rel.reltotals(20, c) += rel.reltotals(r, c);
     return {};
+}
+
+// The same from the release's production list (a detailing list's .DAT list) as the store
+// holds it.
+weighing weighrelease(relline& rel) {
+    if (totalsengine() == nullptr) return {weighing::kind::noengine, noengine};
+    const std::string path = productionlistpath(rel);
+    std::vector<barline> lines;
+    // Weights from a list that could not be read (or not whole) would be wrong weights.
+    store_result read;
+    {
+        std::optional<mode_hold> keep;
+        if (app.detailingmode) {
+            keep.emplace();
+            app.barlistingmode = true;
+            app.detailingmode = false;
+        }
+        read = fgetahbarlst(path, lines);
+    }
+    if (!read) return {weighing::kind::unread, read.error};
+    return weighreleaselines(rel, lines);
 }
 
 } // namespace
@@ -360,6 +381,39 @@ std::int64_t rowsum(const relline& rel, int row) {
     return sum;
 }
 
+// The rows by size of a release worked out from its list (`worked`, as `w` says) taken into
+// the release as the store gave it: rows 1 to 19, its stored row 20 kept. The paper's notes
+// get what could not be worked out, and a list that weighs other than the stored weight.
+void takesizes(relline& rel, const relline& worked, const weighing& w, std::vector<std::string>& notes) {
+    const std::string release = trimvalue(rel.Releasenumber);
+    switch (w.what) {
+    case weighing::kind::done:
+        break;
+    case weighing::kind::unread:
+        notes.push_back("Release " + release + ": no weights by size, its bar list could not be read: " + oneline(w.why));
+        return;
+    case weighing::kind::incomplete:
+        notes.push_back("Release " + release + ": no weights by size, the totals chart is incomplete.");
+        return;
+    default:
+        notes.push_back("Release " + release + ": no weights by size. " + oneline(w.why));
+        return;
+    }
+    for (int r = 1; r <= 19; ++r)
+        for (int c = 1; c <= 4; ++c) rel.reltotals(r, c) = worked.reltotals(r, c);
+    bool same = true;
+    for (int c = 1; c <= 4; ++c) same = same && worked.reltotals(20, c) == rel.reltotals(20, c);
+    if (!same)
+        notes.push_back("Release " + release + ": the weights by size are its bar list's, " +
+                        poundstext(rowsum(worked, 20)) + "; its stored weight is " + poundstext(rowsum(rel, 20)) + ".");
+}
+
+// The key of a job or list as the store's readers over every job or list give it.
+std::string storekey(std::string_view name) { return ucase(trimvalue(name)); }
+
+// The key of a release's production list (its name without .DAT or .DET).
+std::string listkey(const relline& rel) { return storekey(filenamenodatdet(productionlistpath(rel))); }
+
 } // namespace
 
 bool storeholdssizetotals() { return !reads_sql(); }
@@ -370,33 +424,10 @@ std::vector<std::string> releasesizetotals(const jobline& job, std::vector<relli
     const store_reads reads;
     const paper_weights_hold hold(job);
     for (std::size_t k = 1; k < rels.size(); ++k) {
-        relline& rel = rels[k];
-        const std::string release = trimvalue(rel.Releasenumber);
-        if (release.empty()) continue;
-        relline worked = rel;
+        if (isblank(rels[k].Releasenumber)) continue;
+        relline worked = rels[k];
         const weighing w = weighrelease(worked);
-        switch (w.what) {
-        case weighing::kind::done:
-            break;
-        case weighing::kind::unread:
-            notes.push_back("Release " + release + ": no weights by size, its bar list could not be read: " +
-                            oneline(w.why));
-            continue;
-        case weighing::kind::incomplete:
-            notes.push_back("Release " + release + ": no weights by size, the totals chart is incomplete.");
-            continue;
-        default:
-            notes.push_back("Release " + release + ": no weights by size. " + oneline(w.why));
-            continue;
-        }
-        for (int r = 1; r <= 19; ++r)
-            for (int c = 1; c <= 4; ++c) rel.reltotals(r, c) = worked.reltotals(r, c);
-        bool same = true;
-        for (int c = 1; c <= 4; ++c) same = same && worked.reltotals(20, c) == rel.reltotals(20, c);
-        if (!same)
-            notes.push_back("Release " + release + ": the weights by size are its bar list's, " +
-                            poundstext(rowsum(worked, 20)) + "; its stored weight is " +
-                            poundstext(rowsum(rel, 20)) + ".");
+        takesizes(rels[k], worked, w, notes);
     }
     return notes;
 }
@@ -408,8 +439,7 @@ std::vector<std::string> jobsizetotals(jobline& job) {
     const store_reads reads;
     std::vector<relline> rels(2);
     if (store_result read = fgetahrellst(number, rels); !read) {
-        notes.push_back("Job " + number + ": no weights by size, its releases could not be read: " +
-                        oneline(read.error));
+        notes.push_back("Job " + number + ": no weights by size, its releases could not be read: " + oneline(read.error));
         return notes;
     }
     notes = releasesizetotals(job, rels);
@@ -418,26 +448,87 @@ std::vector<std::string> jobsizetotals(jobline& job) {
     return notes;
 }
 
-std::vector<std::string> jobsizetotals(std::vector<jobline>& jobs) {
+std::vector<std::string> jobsizetotals(std::vector<jobline>& jobs, std::map<std::string, std::vector<relline>>* releases) {
     std::vector<std::string> notes;
     if (storeholdssizetotals()) return notes;
+    if (totalsengine() == nullptr) {
+        notes.push_back(std::string("No weights by size. ") + noengine);
+        return notes;
+    }
     const store_reads reads;
-    for (std::size_t k = 1; k < jobs.size(); ++k)
-        for (std::string& note : jobsizetotals(jobs[k])) notes.push_back(std::move(note));
+    // Every job's releases in one statement, then every production list in one more: each list
+    // is weighed as it comes, under the units of its job.
+    std::map<std::string, std::size_t> jobof;
+    for (std::size_t k = jobs.size(); k-- > 1;)
+        if (!isblank(jobs[k].Jobnumber)) jobof[storekey(jobs[k].Jobnumber.view())] = k;
+    std::map<std::string, std::vector<relline>> byjob;
+    if (store_result read = sqltwin().EDBeachrellst([&](const std::string& job, std::vector<relline>& rels) {
+            if (jobof.count(job)) byjob[job] = std::move(rels);
+        });
+        !read) {
+        notes.push_back("No weights by size: the releases could not be read: " + oneline(read.error));
+        return notes;
+    }
+    struct place {
+        std::string job;
+        std::size_t k;
+        relline worked;
+        weighing w;
+        bool weighed = false;
+    };
+    std::vector<place> places;
+    std::map<std::string, std::vector<std::size_t>> listplaces;
+    for (const auto& [job, rels] : byjob)
+        for (std::size_t k = 1; k < rels.size(); ++k) {
+            if (isblank(rels[k].Releasenumber)) continue;
+            listplaces[listkey(rels[k])].push_back(places.size());
+            places.push_back({job, k, rels[k], {}, false});
+        }
+    const auto weigh = [&](place& p, const std::vector<barline>& lines) {
+        const paper_weights_hold hold(jobs[jobof.at(p.job)]);
+        p.w = weighreleaselines(p.worked, lines);
+        p.weighed = true;
+    };
+    const store_result streamed = sqltwin().EDBeachbarlst(edb_barlist_kind, [&](const std::string& list, std::vector<barline>& lines) {
+        const auto found = listplaces.find(list);
+        if (found == listplaces.end()) return;
+        for (const std::size_t at : found->second) weigh(places[at], lines);
+    });
+    if (!streamed) notes.push_back("No weights by size: the bar lists could not be read: " + oneline(streamed.error));
+    for (place& p : places) {
+        // A release whose list holds no line weighs nothing, as an empty list read alone does.
+        if (streamed && !p.weighed) weigh(p, {});
+        if (p.weighed) takesizes(byjob[p.job][p.k], p.worked, p.w, notes);
+    }
+    for (std::size_t k = 1; k < jobs.size(); ++k) {
+        const auto found = byjob.find(storekey(jobs[k].Jobnumber.view()));
+        if (found == byjob.end() || jobof.at(found->first) != k) continue;
+        jobs[k].jobtotals = {};
+        for (std::size_t r = 1; r < found->second.size(); ++r) addreltotalstojob(jobs[k], found->second[r]);
+    }
+    if (releases) *releases = std::move(byjob);
     return notes;
 }
 
 void estimateweightsfromlists(std::vector<jobline>& jobs) {
     if (!reads_sql() || !app.estimatingmode || matcount < 1 || totalsengine() == nullptr) return;
-    const store_reads reads;
+    std::map<std::string, std::vector<std::size_t>> jobsoflist;
     for (std::size_t k = 1; k < jobs.size(); ++k) {
         const std::string number = trimvalue(jobs[k].Jobnumber);
         // The job number is the list's name in the estimate folder, never a path of its own.
         if (number.empty() || !is_safe_file_name(number) || number.find(':') != std::string::npos) continue;
-        const paper_weights_hold hold(jobs[k]);
-        std::optional<std::int32_t> pounds;
-        if (weighestimate(number, pounds) && pounds) jobs[k].jobtotals(20, 3) = *pounds;
+        jobsoflist[storekey(filenamenodatdet(barlistfilepath(number)))].push_back(k);
     }
+    // Every estimate's lines in one statement; a failure is the store's to say.
+    sqltwin().EDBeachbarlst(edb_estimate_kind, [&](const std::string& list, std::vector<barline>& lines) {
+        const auto found = jobsoflist.find(list);
+        if (found == jobsoflist.end()) return;
+        for (const std::size_t k : found->second) {
+            const paper_weights_hold hold(jobs[k]);
+            std::optional<std::int32_t> pounds;
+            if (weighestimatelines(lines, pounds) && pounds) jobs[k].jobtotals(20, 3) = *pounds;
+        }
+    });
 }
 
 store_result storejobline(bool forjobmas, int slot, bool forcefull) {

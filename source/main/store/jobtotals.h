@@ -14,6 +14,7 @@
 #include "store/storeresult.h"
 #include "store/totalschart.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -76,8 +77,11 @@ std::vector<std::string> releasesizetotals(const jobline& job, std::vector<relli
 // become the sum of its releases' (read from the store) with their rows by size, as the job
 // master's are summed; a release list that could not be read is a note, the totals then stay.
 std::vector<std::string> jobsizetotals(jobline& job);
-// The same for every job of a list (1-based), the reads on one connection.
-std::vector<std::string> jobsizetotals(std::vector<jobline>& jobs);
+// The same for every job of a list (1-based): the store's releases are read in one statement
+// and its bar lists in one more. `releases`, when given, gets each job's releases with their
+// rows by size (the job number trimmed and upper-cased: its releases, 1-based).
+std::vector<std::string> jobsizetotals(std::vector<jobline>& jobs,
+                                       std::map<std::string, std::vector<relline>>* releases = nullptr);
 // With a store that keeps no job totals (the SQL store serving the reads, in estimating mode),
 // each job of the list (1-based) gets cell (20, 3) of its totals as the estimating update
 // stores it: the total weight of its estimating list under the job's units. A list that could

@@ -119,6 +119,12 @@ store_result sql_twin::EDBrenamejobrow(std::string_view, std::string_view, std::
     return store_result::failure(not_in_use);
 }
 
+store_result sql_twin::EDBeachrellst(const std::function<void(const std::string&, std::vector<relline>&)>&) {
+    return store_result::failure(not_in_use);
+}
+store_result sql_twin::EDBeachbarlst(std::int32_t, const std::function<void(const std::string&, std::vector<barline>&)>&) {
+    return store_result::failure(not_in_use);
+}
 void sql_twin::EDBbeginreads() {}
 void sql_twin::EDBendreads() {}
 

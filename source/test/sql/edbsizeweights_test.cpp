@@ -519,13 +519,15 @@ TEST_P(EdbSizeWeightsFaults, APaperSaysWhatItCouldNotWorkOut) {
             };
         };
         beforejob = failedreads(1);
-        beforeall = failedreads(2);
+        beforeall = failedreads(1); // every job's releases in one read
     }
     papers = shop::jobweight(jobs, 1, beforejob, beforeall);
     EXPECT_NE(flat(papers[0]).find("Job 24-2101: no weights by size, its releases could not be read:"), std::string::npos)
         << papers[0];
     EXPECT_EQ(chartrows(papers[0]).size(), 1u) << "the total row alone\n" << papers[0];
-    EXPECT_NE(flat(papers[1]).find("Job 24-2102: no weights by size"), std::string::npos) << papers[1];
+    EXPECT_NE(flat(papers[1]).find("No weights by size: the releases could not be read:"), std::string::npos)
+        << papers[1];
+    EXPECT_EQ(chartrows(papers[1]).size(), 1u) << "the total row alone\n" << papers[1];
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, EdbSizeWeightsFaults, ::testing::Values(store_kind::sqlite, store_kind::postgres),
