@@ -12,6 +12,7 @@
 #include "core/state.h"
 #include "records/barline.h"
 #include "records/jobline.h"
+#include "records/matline.h"
 #include "sql/edbcolumns.h"
 #include "sql/edbconnect.h"
 #include "sql/edbrows.h"

@@ -11,6 +11,7 @@
 #include "app/startuptables.h"
 #include "bending/linelength.h"
 #include "common/barsize.h"
+#include "common/datapaths.h"
 #include "common/dates.h"
 #include "common/files.h"
 #include "common/text.h"
