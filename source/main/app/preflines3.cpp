@@ -10,7 +10,6 @@
 #include "common/text.h"
 #include "store/sqltwin.h"
 
-#include <cctype>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -102,12 +101,6 @@ void backgroundrule(prefpass& p) {
     }
 }
 
-// A colour value that begins as a number does is made of its parts; any other is a name.
-bool colourparts(std::string_view text) {
-    return !text.empty() && (std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '+' || text[0] == '-' ||
-                             text[0] == '.');
-}
-
 // A colour written as red,green,blue (missing parts 0, a part above 255 counts as 255);
 // nothing when a part does not convert or lies outside the 16-bit range.
 std::optional<int32_t> colourfromparts(std::string_view text) {
@@ -128,7 +121,7 @@ void gridcolourrule(prefpass& p) {
     p.s.gridcolour = 0;
     const std::string v = readutext(p.numbervalue(598));
     if (isblank(v)) return;
-    if (colourparts(v)) {
+    if (colourisparts(v)) {
         if (const auto c = colourfromparts(v)) p.s.gridcolour = *c;
         return;
     }
@@ -149,10 +142,7 @@ void workfolderrule(prefpass& p) {
 void takeshade(std::string& rest, std::string_view key, int32_t& shade) {
     const size_t at = rest.find(key);
     if (at == std::string::npos) return;
-    size_t end = at + key.size();
-    if (end < rest.size() && (rest[end] == '+' || rest[end] == '-')) ++end;
-    while (end < rest.size() && std::isdigit(static_cast<unsigned char>(rest[end]))) ++end;
-    const std::string taken = rest.substr(at, end - at);
+    const std::string taken = rest.substr(at, shadedigitsend(rest, at + key.size()) - at);
     if (const auto n = readlongint(std::string_view(taken).substr(key.size())); n && taken.size() > key.size())
         shade = *n;
     rest = replaceall(rest, taken, "");
@@ -179,7 +169,7 @@ void rowhighlightrule(prefpass& p) {
         p.s.barlstrowcolour = 80 + 256 * 80 + 65536 * 80;
     else if (rest == "-1")
         p.s.barlstrowcolour = -1;
-    else if (colourparts(rest)) {
+    else if (colourisparts(rest)) {
         if (const auto c = colourfromparts(rest)) p.s.barlstrowcolour = *c;
     } else
         p.s.barlstrowcolour = namedcolourvalue(rest);

@@ -103,19 +103,6 @@ prefnumberfault numberfault(std::string_view text) {
     return {};
 }
 
-// The digits right after a shade key of line 613 ("JF3"): an optional sign and digits.
-std::size_t shadedigitsend(std::string_view rest, std::size_t from) {
-    std::size_t k = from;
-    if (k < rest.size() && (rest[k] == '+' || rest[k] == '-')) ++k;
-    const std::size_t digits = k;
-    while (k < rest.size() && rest[k] >= '0' && rest[k] <= '9') ++k;
-    return k == digits ? from : k;
-}
-
-bool startsnumber(std::string_view t) {
-    return !t.empty() && ((t[0] >= '0' && t[0] <= '9') || t[0] == '+' || t[0] == '-' || t[0] == '.');
-}
-
 // Colour parts separated by commas: up to `most` fields, each blank (0) or a number; a part
 // outside the 16-bit range is one the colour cannot be made of.
 prefnumberfault colourpartsfault(const std::vector<std::string>& fields, std::size_t first, std::size_t most) {
@@ -137,7 +124,7 @@ prefnumberfault colourpartsfault(const std::vector<std::string>& fields, std::si
 // A colour: blank, a name, or red, green and blue parts (a text that begins as a number does).
 prefnumberfault colourfault(std::string_view value) {
     const std::string t = readtext(value);
-    if (t.empty() || !startsnumber(t)) return {};
+    if (!colourisparts(t)) return {};
     return colourpartsfault(splitbychar(t, ","), 0, 3);
 }
 
@@ -232,6 +219,18 @@ prefnumberfault sizelistfault(std::string_view value) {
 }
 
 } // namespace
+
+bool colourisparts(std::string_view text) {
+    return !text.empty() && ((text[0] >= '0' && text[0] <= '9') || text[0] == '+' || text[0] == '-' || text[0] == '.');
+}
+
+std::size_t shadedigitsend(std::string_view rest, std::size_t from) {
+    std::size_t k = from;
+    if (k < rest.size() && (rest[k] == '+' || rest[k] == '-')) ++k;
+    const std::size_t digits = k;
+    while (k < rest.size() && rest[k] >= '0' && rest[k] <= '9') ++k;
+    return k == digits ? from : k;
+}
 
 std::vector<std::string> line3keywords() {
     std::vector<std::string> words = {"ERASEDUPLICATES", "DEBUGEDB", "DEBUGBARCODE", "DEBUGTRACE", "DEBUGBARCODE062513",

@@ -6,6 +6,7 @@
 // (getparms says it), and the preferences editor refuses such a value where it is typed.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,13 @@ prefnumberfault checkprefnumber(int line, std::string_view value);
 // What line `line` holds, for the message of a refused typed value ("whole numbers from 0 to
 // 32767", "numbers such as 12 or 9.75").
 std::string prefnumberholds(int line);
+
+// A colour value that begins as a number does ("0,0,255", "-1") is made of its parts; any
+// other is a name.
+bool colourisparts(std::string_view text);
+// Where the shade right after a key of line 613 ends ("JF3": the end of "3"): an optional sign
+// and digits; `from` when no digit follows.
+std::size_t shadedigitsend(std::string_view rest, std::size_t from);
 
 // The key words line 3 may hold after its number, upper-cased, longest first (the key of the
 // SQL conversion trace, a setting of its own, comes with them when it is set).
