@@ -144,20 +144,20 @@ prefnumberfault tagvariationfault(std::string_view value) {
     const std::size_t dash = v.find('-');
     const std::string first = dash == std::string::npos ? v : v.substr(0, dash);
     if (dash != std::string::npos && isblank(first)) return {"does not begin with a tag variation number"};
-    const auto piece = [](std::string_view text, std::string_view which) -> prefnumberfault {
+    const auto numberof = [](std::string_view text, std::string_view which) -> prefnumberfault {
         prefnumberfault f = wholefault(text, INT32_MIN, INT32_MAX, false);
         if (f && !f.range) f.why = "holds " + std::string(which) + " " + trimvalue(text) + ", which " + f.why;
         return f;
     };
-    if (prefnumberfault f = piece(first, "the variation"); f) return f;
+    if (prefnumberfault f = numberof(first, "the variation"); f) return f;
     if (dash == std::string::npos) return {};
     const std::size_t next = v.find('-', dash + 1);
     const std::string second = v.substr(dash + 1, next == std::string::npos ? std::string::npos : next - dash - 1);
-    if (prefnumberfault f = piece(second, "the second variation"); f) return f;
+    if (prefnumberfault f = numberof(second, "the second variation"); f) return f;
     if (readnumber(second).value_or(0) == 383) return {};
     // The third starts at the third character after the "-" (the "-" before it is its sign).
     const std::string third = dash + 3 < v.size() ? v.substr(dash + 3) : std::string();
-    return piece(third, "the third variation");
+    return numberof(third, "the third variation");
 }
 
 prefnumberfault lengthfault(std::string_view value) {
