@@ -20,7 +20,11 @@ namespace tlv {
 // The label of preference line n (columns 1 to 40: what the line steers); "(not used)" for
 // the lines nothing reads.
 std::string_view defaultparmslabel(int n);
-// parmslines made anew: every line labelled, lines 1 and 2 "C:", the other values blank.
+// The value of preference line n in the default lines: "C:" for lines 1 and 2, the tag style
+// of line 7, the symbol offsets and margins; "" for the others (blank: the applier's own
+// defaults). A line whose value is refused takes this one.
+std::string_view defaultparmsvalue(int n);
+// parmslines made anew: every line labelled with its default value (defaultparmsvalue).
 void makedefaultparmslines();
 
 // mattable (1..1500) made anew with the standard rebar lines and matcount set: ASTM A615

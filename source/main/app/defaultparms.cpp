@@ -554,6 +554,31 @@ constexpr std::pair<int, std::string_view> labels[] = {
     {652, "Style 39 telephone, other variations"},
 };
 
+// The values of the default lines; every other value is blank.
+constexpr std::pair<int, std::string_view> values[] = {
+    {1, "C:"},
+    {2, "C:"},
+    // The tag style: 14, a tag of 3.5 by 8 inches with its bend picture, the bender's PDF417
+    // bar code and, with the job tracker, its QR code. (Blank would be style 0, which has no
+    // layout.)
+    {7, "14"},
+    // Where the symbols of the bar-code tag styles print clear of their texts and inside the
+    // tag: every PDF417 symbol 0.03 inch lower and 0.06 inch to the left (lines 365 and 366),
+    // every QR code 0.3 inch higher and 0.9 inch to the left (lines 486 and 487, tenths), and
+    // style 24's label half an inch in from the sheet's corner (lines 325 and 326).
+    {325, "-0.5"},
+    {326, "-0.5"},
+    {365, "-0.03"},
+    {366, "0.06"},
+    {486, "3"},
+    {487, "9"},
+    // Half an inch of left margin for the list printouts that start at the paper's left edge
+    // otherwise: the estimating list and the lists that add line 342, and bar-list styles 1
+    // and 2 (line 547).
+    {342, "0.5"},
+    {547, "0.5"},
+};
+
 } // namespace
 
 std::string_view defaultparmslabel(int n) {
@@ -561,30 +586,15 @@ std::string_view defaultparmslabel(int n) {
     return hit != std::end(labels) ? hit->second : "(not used)";
 }
 
+std::string_view defaultparmsvalue(int n) {
+    const auto* hit = std::find_if(std::begin(values), std::end(values), [n](const auto& v) { return v.first == n; });
+    return hit != std::end(values) ? hit->second : std::string_view();
+}
+
 void makedefaultparmslines() {
     parmslines.clear();
     for (int n = 1; n <= preference_lines::count; ++n) parmslines.setlabel(n, defaultparmslabel(n));
-    parmslines.setvalue(1, "C:");
-    parmslines.setvalue(2, "C:");
-    // The tag style: 14, a tag of 3.5 by 8 inches with its bend picture, the bender's PDF417
-    // bar code and, with the job tracker, its QR code. (Blank would be style 0, which has no
-    // layout.)
-    parmslines.setvalue(7, "14");
-    // Where the symbols of the bar-code tag styles print clear of their texts and inside the
-    // tag: every PDF417 symbol 0.03 inch lower and 0.06 inch to the left (lines 365 and 366),
-    // every QR code 0.3 inch higher and 0.9 inch to the left (lines 486 and 487, tenths), and
-    // style 24's label half an inch in from the sheet's corner (lines 325 and 326).
-    parmslines.setvalue(325, "-0.5");
-    parmslines.setvalue(326, "-0.5");
-    parmslines.setvalue(365, "-0.03");
-    parmslines.setvalue(366, "0.06");
-    parmslines.setvalue(486, "3");
-    parmslines.setvalue(487, "9");
-    // Half an inch of left margin for the list printouts that start at the paper's left edge
-    // otherwise: the estimating list and the lists that add line 342, and bar-list styles 1
-    // and 2 (line 547).
-    parmslines.setvalue(342, "0.5");
-    parmslines.setvalue(547, "0.5");
+    for (const auto& [n, value] : values) parmslines.setvalue(n, value);
 }
 
 } // namespace tlv

@@ -3,6 +3,7 @@
 
 #include "app/menulinks.h"
 #include "app/prefapply.h"
+#include "app/prefnumbers.h"
 #include "core/settings.h"
 #include "common/number.h"
 #include "common/numbers.h"
@@ -100,6 +101,7 @@ std::vector<std::string> setupfileprintout(const preference_lines& lines, int fi
 frmGetparms::frmGetparms() : form("frmGetparms", "Talvern - Input Preferences", 12000, 9000, controls) {
     grid_ = new spreadgrid(this, line_count, 2);
     grid_->setObjectName(QStringLiteral("zgrid"));
+    events_.f = this;
     grid_->set_listener(&events_);
     grid_->set_enter_move(enter_move::down);
     set_cancel_button("cmdExit");
@@ -172,12 +174,28 @@ void frmGetparms::setupgrid() {
 
 void frmGetparms::fillgrid() {
     shown_.assign(line_count + 1, std::string());
+    held_.assign(line_count + 1, std::string());
     for (int n = 1; n <= line_count; ++n) {
         const std::string& line = parmslines.line(n);
         shown_[static_cast<size_t>(n)] = line;
+        held_[static_cast<size_t>(n)] = valuetext(line);
         grid_->set_text(n, 1, rtrimnul(std::string_view(line).substr(0, label_width)));
         grid_->set_text(n, 2, valuetext(line));
     }
+}
+
+bool frmGetparms::takevalue(int n) {
+    if (n < 1 || n > line_count) return true;
+    const std::string cell = grid_->text(n, 2);
+    if (const prefnumberfault fault = checkprefnumber(n, cell); fault) {
+        const std::string label = trimvalue(grid_->text(n, 1));
+        saytypedvaluerefused("Preference line " + std::to_string(n) + (label.empty() ? "" : " (" + label + ")"), cell,
+                             fault.why, prefnumberholds(n));
+        grid_->set_text(n, 2, held_[static_cast<size_t>(n)]);
+        return false;
+    }
+    held_[static_cast<size_t>(n)] = cell;
+    return true;
 }
 
 store_result frmGetparms::Saveandrefresh(bool sayfailure) {
@@ -189,8 +207,10 @@ store_result frmGetparms::Saveandrefresh(bool sayfailure) {
     std::vector<change> changes;
     for (int n = 1; n <= line_count; ++n) {
         const std::string& was = shown_[static_cast<size_t>(n)];
+        if (grid_->text(n, 2) == valuetext(was)) continue; // not edited
+        takevalue(n); // one refused is said, and the cell gets back the value last taken
         const std::string cell = grid_->text(n, 2);
-        if (cell == valuetext(was)) continue; // not edited
+        if (cell == valuetext(was)) continue;
         if (withvalue(was, cell) == was) continue; // edited back to what the line holds
         changes.push_back({n, cell});
     }
@@ -338,9 +358,14 @@ void frmGetparms::showEvent(QShowEvent* e) {
 
 void frmGetparms::grid_events::on_key_down(spreadgrid& grid, int& keycode, int) {
     if ((keycode == vk_delete || keycode == vk_back) && !grid.editing()) {
-        grid.clear_active_cell();
+        // A blank value is taken on every line (a number line reads it as its default).
+        if (grid.clear_active_cell() && f && grid.active_col() == 2) f->takevalue(grid.active_row());
         keycode = 0;
     }
+}
+
+void frmGetparms::grid_events::on_change(spreadgrid&, int col, int row) {
+    if (f && col == 2) f->takevalue(row);
 }
 
 void show_frmGetparms() {

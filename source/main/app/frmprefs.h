@@ -45,7 +45,8 @@ public:
     void Form_QueryUnload();
     // When a value cell differs from the line it was filled from: reads the lines again as
     // they are now, writes only the changed values (Y/YES and N/NO as Y and N, from column 41,
-    // the label kept) and saves them with putparms. Then, changed or not, applies the lines
+    // the label kept; a value takevalue refuses is said and the one last taken goes in its
+    // place) and saves them with putparms. Then, changed or not, applies the lines
     // (applyparms), pauses half a second and shows the lines as they now are. A line changed
     // here that another workstation changed too since the screen read the file is asked about
     // first (checkbeforesave). A save that fails (or No to that question) puts the lines back
@@ -67,11 +68,19 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    // Delete and BackSpace (no edit open) clear the active value cell.
+    // Delete and BackSpace (no edit open) clear the active value cell; a value typed into a
+    // line that holds a number is checked as it is committed.
     struct grid_events : spreadgrid_listener {
+        frmGetparms* f = nullptr;
         void on_key_down(spreadgrid& grid, int& keycode, int shift) override;
+        void on_change(spreadgrid& grid, int col, int row) override;
     };
     grid_events events_;
+
+    // The value cell of line n as typed, when the line holds no number or the value is one in
+    // its form (checkprefnumber): it is kept. Otherwise "Value Not Taken" says why and what
+    // the line holds, and the cell gets back what it held. False when refused.
+    bool takevalue(int n);
 
     int gridheight() const;
     // Searches lines s to e; false when the user cancelled at a find.
@@ -81,6 +90,7 @@ private:
 
     spreadgrid* grid_ = nullptr;
     std::vector<std::string> shown_; // line n as the grid was filled from it (index n)
+    std::vector<std::string> held_;  // the value cell of line n as last taken (index n)
     std::string searchtext_;
     std::string remembered_;
     bool closing_ = false;

@@ -9,6 +9,7 @@
 #include "common/prompts.h"
 #include "common/text.h"
 #include "platform/dialogs.h"
+#include "store/parmsfile.h"
 #include "store/parmslines.h"
 #include "store/sqltwin.h"
 
@@ -130,6 +131,7 @@ void install_prefapply_links(prefapply_links* links) {
 void applyparmslines(bool& changed) {
     settings& s = cfg;
     prefpass pass{parmslines, s, changed, preflinks()};
+    clearparmsnotread();
 
     s.systemdrive = readtext(pass.value(1));
     s.datadrive = readtext(pass.value(2));

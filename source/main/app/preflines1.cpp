@@ -15,6 +15,12 @@ namespace {
 
 using enum readas;
 
+// Line 3: the number its value begins with, read whole up to its key words ("1.5 DEBUGEDB"
+// is 1.5); the closing steps read the key words.
+void line3numberrule(prefpass& p) {
+    p.s.parmline3 = readnum(line3numberpart(p.numbervalue(3)));
+}
+
 // Lines 22 and 23: a blank tag font becomes Courier, a size of 0 becomes 12, and each
 // repaired line is written back.
 void tagfontdefaults(prefpass& p) {
@@ -89,7 +95,7 @@ void detlisttextsrule(prefpass& p) {
 }
 
 constexpr prefrow rows[] = {
-    {3, num, &settings::parmline3},
+    {3, line3numberrule},
     {4, chr, &settings::labelstring1},
     {5, chr, &settings::labelstring2},
     {6, chr, &settings::labelstring3},

@@ -16,23 +16,29 @@ using enum readas;
 
 // Line 305: "3851-383" gives 3851 and 383; "5-12-7" gives 5, 12 and -7 (the third number
 // starts at the third character after the "-"). Without a "-" the second and third keep
-// their values, and so does the third after a second of 383.
+// their values, and so does the third after a second of 383. Each number is read whole up to
+// the next "-".
 void tagvariationrule(prefpass& p) {
-    const std::string v = p.value(305);
-    if (const auto n = readlongint(v)) p.s.tagvariation = *n;
+    const std::string v = readtext(p.numbervalue(305));
     const size_t dash = v.find('-');
+    if (const auto n = readlongint(v.substr(0, dash))) p.s.tagvariation = *n;
     if (dash == std::string::npos) return;
-    if (const auto n = readlongint(std::string_view(v).substr(dash + 1))) p.s.tagvariation2 = *n;
+    const size_t next = v.find('-', dash + 1);
+    const std::string second = v.substr(dash + 1, next == std::string::npos ? std::string::npos : next - dash - 1);
+    if (const auto n = readlongint(second)) p.s.tagvariation2 = *n;
     if (p.s.tagvariation2 == 383) return;
     const std::string third = dash + 3 < v.size() ? v.substr(dash + 3) : std::string();
     if (const auto n = readlongint(third)) p.s.tagvariation3 = *n;
 }
 
 // Line 343: an imperial length from 3-08 to 11-00 (176 to 528 quarter inches), else 7-04;
-// a blank line keeps the previous limit. Its feet-inch text goes with it.
+// a blank line keeps the previous limit, one that is no length gives 7-04. Its feet-inch
+// text goes with it.
 void parmlen343rule(prefpass& p) {
     std::string s = readutext(p.value(343));
-    if (!isblank(s)) {
+    if (p.numbercheck(343)) {
+        p.s.parmlen343 = 0;
+    } else if (!isblank(s)) {
         const int32_t n = parselengthunits(s, true);
         p.s.parmlen343 = n < 176 || n > 528 ? 0 : n;
     }
@@ -43,7 +49,7 @@ void parmlen343rule(prefpass& p) {
 // Lines 345 to 354: the ten user colours (name,red,green,blue).
 void codetablerule(prefpass& p) {
     for (int i = 1; i <= 10; ++i)
-        p.s.codetable[i] = readutext(p.value(344 + i));
+        p.s.codetable[i] = readutext(p.numbervalue(344 + i));
 }
 
 // Line 378: local work copies, never for a data drive on C.
@@ -54,7 +60,7 @@ void workcopyfilesrule(prefpass& p) {
 
 // Line 418: mode 0 is 1; mode 41 is mode 4 with sub-mode 1 (which then stays 1).
 void qbmoderule(prefpass& p) {
-    if (const auto n = readlongint(p.value(418))) p.s.qbmode = *n;
+    if (const auto n = readlongint(p.numbervalue(418))) p.s.qbmode = *n;
     if (p.s.qbmode == 0) p.s.qbmode = 1;
     if (p.s.qbmode == 41) {
         p.s.qbmode = 4;

@@ -45,7 +45,7 @@ void quickbooksgroup(prefpass& p) {
 
 // Line 442: a fraction from 0 to 1; below 0 is 0; blank or above 1 is 0.5.
 void spacingfractionrule(prefpass& p) {
-    const std::string v = p.value(442);
+    const std::string v = p.numbervalue(442);
     p.s.qtycalcspacingfraction = 0.5;
     if (isblank(v)) return;
     const double x = readnum(v);
@@ -53,6 +53,12 @@ void spacingfractionrule(prefpass& p) {
         p.s.qtycalcspacingfraction = 0;
     else if (x <= 1)
         p.s.qtycalcspacingfraction = x;
+}
+
+// Line 444, the function-code quantity factor, is read by the generator itself; its number is
+// checked here, so that one it cannot take is named with the other lines not read.
+void quantityfactorline(prefpass& p) {
+    p.numbercheck(444);
 }
 
 // Line 468: the SQL store is never turned off here once it is on. Without the SQL back end
@@ -83,7 +89,7 @@ void parmline528rule(prefpass& p) {
 
 // Line 567: "L4" and "4L" both read 4.
 void parmline567rule(prefpass& p) {
-    if (const auto n = readwhole(replaceall(ucase(p.value(567)), "L", ""))) p.s.parmline567 = *n;
+    if (const auto n = readwhole(replaceall(ucase(p.numbervalue(567)), "L", ""))) p.s.parmline567 = *n;
 }
 
 // Line 597: "B" turns the grid row colour mode on for the rest of the run.
@@ -113,9 +119,9 @@ std::optional<int32_t> colourfromparts(std::string_view text) {
 // keeps meaning no colour.
 void gridcolourrule(prefpass& p) {
     p.s.gridcolour = 0;
-    const std::string v = readutext(p.value(598));
+    const std::string v = readutext(p.numbervalue(598));
     if (isblank(v)) return;
-    if (isnumeric(v)) {
+    if (colourisparts(v)) {
         if (const auto c = colourfromparts(v)) p.s.gridcolour = *c;
         return;
     }
@@ -130,13 +136,16 @@ void workfolderrule(prefpass& p) {
     p.s.workfolder = w;
 }
 
-// Takes a shade ("JF3", "RF2") out of the rest: the number after the first key is the
-// shade (when it converts), then the key followed by that number is removed everywhere.
+// Takes a shade ("JF3", "RF2") out of the rest: the whole number right after the first key
+// is the shade (when it fits), then the key with that number as written is removed
+// everywhere.
 void takeshade(std::string& rest, std::string_view key, int32_t& shade) {
     const size_t at = rest.find(key);
     if (at == std::string::npos) return;
-    if (const auto n = readlongint(std::string_view(rest).substr(at + key.size()))) shade = *n;
-    rest = replaceall(rest, std::string(key) + std::to_string(shade), "");
+    const std::string taken = rest.substr(at, shadedigitsend(rest, at + key.size()) - at);
+    if (const auto n = readlongint(std::string_view(taken).substr(key.size())); n && taken.size() > key.size())
+        shade = *n;
+    rest = replaceall(rest, taken, "");
 }
 
 // Line 613: "J-1" and "R-1" switch the row highlighting of the jobs and releases screens
@@ -144,7 +153,7 @@ void takeshade(std::string& rest, std::string_view key, int32_t& shade) {
 // left is the bar-list screen's row colour: blank grey 80,80,80, "-1" none, red,green,blue
 // or a colour name.
 void rowhighlightrule(prefpass& p) {
-    std::string rest = readutext(p.value(613));
+    std::string rest = readutext(p.numbervalue(613));
     if (rest.find("J-1") != std::string::npos) {
         p.s.jobrowhighlightoff = true;
         rest = replaceall(rest, "J-1", "");
@@ -160,7 +169,7 @@ void rowhighlightrule(prefpass& p) {
         p.s.barlstrowcolour = 80 + 256 * 80 + 65536 * 80;
     else if (rest == "-1")
         p.s.barlstrowcolour = -1;
-    else if (isnumeric(rest)) {
+    else if (colourisparts(rest)) {
         if (const auto c = colourfromparts(rest)) p.s.barlstrowcolour = *c;
     } else
         p.s.barlstrowcolour = namedcolourvalue(rest);
@@ -209,6 +218,7 @@ constexpr prefrow rows[] = {
     {441, Y, &settings::parmline441},
     {442, spacingfractionrule},
     {443, Y, &settings::parmline443},
+    {444, quantityfactorline},
     {449, longint, &settings::parmline449},
     {450, Y, &settings::parmline450},
     {451, Y, &settings::parmline451},

@@ -1,8 +1,10 @@
 // The read-as codes of the preference lines and the walk over a line table.
 #include "app/prefrows.h"
 
+#include "app/defaultinstall.h"
 #include "common/number.h"
 #include "common/text.h"
+#include "store/parmsfile.h"
 #include "store/parmslines.h"
 
 #include <cfloat>
@@ -12,6 +14,18 @@ namespace tlv {
 
 std::string prefpass::value(int line) const {
     return lines.value(line);
+}
+
+prefnumberfault prefpass::numbercheck(int line) const {
+    const std::string v = value(line);
+    prefnumberfault fault = checkprefnumber(line, v);
+    if (fault) noteparmnotread(line, trimvalue(v), fault.why + " (the line holds " + prefnumberholds(line) + ")");
+    return fault;
+}
+
+std::string prefpass::numbervalue(int line) const {
+    const prefnumberfault fault = numbercheck(line);
+    return !fault || fault.range ? value(line) : std::string(defaultparmsvalue(line));
 }
 
 void prefpass::rewrite(int line, std::string_view text) {
@@ -67,19 +81,20 @@ bool readflag(readas code, std::string_view value, std::string_view keyword) {
 }
 
 double readnum(std::string_view value) {
-    return val(value);
+    const std::optional<double> x = outsidenumber(value);
+    return x && std::isfinite(*x) ? *x : 0;
 }
 
 std::optional<int16_t> readinteger(std::string_view value) {
     bool ok = true;
-    const int16_t n = to_int16(val(value), &ok);
+    const int16_t n = to_int16(readnum(value), &ok);
     if (!ok) return std::nullopt;
     return n;
 }
 
 std::optional<int32_t> readlongint(std::string_view value) {
     bool ok = true;
-    const int32_t n = to_int32(val(value), &ok);
+    const int32_t n = to_int32(readnum(value), &ok);
     if (!ok) return std::nullopt;
     return n;
 }
@@ -91,10 +106,12 @@ std::optional<std::string> readchr(std::string_view value) {
 }
 
 std::optional<int32_t> readwhole(std::string_view value) {
-    if (!isnumeric(value)) return std::nullopt;
+    if (isblank(value)) return std::nullopt;
     // Grouping commas are part of a number here ("1,000" is a thousand).
+    const std::optional<double> x = outsidenumber(value);
+    if (!x) return std::nullopt;
     bool ok = true;
-    const int32_t n = to_int32(whole_part(val(replaceall(value, ",", ""))), &ok);
+    const int32_t n = to_int32(whole_part(*x), &ok);
     if (!ok) return std::nullopt;
     return n;
 }
@@ -125,7 +142,7 @@ struct row_applier {
         if (std::fabs(x) <= FLT_MAX) pass.s.*m = static_cast<float>(x);
     }
     void operator()(int16_t settings::*m) const {
-        const auto n = readinteger(row.code == readas::integer41 ? value.substr(0, 1) : value);
+        const auto n = readinteger(value);
         if (n) pass.s.*m = *n;
     }
     void operator()(int32_t settings::*m) const {
@@ -163,7 +180,7 @@ void apply_rows(prefpass& pass, std::span<const prefrow> rows) {
             row.rule(pass);
             continue;
         }
-        std::visit(row_applier{pass, row, pass.value(row.line)}, row.target);
+        std::visit(row_applier{pass, row, pass.numbervalue(row.line)}, row.target);
     }
 }
 

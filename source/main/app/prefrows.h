@@ -3,6 +3,7 @@
 // in the order. Used by the preference applier's own files only.
 #pragma once
 
+#include "app/prefnumbers.h"
 #include "core/settings.h"
 
 #include <cstdint>
@@ -31,14 +32,14 @@ enum class readas {
     notY41,
     N41,
     notN41,
-    num,       // the number the value begins with (val)
+    num,       // the number the value is, read whole (prefnumbers.h)
     sng,       // num in single precision
-    integer,   // num rounded halves to even, 16-bit; out of range: not converted
+    integer,   // num, a whole number, 16-bit; out of range: not converted
     longint,   // the same, 32-bit
     chr,       // the one character whose code is the longint (0 to 255)
-    integer41, // integer of the character in column 41
+    integer41, // one digit, 0 to 9
     is2,       // num equals 2
-    whole,     // the whole value is a number; rounded down, 32-bit
+    whole,     // the whole value is a number (a blank one is none); rounded down, 32-bit
     first,     // the first character of utext
 };
 
@@ -52,6 +53,14 @@ struct prefpass {
 
     // The value of a line (columns 41 to 100, blanks included).
     std::string value(int line) const;
+    // The check of a line that holds a number (checkprefnumber); a value refused is noted as a
+    // line not read (noteparmnotread) with its text, why and what the line holds.
+    prefnumberfault numbercheck(int line) const;
+    // The value of a line that holds a number, as it stands when it is one in the line's form
+    // or one its setting cannot hold (reading it then leaves the setting as it was); otherwise
+    // the line's default value (defaultparmsvalue), the line noted as not read. The value of
+    // any other line as it stands.
+    std::string numbervalue(int line) const;
     // Puts a repaired value back into the line from column 41 and sets `changed`.
     void rewrite(int line, std::string_view text);
     void rewrite(int line, double number);
@@ -129,8 +138,9 @@ struct prefrow {
 // runs. A value that does not convert leaves its setting as it was.
 void apply_rows(prefpass& pass, std::span<const prefrow> rows);
 
-// The read-as codes as functions, for the rules. Each takes a line's value; the optional
-// ones give nothing when the value does not convert.
+// The read-as codes as functions, for the rules. Each takes a line's value (a number read
+// whole: a value that is none reads 0); the optional ones give nothing when the value does
+// not convert.
 std::string readtext(std::string_view value);
 std::string readutext(std::string_view value);
 bool readflag(readas code, std::string_view value, std::string_view keyword = {});

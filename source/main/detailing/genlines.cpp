@@ -51,7 +51,8 @@ double qtyfactorread(std::string_view c) {
     bool listed = false;
     for (int n = 445; n <= 448 && !listed; ++n) listed = holds(parmvalueview(n));
     if (!listed) return 0;
-    const double f = val(trimvalue(parmvalueview(444)));
+    // The factor read whole: a value that is no number is no factor.
+    const double f = outsidenumber(parmvalueview(444)).value_or(0);
     return f < 0 || f > 1 ? 0 : f;
 }
 

@@ -76,7 +76,7 @@ void settledocument(const pagestaken& taken) {
             37,
             [&](const std::string& stored) -> std::optional<std::string> {
                 bool fits = true;
-                back = to_int16(val(stored), &fits) == after && fits;
+                back = to_int16(outsidecount(stored).value_or(0), &fits) == after && fits;
                 if (!back) return std::nullopt;
                 return prefnumbertext(first);
             },

@@ -24,7 +24,6 @@
 #include "printouts/printouttests.h"
 #include "printouts/receivedby.h"
 #include "records/matline.h"
-#include "store/parmslines.h"
 #include "store/totalschart.h"
 #include "weights/totalsengine.h"
 #include "weights/lineweight.h"
@@ -200,7 +199,7 @@ void printweightsummary(barlistprintrun& run) {
                     if (sametext(mattable[static_cast<std::size_t>(k)].wtfactor.str(), "F") && feet != 0) {
                         std::string t = std::string(10, ' ') + formatnumbertext(numtext(feet), "#####.0");
                         t = t.substr(t.size() - 8) + " LnFt.";
-                        printtextat(t, 48 + 10 * val(parmslines.value(342)), line, false);
+                        printtextat(t, 48 + 10 * cfg.estleftmargin, line, false);
                     }
                 }
             }

@@ -138,7 +138,8 @@ frmzBLinputs::frmzBLinputs()
         std::string held;
         bool fits = true;
         if (takeparmcounter(37, [](const std::string&) { return std::nullopt; }, held)) {
-            const std::int16_t stored = to_int16(val(held), &fits);
+            // Read whole, as the numbering takes it: a value that is no count numbers nothing.
+            const std::int16_t stored = to_int16(outsidecount(held).value_or(0), &fits);
             if (fits) cfg.parmline37 = stored;
         }
     }

@@ -571,11 +571,11 @@ step ensure_sitecounters(edb_operation& op) {
     return op.goon(probe.lastError()) ? step::skipped : step::end;
 }
 
-// A value's number when it is one (it begins with a digit, after blanks).
+// A value's number when it is one: a count read whole ("12abc" is none, never 12); a blank
+// value is none.
 std::optional<double> counter_number(std::string_view value) {
-    const std::string t = trimvalue(value);
-    if (t.empty() || t[0] < '0' || t[0] > '9') return std::nullopt;
-    return val(t);
+    if (isblank(value)) return std::nullopt;
+    return outsidecount(value);
 }
 
 // The first value of the site's counter of line n: `seed`, or a greater number a user's own row

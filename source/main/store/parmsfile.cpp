@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -76,6 +77,17 @@ std::string& parms_refusedsqluser() {
     return user;
 }
 
+// The lines the last application did not read, and those already said in this run (by their
+// number and text).
+std::vector<parmnotread>& parms_notread() {
+    static std::vector<parmnotread> lines;
+    return lines;
+}
+std::set<std::pair<int, std::string>>& parms_saidnotread() {
+    static std::set<std::pair<int, std::string>> said;
+    return said;
+}
+
 // The reason of the last refused write already said in this run (it is said once).
 std::string& parms_saidwrite() {
     static std::string why;
@@ -119,6 +131,8 @@ void reset_parms_state() {
     parms_refusedsqluser().clear();
     parms_saidwrite().clear();
     parms_asread().clear();
+    parms_notread().clear();
+    parms_saidnotread().clear();
 }
 const bool parms_reset_registered = register_state_reset(reset_parms_state);
 
@@ -217,6 +231,30 @@ void parms_say_sql_refused(const std::string& user, const std::string& why, cons
            "kept as they are, and Talvern runs read-only on the default preferences for this session: the defaults "
            "do not say where this site keeps its data, so nothing is saved. " + mend + ", and start Talvern again.",
            vbOKOnly | vbCritical, "Setup Preferences");
+}
+
+// Says once in the run the lines the last application did not read that were not said before:
+// each with its label, its text and why; `source` names where they came from.
+void parms_say_notread(const std::string& source) {
+    std::vector<const parmnotread*> unsaid;
+    for (const parmnotread& n : parms_notread())
+        if (!parms_saidnotread().count({n.line, n.text})) unsaid.push_back(&n);
+    if (unsaid.empty()) return;
+    constexpr std::size_t listed = 15;
+    std::string lines;
+    for (std::size_t i = 0; i < unsaid.size() && i < listed; ++i) {
+        const parmnotread& n = *unsaid[i];
+        const std::string label = trimvalue(parmslines.label(n.line));
+        lines += "Line " + std::to_string(n.line) + (label.empty() ? "" : " (" + label + ")") + ": " + n.text + " " +
+                 n.why + "\r\n";
+    }
+    if (unsaid.size() > listed) lines += "and " + std::to_string(unsaid.size() - listed) + " more lines\r\n";
+    for (const parmnotread* n : unsaid) parms_saidnotread().insert({n->line, n->text});
+    playerrorsound();
+    msgbox("These lines of " + source + " are not read as they are written: each holds no value its line takes. "
+           "For this session Talvern goes on with each line's default (a number too large for its line leaves its "
+           "setting as it was)." + "\r\n\r\n" + lines + "\r\nMend them in Setup Preferences.",
+           vbOKOnly | vbExclamation, "Setup Preferences");
 }
 
 // Why the bytes of a preferences file are cut short ("" when they are not): the file ends
@@ -476,6 +514,8 @@ store_result getparms() {
     merge_queue(last);
     bool changed = false;
     if (applier()) applier()(changed);
+    parms_say_notread(fromsql ? "the setup preferences of " + user + " in the SQL store"
+                              : "the setup preferences file " + parmsfilepath());
     load_jobmascols();
     if (!EDBinuse() && changed) {
         store_result written = putparms();
@@ -788,6 +828,18 @@ store_result saveparmlines(std::initializer_list<int> numbers, const std::functi
                 "Preferences Not Saved");
     return saved;
 }
+
+void clearparmsnotread() { parms_notread().clear(); }
+
+void noteparmnotread(int line, std::string_view text, std::string_view why) {
+    std::vector<parmnotread>& lines = parms_notread();
+    const auto at = std::find_if(lines.begin(), lines.end(), [line](const parmnotread& n) { return n.line == line; });
+    parmnotread note{line, std::string(text), std::string(why)};
+    if (at != lines.end()) *at = std::move(note);
+    else lines.push_back(std::move(note));
+}
+
+const std::vector<parmnotread>& parmsnotread() { return parms_notread(); }
 
 void applyheldparms() {
     bool changed = false;

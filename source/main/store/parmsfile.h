@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tlv {
 
@@ -100,6 +101,21 @@ void install_parms_defaults(std::function<void()> defaults);
 // data (the SQL store, the zip store, work copies) is among the lines not taken, so such a run
 // writes nothing: a write could land in the store the site does not use.
 bool parmsrefused();
+// A line of the preferences that the last application did not read as it is written (a
+// number not in its line's form, app/prefnumbers.h): its number, its text and why.
+struct parmnotread {
+    int line = 0;
+    std::string text;
+    std::string why;
+};
+// The applier starts the list at each application and notes each such line (a line noted
+// again replaces its note). After its application getparms says the lines not said before in
+// the run, once, naming where they came from (the file, or the user's rows in the SQL store),
+// each with its label, its text and why, as a refused file is said.
+void clearparmsnotread();
+void noteparmnotread(int line, std::string_view text, std::string_view why);
+const std::vector<parmnotread>& parmsnotread();
+
 // Applies the lines held to the settings with the installed applier (nothing without one),
 // for a screen that changed a line.
 void applyheldparms();

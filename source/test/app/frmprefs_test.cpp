@@ -42,9 +42,9 @@ class frmprefs_test : public ::testing::Test {
     frmprefs_test() {
         for (int n = 1; n <= 618; ++n) lines[n] = padded("Prompt of line " + trimvalue(n), 40);
         lines[1] += "C:";
-        lines[5] += "N";
-        lines[6] += "yes";
-        lines[7] += std::string(40, 'x');
+        lines[29] += "N";
+        lines[30] += "yes";
+        lines[33] += std::string(40, 'x');
         lines[468] = padded("Use the EDB store", 40) + "N";
         lines[480] = padded("Second store switch", 40) + "XEDB";
         drives.write_file("C:\\err.wav", "");
@@ -97,7 +97,7 @@ TEST_F(frmprefs_test, the_grid_shows_every_line_with_its_label_and_value) {
     EXPECT_EQ(g.text(0, 2), "Talvern Preference Input");
     EXPECT_EQ(g.text(1, 1), "Prompt of line 1");
     EXPECT_EQ(g.text(1, 2), "C:");
-    EXPECT_EQ(g.text(6, 2), "yes");
+    EXPECT_EQ(g.text(30, 2), "yes");
     EXPECT_EQ(g.text(618, 1), "Prompt of line 618");
     EXPECT_EQ(g.text(700, 1), "");
     EXPECT_TRUE(g.locked(3, 1));
@@ -106,7 +106,7 @@ TEST_F(frmprefs_test, the_grid_shows_every_line_with_its_label_and_value) {
     EXPECT_EQ(g.col_width(1), 42);
     EXPECT_EQ(g.active_row(), 1);
     EXPECT_EQ(g.active_col(), 2);
-    EXPECT_EQ(parmslines.line(5), padded(lines[5], 100)); // read afresh on opening
+    EXPECT_EQ(parmslines.line(29), padded(lines[29], 100)); // read afresh on opening
 }
 
 TEST_F(frmprefs_test, closing_saves_edited_values_with_their_yes_no_codes) {
@@ -115,9 +115,9 @@ TEST_F(frmprefs_test, closing_saves_edited_values_with_their_yes_no_codes) {
         const char* typed;
         const char* saved;
     } cases[] = {
-        {5, "yes", "Y"}, {8, "Yes", "Y"}, {9, "y", "Y"}, {10, "No", "N"}, {11, "courier", "courier"},
-        {7, "N", "N"}, // the old 40 characters are gone
-        {12, " yes ", "Y"},
+        {29, "yes", "Y"}, {8, "Yes", "Y"}, {9, "y", "Y"}, {10, "No", "N"}, {24, "courier", "courier"},
+        {33, "N", "N"}, // the old 40 characters are gone
+        {31, " yes ", "Y"},
     };
     {
         frmGetparms f;
@@ -136,12 +136,12 @@ TEST_F(frmprefs_test, only_changed_lines_go_over_the_file_as_it_is_now) {
     lines[21] = padded("Relabelled line 21", 40) + "21 ELSEWHERE";
     write();
     edit(f, 22, "mine");
-    edit(f, 6, "yes"); // typed as it was: not a change
+    edit(f, 30, "yes"); // typed as it was: not a change
     f.Saveandrefresh();
     EXPECT_EQ(fileline(20), padded("Prompt of line 20", 40) + "FROM ELSEWHERE");
     EXPECT_EQ(fileline(21), padded("Relabelled line 21", 40) + "21 ELSEWHERE");
     EXPECT_EQ(fileline(22), padded(lines[22], 40) + "mine");
-    EXPECT_EQ(fileline(6), lines[6]);
+    EXPECT_EQ(fileline(30), lines[30]);
     EXPECT_FALSE(drives.exists(keptcopyfolder() + "PARMS.TXT")) << "nothing of theirs was saved over";
     // The grid now shows the lines as saved.
     EXPECT_EQ(f.grid().text(20, 2), "FROM ELSEWHERE");
@@ -208,7 +208,7 @@ TEST_F(frmprefs_test, a_failed_save_on_closing_asks_and_no_stays_with_the_typed_
         f->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
         f->grid().set_focus();
-        edit(*f, 7, typed);
+        edit(*f, 33, typed);
         if (c.error == 0) {
             install_sql_twin(&store);
             cfg.sqlstore = true;
@@ -226,7 +226,7 @@ TEST_F(frmprefs_test, a_failed_save_on_closing_asks_and_no_stays_with_the_typed_
         EXPECT_NE(dialogs.messages()[0].find(c.reason), std::string::npos) << dialogs.messages()[0];
         EXPECT_NE(dialogs.messages()[0].find("Leave it anyway?"), std::string::npos);
         EXPECT_TRUE(f->isVisible());
-        EXPECT_EQ(f->grid().text(7, 2), typed);
+        EXPECT_EQ(f->grid().text(33, 2), typed);
         EXPECT_EQ(drives.read_file(parmsfile), before);
         ASSERT_NE(QApplication::focusWidget(), nullptr);
         EXPECT_EQ(QApplication::focusWidget()->window(), f.get());
@@ -237,7 +237,7 @@ TEST_F(frmprefs_test, a_failed_save_on_closing_asks_and_no_stays_with_the_typed_
         }
         f->close();
         EXPECT_FALSE(f->isVisible());
-        EXPECT_EQ(fileline(7), padded(lines[7], 40).substr(0, 40) + typed);
+        EXPECT_EQ(fileline(33), padded(lines[33], 40).substr(0, 40) + typed);
     }
 }
 
@@ -254,13 +254,13 @@ TEST_F(frmprefs_test, nothing_changed_writes_nothing) {
 TEST_F(frmprefs_test, a_file_gone_meanwhile_gets_the_lines_shown_with_the_changes) {
     frmGetparms f;
     std::filesystem::remove(drives.path(parmsfile));
-    edit(f, 5, "y");
+    edit(f, 29, "y");
     // The store asks whether to quit; going on saves what the editor holds.
     scripted_dialogs dialogs;
     dialogs.expect_message("File error C:\\TALVERN\\SYSTEM\\PARMS.TXT", vbNo)
         .expect_message("File error C:\\TALVERN\\SYSTEM\\PARMS.TXT", vbNo);
     f.close();
-    EXPECT_EQ(fileline(5), padded(lines[5], 40) + "Y");
+    EXPECT_EQ(fileline(29), padded(lines[29], 40) + "Y");
     EXPECT_EQ(fileline(480), lines[480]);
 }
 
@@ -353,26 +353,26 @@ TEST_F(frmprefs_test, keyboard_edits_a_value_and_esc_saves_and_closes) {
     modal_driver driver([](form& form) {
         auto& f = static_cast<frmGetparms&>(form);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-        f.grid().setactivecell(5, 2);
+        f.grid().setactivecell(29, 2);
         f.grid().set_focus();
         QTest::keyClicks(QApplication::focusWidget(), "Yes");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        EXPECT_EQ(f.grid().text(5, 2), "Yes");
+        EXPECT_EQ(f.grid().text(29, 2), "Yes");
         // Ctrl+Tab leaves the grid for the buttons; Tab goes on to Find and Enter presses it.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), f.button("cmdFind"));
         {
             scripted_dialogs dialogs;
-            dialogs.expect_input("Enter search string", "line 9").expect_message("found on Line9", vbCancel);
+            dialogs.expect_input("Enter search string", "line 33").expect_message("found on Line33", vbCancel);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         }
-        EXPECT_EQ(f.grid().active_row(), 9);
+        EXPECT_EQ(f.grid().active_row(), 33);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         EXPECT_FALSE(f.isVisible());
     });
     show_frmGetparms();
-    EXPECT_EQ(fileline(5), padded(lines[5], 40) + "Y");
+    EXPECT_EQ(fileline(29), padded(lines[29], 40) + "Y");
 }
 
 TEST_F(frmprefs_test, the_grid_has_the_keys_from_the_start_and_enter_goes_down_the_values) {
@@ -414,13 +414,13 @@ TEST_F(frmprefs_test, the_grid_has_the_keys_from_the_start_and_enter_goes_down_t
         key(Qt::Key_Delete);
 
         // Typed values, each Enter going down to the next line's value.
-        g.setactivecell(5, 2);
+        g.setactivecell(29, 2);
         QTest::keyClicks(QApplication::focusWidget(), "no");
         key(Qt::Key_Return);
-        EXPECT_EQ(g.active_row(), 6);
+        EXPECT_EQ(g.active_row(), 30);
         EXPECT_EQ(g.active_col(), 2);
-        key(Qt::Key_Delete); // clears line 6's value
-        EXPECT_EQ(g.text(6, 2), "");
+        key(Qt::Key_Delete); // clears line 30's value
+        EXPECT_EQ(g.text(30, 2), "");
         g.setactivecell(480, 2);
         key(Qt::Key_F2); // edits the value in place
         QTest::keyClicks(QApplication::focusWidget(), "2");
@@ -433,9 +433,69 @@ TEST_F(frmprefs_test, the_grid_has_the_keys_from_the_start_and_enter_goes_down_t
         EXPECT_FALSE(f.isVisible());
     });
     show_frmGetparms();
-    EXPECT_EQ(fileline(5), padded(lines[5], 40) + "N");
-    EXPECT_EQ(fileline(6), "Prompt of line 6");
+    EXPECT_EQ(fileline(29), padded(lines[29], 40) + "N");
+    EXPECT_EQ(fileline(30), "Prompt of line 30");
     EXPECT_EQ(fileline(480), padded("Second store switch", 40) + "XEDB2");
+}
+
+// A value its line cannot take as a number is refused as it is typed, with what the line
+// takes, and the cell gets back what it held; a value it takes, and a text on a line that
+// holds no number, are kept and saved. A refused value set without an edit is refused at the
+// save and not written.
+TEST_F(frmprefs_test, a_typed_value_its_line_cannot_take_is_refused_where_it_is_typed) {
+    lines[28] = padded(lines[28], 40) + "4";
+    lines[555] = padded(lines[555], 40) + "30";
+    write();
+    scripted_dialogs dialogs;
+    modal_driver driver([&dialogs](form& form) {
+        auto& f = static_cast<frmGetparms&>(form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        spreadgrid& g = f.grid();
+        g.set_focus();
+        const auto type = [](const char* text) {
+            QTest::keyClicks(QApplication::focusWidget(), text);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        };
+        const struct {
+            int line;
+            const char* typed;
+            const char* said; // "": taken
+            const char* holds;
+            const char* shown; // the cell afterwards
+        } cases[] = {
+            {28, "2.5", "2.5 is not a whole number", "whole numbers from -32768 to 32767", "4"},
+            {28, "12Y", "12Y is not a number", "whole numbers from -32768 to 32767", "4"},
+            {28, "99999", "99999 is outside the line's range", "whole numbers from -32768 to 32767", "4"},
+            {555, "-40", "-40 is below 0", "whole numbers from 0 to 2147483647", "30"},
+            {555, "N40", "N40 is not a number", "whole numbers from 0 to 2147483647", "30"},
+            {28, "1,000", "", "", "1,000"},
+            {555, "40", "", "", "40"},
+            {29, "2.5Y", "", "", "2.5Y"}, // a switch line: any text
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.typed);
+            if (*c.said)
+                dialogs.expect_message(std::string(c.said) + ": the field Preference line " + std::to_string(c.line) +
+                                           " (Prompt of line " + std::to_string(c.line) + ") holds " + c.holds,
+                                       vbOK, "Value Not Taken: Preference line " + std::to_string(c.line) +
+                                                 " (Prompt of line " + std::to_string(c.line) + ")");
+            g.setactivecell(c.line, 2);
+            type(c.typed);
+            EXPECT_EQ(dialogs.remaining(), 0u);
+            EXPECT_EQ(g.text(c.line, 2), c.shown);
+            EXPECT_EQ(g.active_row(), c.line + 1) << "Enter goes down, refused or not";
+        }
+        // Set without an edit: the save refuses it and writes the value last taken.
+        edit(f, 555, "4O");
+        dialogs.expect_message("4O is not a number: the field Preference line 555", vbOK);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        EXPECT_FALSE(f.isVisible());
+    });
+    show_frmGetparms();
+    EXPECT_EQ(fileline(28), padded(lines[28], 40).substr(0, 40) + "1,000");
+    EXPECT_EQ(fileline(555), padded(lines[555], 40).substr(0, 40) + "40");
+    EXPECT_EQ(fileline(29), padded(lines[29], 40).substr(0, 40) + "2.5Y");
 }
 
 } // namespace

@@ -2,11 +2,13 @@
 // repairs, as (line, value) -> setting cases.
 #include "app/prefapply_fixture.h"
 #include "platform/dialogs.h"
+#include "store/parmsfile.h"
 #include "store/sqltwin.h"
 #include "support/scripted_dialogs.h"
 
 #include "common/colour.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace tlv {
@@ -81,7 +83,6 @@ TEST_F(preflines_test, flag_codes) {
         {75, "multiple_talvern_sessions_testing", of(&settings::multiplesessions), "true"},
         {289, "2", of(&settings::altbendnumbers), "true"}, // is2
         {289, "2.0", of(&settings::altbendnumbers), "true"},
-        {289, "2abc", of(&settings::altbendnumbers), "true"},
         {289, "3", of(&settings::altbendnumbers), "false"},
         {289, "2.5", of(&settings::altbendnumbers), "false"},
         {289, "", of(&settings::altbendnumbers), "false"},
@@ -92,18 +93,14 @@ TEST_F(preflines_test, flag_codes) {
 
 TEST_F(preflines_test, number_codes_and_failed_conversions) {
     run({
-        {28, "2.5", of(&settings::barliststyle), "2"}, // int, halves to even
-        {28, "3.5", of(&settings::barliststyle), "4"},
-        {28, "12abc", of(&settings::barliststyle), "12"},
+        {28, "2", of(&settings::barliststyle), "2"}, // int
         {28, "abc", of(&settings::barliststyle), "0"},
         {28, "99999", of(&settings::barliststyle), "7", "7"}, // out of range: kept
         {193, "3000000000", of(&settings::certprintkind), "2", "2"},
         {193, "70000", of(&settings::certprintkind), "70000"},
         {20, "7", of(&settings::papersource), "7"}, // int@41
-        {20, "12", of(&settings::papersource), "1"},
         {20, "x", of(&settings::papersource), "0"},
-        {67, " 12 .5 %", of(&settings::scrappercent), "12.5"}, // num
-        {67, "&H10", of(&settings::scrappercent), "16"},
+        {67, " 12.5 ", of(&settings::scrappercent), "12.5"}, // num
         {27, "2.5", of(&settings::parmline27), "2.5"},   // sng
         {4, "189", of(&settings::labelstring1), "\xBD"}, // chr
         {4, "300", of(&settings::labelstring1), "\xBC", "188"},
@@ -112,7 +109,6 @@ TEST_F(preflines_test, number_codes_and_failed_conversions) {
         {263, "190", of(&settings::labelstring3alt), "\xBE"},
         {263, "300", of(&settings::labelstring3alt), "\xBE", "190"},
         {555, "40", of(&settings::linesperbarlstscreen), "40"}, // whole, then 25 to 50
-        {555, "40.9", of(&settings::linesperbarlstscreen), "40"},
         {555, "40 rows", of(&settings::linesperbarlstscreen), "25"},
         {555, "40 rows", of(&settings::linesperbarlstscreen), "30", "30"},
         {555, "99", of(&settings::linesperbarlstscreen), "50"},
@@ -127,11 +123,112 @@ TEST_F(preflines_test, number_codes_and_failed_conversions) {
     });
 }
 
+// A line that holds a number takes it read whole, in its line's form, or is named as not
+// read with why (and the line's default is used); it is never read as some other number.
+TEST_F(preflines_test, number_lines_are_read_whole_or_named_as_not_read) {
+    const auto tv = [] {
+        return shown(cfg.tagvariation) + " " + shown(cfg.tagvariation2) + " " + shown(cfg.tagvariation3);
+    };
+    const struct {
+        int line;
+        std::string value;
+        std::function<std::string()> got;
+        std::string expected;
+        std::string why; // "": read; otherwise what the note of the line says
+        std::optional<std::string> before = std::nullopt;
+    } cases[] = {
+        // A whole number (16-bit): commas, grouping blanks, signs and exponents as written.
+        {28, "1,000", of(&settings::barliststyle), "1000", ""},
+        {28, "1 000", of(&settings::barliststyle), "1000", ""},
+        {28, "+3", of(&settings::barliststyle), "3", ""},
+        {28, "1E1", of(&settings::barliststyle), "10", ""},
+        {28, "-2", of(&settings::barliststyle), "-2", ""},
+        {28, "2.5", of(&settings::barliststyle), "0", "is not a whole number"},
+        {28, "12abc", of(&settings::barliststyle), "0", "is not a number", "7"},
+        {28, "1 2", of(&settings::barliststyle), "0", "is not a number"},
+        {28, "1,00", of(&settings::barliststyle), "0", "is not a number"},
+        {28, "99999", of(&settings::barliststyle), "7", "is outside the line's range", "7"}, // too large: kept
+        // A count: a whole number not below 0.
+        {555, "40.9", of(&settings::linesperbarlstscreen), "25", "is not a whole number"},
+        {555, "-40", of(&settings::linesperbarlstscreen), "25", "is below 0"},
+        {555, "4E1", of(&settings::linesperbarlstscreen), "40", ""},
+        {321, "-5", of(&settings::labelrows), "0", "is below 0"},
+        {37, "1.5", of(&settings::parmline37), "0", "is not a whole number", "9"},
+        {567, "L-4", of(&settings::parmline567), "6", "is below 0", "6"},
+        {567, "L4.5", of(&settings::parmline567), "6", "is not a whole number", "6"},
+        // One digit; a character code.
+        {20, "12", of(&settings::papersource), "0", "is not one digit"},
+        {20, "1.", of(&settings::papersource), "0", "is not one digit"},
+        {4, "188.5", of(&settings::labelstring1), std::string(1, '\0'), "is not a whole number", "189"}, // as blank
+        {4, "300", of(&settings::labelstring1), "\xBD", "is not a character code (0 to 255)", "189"},
+        // A number.
+        {67, "1,234.5", of(&settings::scrappercent), "1234.5", ""},
+        {67, "-0.5", of(&settings::scrappercent), "-0.5", ""},
+        {67, "1.5E2", of(&settings::scrappercent), "150", ""},
+        {67, " 12 .5 %", of(&settings::scrappercent), "0", "is not a number"},
+        {67, "&H10", of(&settings::scrappercent), "0", "is not a number"},
+        {67, "12.34.5", of(&settings::scrappercent), "0", "is not a number"},
+        {67, "1E", of(&settings::scrappercent), "0", "is not a number"},
+        {67, "$12", of(&settings::scrappercent), "0", "is not a number"},
+        {289, "2abc", of(&settings::altbendnumbers), "false", "is not a number"},
+        {442, "1/4", of(&settings::qtycalcspacingfraction), "0.5", "is not a number"},
+        {442, "0.25", of(&settings::qtycalcspacingfraction), "0.25", ""},
+        // A number and key words; numbers joined by dashes; a length; colours.
+        {3, "1.5 DEBUGEDB", of(&settings::parmline3), "1.5", ""},
+        {3, "1,5 DEBUGEDB", of(&settings::parmline3), "0", "begins with 1,5, which is not a number"},
+        {3, "2 DEBUGXYZ", of(&settings::parmline3), "0", "which is not a number"},
+        {305, "3851-383", tv, "3851 383 9", "", "1-2-9"},
+        {305, "38a1-383", tv, "0 2 9", "holds the variation 38a1, which is not a number", "1-2-9"},
+        {305, "5-1.5", tv, "0 2 9", "holds the second variation 1.5, which is not a whole number", "1-2-9"},
+        {343, "8-4", of(&settings::parmlen343), "400", ""},
+        {343, "8-13", of(&settings::parmlen343), "352", "is not a length"},
+        {343, "8-4", of(&settings::parmlen343text), "8-04", ""},
+        {286, "4-11", of(&settings::recutrule), "4-11", ""},
+        {286, "4-11 X", of(&settings::recutrule), "", "is not a length"},
+        {598, "0,0,255", of(&settings::gridcolour), "16711680", ""},
+        {598, "0,0,2x5", of(&settings::gridcolour), "0", "holds the colour part 2x5, which is not a number"},
+        {598, "1,2,3,4", of(&settings::gridcolour), "0", "holds more than three colour parts"},
+        {345, "teal,0,1 28,128", [] { return cfg.codetable[1]; }, "", "holds the colour part 1 28"},
+        {329, "4,5,6", of(&settings::bcsizelist), "4,5,6", ""},
+        {329, "4,5.5,6", of(&settings::bcsizelist), "", "holds the bar size 5.5, which is not a whole number"},
+    };
+    for (const auto& c : cases) {
+        reset_all_state();
+        if (c.before) {
+            line(c.line, *c.before);
+            apply();
+        }
+        line(c.line, c.value);
+        apply();
+        const std::string trace = "line " + std::to_string(c.line) + " holding '" + c.value + "'";
+        EXPECT_EQ(c.got(), c.expected) << trace;
+        const auto& notes = parmsnotread();
+        const auto note = std::find_if(notes.begin(), notes.end(), [&](const parmnotread& n) { return n.line == c.line; });
+        if (c.why.empty()) {
+            EXPECT_EQ(note, notes.end()) << trace << ": named as not read: " << (note != notes.end() ? note->why : "");
+            continue;
+        }
+        ASSERT_NE(note, notes.end()) << trace << ": not named as not read";
+        EXPECT_EQ(note->text, trimvalue(c.value)) << trace;
+        EXPECT_NE(note->why.find(c.why), std::string::npos) << trace << ": " << note->why;
+    }
+
+    // The list is the last application's: a line mended is no longer named.
+    reset_all_state();
+    line(28, "12abc");
+    apply();
+    EXPECT_EQ(parmsnotread().size(), 1u);
+    line(28, "12");
+    apply();
+    EXPECT_TRUE(parmsnotread().empty());
+    EXPECT_EQ(cfg.barliststyle, 12);
+}
+
 TEST_F(preflines_test, text_codes) {
     run({
         {26, "  Arial  ", of(&settings::listfontname), "Arial"}, // text
         {85, "Y G= 60 ", of(&settings::defaultgrade), "60"},
-        {286, " 4-11 x ", of(&settings::recutrule), "4-11 X"}, // utext
+        {286, " 4-11 ", of(&settings::recutrule), "4-11"}, // utext
         {297, "c:\\sounds\\err.wav", of(&settings::errorsoundfile), "C:\\SOUNDS\\ERR.WAV"},
         {135, " NONE ", of(&settings::donesoundfile), "NONE"},
         {466, "0.5", of(&settings::formularoundupadd), "0.5"},
@@ -408,9 +505,9 @@ TEST_F(preflines_test, line_613_row_highlighting) {
         {"", grey, false, false, 0, 0},
         {"0,0,255 R-1 JF3", 16711680, false, true, 3, 0},
         {"J-1", grey, true, false, 0, 0},
-        {"JF3 0,0,255", 0, false, false, 30, 0}, // blanks between digits: nothing removed
-        {"JF 3", 0, false, false, 3, 0},
-        {"JF03", 0, false, false, 3, 0},
+        {"JF3 0,0,255", 16711680, false, false, 3, 0}, // the shade, then the colour
+        {"JF 3", grey, false, false, 0, 0},            // no shade right after JF: the line's default
+        {"JF03", grey, false, false, 3, 0},
         {"RF2 -1", -1, false, false, 0, 2},
         {"green", namedcolourvalue("GREEN"), false, false, 0, 0},
         {"black", 0, false, false, 0, 0},

@@ -385,7 +385,7 @@ TEST_F(session_end_test, the_cell_being_typed_in_each_setup_editor_is_saved) {
         const char* asked = nullptr; // a box of the editor's own, each time it is opened or closed
         bool askedwithsql = true;    // with the SQL store too (the materials table's rows say nothing)
     } editors[] = {
-        {"cmdSetuppreferences", "frmGetparms", 4, 2, "1/2", "1/2"},
+        {"cmdSetuppreferences", "frmGetparms", 4, 2, "189", "189"},
         {"cmdMaterials", "frmMaterial", 1, 4, "#3 CHAIRS", "#3 CHAIRS", "have been Saved", false},
         {"frmBundlings", "frmBundling", 1, 1, "47", "   47"},
         {"frmBenddeducts", "frmBenddeduct", 1, 3, "2", "2"},

@@ -112,8 +112,8 @@ TEST_F(typeahead_screens_test, the_materials_and_preferences_editors_take_the_ke
     } editors[] = {
         {'M', "frmMaterial", "{End}{End}{Down}A\tB\tCHAIR", materialfilepath, 150, 0,
          "row 10 col 3: [A] [B] [CHAIR]", {"A", "B", "CHAIR"}},
-        {'S', "frmGetparms", "{Down}{Down}{Down}1/2\r", parmsfilepath, 0, 4,
-         "row 5 col 2: [Character for a quarter inch] []", {"Character for a half inch", "1/2"}},
+        {'S', "frmGetparms", "{Down}{Down}{Down}189\r", parmsfilepath, 0, 4,
+         "row 5 col 2: [Character for a quarter inch] []", {"Character for a half inch", "189"}},
     };
     const auto records = [](const std::string& text, std::size_t size) {
         std::vector<std::string> out;
@@ -329,8 +329,14 @@ TEST_F(typeahead_screens_test, keys_typed_while_a_box_a_typed_value_raises_comes
          "5 keys typed ahead were not used"},
         {"a category the materials do not take", {{'S', "frmSetup"}, {'M', "frmMaterial"}}, "{End}{End}{Down}", "X\t",
          "B\tCHAIR", "", 3, "Material File", "row 10 col 3: [] [B] [CHAIR]"},
-        {"a character no file keeps, in a preference", {{'S', "frmSetup"}, {'S', "frmGetparms"}}, "{Down}{Down}{Down}1",
-         "\u015D", "/2", "\r{Up}", 2, "Character Not Taken", "row 4 col 2: [Character for a half inch] [1/2]"},
+        {"a character no file keeps, in a preference", {{'S', "frmSetup"}, {'S', "frmGetparms"}}, "{Down}{Down}{Down}18",
+         "\u015D", "9", "\r{Up}", 2, "Character Not Taken", "row 4 col 2: [Character for a half inch] [189]"},
+        // Y and N inside a number: refused as Enter leaves the line, which keeps its value; the
+        // N typed on goes to the next line, where the Enter had taken the cursor.
+        {"a number its line does not take, in a preference", {{'S', "frmSetup"}, {'S', "frmGetparms"}},
+         "{Down}{Down}{Down}{Down}{Down}{Down}", "1Y\r", "N", "\r{Up}{Up}", 2,
+         "Value Not Taken: Preference line 7 (Tag style (installation code))",
+         "row 7 col 2: [Tag style (installation code)] [14]"},
         {"a shipper not on file", {{'I', "zzzship"}}, "", "N\r", "6101\r", "", 0, "1", "1 / 6101 / cboLoadcolor"},
         {"a shipper not on file, the job typed on as the answer goes (the next shipper, 2)", {{'I', "zzzship"}}, "",
          "N\r", "", "", 0, "2", "2 / 6101 / cboLoadcolor", "\r6101\r"},

@@ -237,6 +237,17 @@ TEST_P(EdbSitePrefs, EveryAccountReadsEveryLineTheSiteHolds) {
     }
 }
 
+// The site's counter starts from the greatest count a user's own row of it holds: a row that
+// is no count ("12000abc") is none, never the number it begins with.
+TEST_P(EdbSitePrefs, ACounterStartsFromTheGreatestCountAUserRowHolds) {
+    ASSERT_EQ(EDBmaketables(), "");
+    exec("INSERT INTO UsersSetupPref (name, line, parmsline) VALUES ('ANN', 540, '7,001')");
+    exec("INSERT INTO UsersSetupPref (name, line, parmsline) VALUES ('BOB', 540, '12000abc')");
+    exec("INSERT INTO UsersSetupPref (name, line, parmsline) VALUES ('CAROL', 540, '-9000')");
+    ASSERT_TRUE(twin.EDBgivesiteparms());
+    EXPECT_EQ(site_counter(540), "7,001");
+}
+
 // A line without a row while the site's preferences file is cut short, or gone: the read is
 // refused and said, the session runs on the defaults, and nothing is written over the rows.
 TEST_P(EdbSitePrefs, ALineWithoutARowIsNeverReadAsBlank) {

@@ -156,6 +156,59 @@ TEST_F(parmsfile_test, without_a_logged_in_user_the_file_is_read) {
     EXPECT_EQ(parmslines.value(2).substr(0, 2), "V2");
 }
 
+// The lines the applier did not read are said once a session, after the file is read: each
+// with its label, text and why, the file named; a line said is not said again, a new text on
+// it is; the SQL store's rows are named as the user's.
+TEST_F(parmsfile_test, the_lines_not_read_are_said_once_with_where_they_came_from) {
+    install_parms_applier([&](bool&) {
+        clearparmsnotread();
+        const std::string v = trimvalue(parmslines.value(5));
+        if (v != "7") noteparmnotread(5, v, "is not a number");
+    });
+    const auto put5 = [&](const std::string& value) {
+        std::vector<std::string> lines;
+        for (int k = 1; k <= 10; ++k)
+            lines.push_back(pref(k == 1 ? "System drive" : "Old label " + std::to_string(k),
+                                 k == 1 ? "C:" : k == 5 ? value : "V" + std::to_string(k)));
+        drive.write_file(parms_path, text_file(lines));
+    };
+    put5("12abc");
+    dialogs.expect_message("These lines of the setup preferences file " + parms_path +
+                               " are not read as they are written",
+                           vbOK, std::string("Setup Preferences"));
+    ASSERT_TRUE(getparms());
+    ASSERT_TRUE(getparms()) << "read again: not said again";
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    ASSERT_EQ(dialogs.messages().size(), 1u);
+    EXPECT_NE(dialogs.messages()[0].find("\r\n\r\nLine 5 (Old label 5): 12abc is not a number\r\n"), std::string::npos)
+        << dialogs.messages()[0];
+
+    put5("12 x");
+    dialogs.expect_message("Line 5 (Old label 5): 12 x is not a number", vbOK);
+    ASSERT_TRUE(getparms());
+    put5("7");
+    ASSERT_TRUE(getparms());
+    EXPECT_TRUE(parmsnotread().empty());
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(dialogs.messages().size(), 2u);
+
+    struct rows_twin : fake_twin {
+        store_result EDBgetparms(std::string_view, std::vector<int>&) override {
+            parmslines.setvalue(1, "C:");
+            parmslines.setvalue(5, "1/2");
+            return {};
+        }
+        store_result EDBgetparmsprompts(std::vector<std::string>&) override { return {}; }
+    } twin;
+    twin.user = "ANN";
+    cfg.sqlstore = true;
+    dialogs.expect_message("These lines of the setup preferences of ANN in the SQL store are not read", vbOK);
+    ASSERT_TRUE(getparms());
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_NE(dialogs.messages().back().find("Line 5: 1/2 is not a number"), std::string::npos);
+    cfg.sqlstore = false;
+}
+
 TEST_F(parmsfile_test, the_backup_is_refreshed_when_more_than_30_days_old) {
     const std::string backup = "X:\\TALVERN\\SYSTEM\\PARMS.BAK";
     parmslines.setline(1, pref("System drive", "C:"));
