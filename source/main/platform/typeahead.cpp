@@ -293,7 +293,7 @@ public:
     void refused_value() {
         if (!qApp) return;
         install();
-        refused_run_at_ = latest_key_ ? latest_key_ : 1;
+        begin_refused_run();
         std::size_t count = 0;
         std::erase_if(held_, [this, &count](const typed_key& k) {
             if (!refused_on(k.timestamp)) return false;
@@ -303,15 +303,21 @@ public:
         say_set_aside(count);
     }
 
+    // The keys typed on after the last key the screen has had, without a pause, are not used
+    // (those held meanwhile among them: they were typed after it, though given only now).
+    void begin_refused_run() { refused_from_ = refused_run_at_ = handled_at_ ? handled_at_ : 1; }
+
     // True when a key typed at `timestamp` comes on the heels of a refused value or of the last
     // key before a step that did not go on (then, unless only `asked`, it is the last of the run).
+    // A key of the same moment as one of the run is of the run (a letter typed with its Shift);
+    // one of the moment the run began from, or before, was typed before it.
     bool refused_on(quint64 timestamp, bool asked = false) {
-        if (refused_run_at_ == 0 || timestamp <= refused_run_at_) return false;
-        if (timestamp - refused_run_at_ > typist_pace_ms) {
-            refused_run_at_ = 0; // a pause: the run has ended
+        if (refused_run_at_ == 0 || timestamp <= refused_from_) return false;
+        if (timestamp > refused_run_at_ && timestamp - refused_run_at_ > typist_pace_ms) {
+            refused_run_at_ = refused_from_ = 0; // a pause: the run has ended
             return false;
         }
-        if (!asked) refused_run_at_ = timestamp;
+        if (!asked) refused_run_at_ = std::max(refused_run_at_, timestamp);
         return true;
     }
 
@@ -339,7 +345,7 @@ public:
     void set_aside_not_for_answer() {
         if (!qApp) return;
         install();
-        if (set_aside_for_deleted() > 0 || answered_ahead_) refused_run_at_ = latest_key_ ? latest_key_ : 1;
+        if (set_aside_for_deleted() > 0 || answered_ahead_) begin_refused_run();
         answered_ahead_ = false;
     }
 
@@ -385,7 +391,7 @@ public:
         if (refused) {
             // The keys typed on at once after the last one (the answer of its box among them)
             // were typed by a typist who had not seen where the screen stands: not used either.
-            refused_run_at_ = latest_key_ ? latest_key_ : 1;
+            begin_refused_run();
             count += static_cast<std::size_t>(
                 std::count_if(held_.begin(), held_.end(), [id](const typed_key& k) { return k.action == id && counted(k); }));
             std::erase_if(held_, [id](const typed_key& k) { return k.action == id; });
@@ -492,7 +498,10 @@ protected:
                     return true;
                 }
             }
-            if (held_.empty() && (coming_.empty() || ready()) && !busy_window(watched)) return false;
+            if (held_.empty() && (coming_.empty() || ready()) && !busy_window(watched)) {
+                if (const quint64 at = static_cast<QKeyEvent*>(e)->timestamp()) handled_at_ = at;
+                return false;
+            }
             hold(static_cast<QKeyEvent*>(e));
             return true;
         case QEvent::WindowActivate:
@@ -854,6 +863,7 @@ private:
                 say_set_aside(counted(k) ? 1 : 0);
             } else {
                 if (k.box != 0) note_given(k.box);
+                if (k.timestamp) handled_at_ = k.timestamp;
                 give(k);
             }
             resolve();
@@ -948,6 +958,7 @@ private:
     std::vector<int> input_waits_; // the depths at which the waits for the user's typing began
     std::vector<refusing> refusing_;
     quint64 refused_run_at_ = 0;      // the last key of the run after a refused value; 0 none
+    quint64 refused_from_ = 0;        // the last key before that run began
     std::size_t set_aside_count_ = 0; // keys set aside, to be said
     QTimer* set_aside_timer_ = nullptr; // says so once the typist pauses
     unsigned action_serial_ = 0;
@@ -955,6 +966,7 @@ private:
     QPointer<QWidget> next_window_from_;
     std::vector<unsigned> given_boxes_; // boxes some of whose typed keys were given (the latest)
     quint64 latest_key_ = 0; // the time of the last key that reached a window of the program
+    quint64 handled_at_ = 0; // the time of the last key given to the screen (held ones at their turn)
     bool answered_ahead_ = false; // the last box was answered by a key typed ahead of it
     int depth_ = 0;
     bool installed_ = false;
