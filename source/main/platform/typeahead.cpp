@@ -188,6 +188,7 @@ public:
         if (!box_.box) {
             box_ = box_seen{};
             box_.box = box->window();
+            box_.over = box->parentWidget() ? box->parentWidget()->window() : QApplication::activeWindow();
             box_.road = road;
             box_.typed_for = typed_for;
             box_.depth = depth_ - 1; // the box's own wait has begun
@@ -204,13 +205,17 @@ public:
         bool judged = false;
         bool typed_for = false;
         int depth = 0;
+        bool read = false;
+        QPointer<QWidget> over;
         if (box_.box && box_.box == box) {
+            over = box_.over;
             keys = std::move(box_.keys);
             judged = !box_.road;
             typed_for = box_.typed_for;
             depth = box_.depth;
             // Answered by a key typed on without a pause from before it could be seen.
             answered_ahead_ = box_.shown && box_.run_at != 0 && box_.run_at >= latest_key_;
+            read = box_.shown && !answered_ahead_;
             box_ = box_seen{};
         } else {
             answered_ahead_ = false;
@@ -225,6 +230,10 @@ public:
         if (judged && !actions_.empty() && actions_.back().depth == depth) {
             // The action that asked it is judged when it ends, with the keys typed ahead of it.
             actions_.back().judged = true;
+            // Answered once read: what is typed from then on is typed where the typist saw the
+            // screen go (the line a search found).
+            actions_.back().read_answer_at = read ? latest_key_ : 0;
+            actions_.back().read_over = over;
             std::vector<typed_key>& waiting = actions_.back().keys;
             waiting.insert(waiting.end(), keys.begin(), keys.end());
             return;
@@ -366,6 +375,9 @@ public:
         const auto it = std::find_if(actions_.begin(), actions_.end(), [id](const action_state& a) { return a.id == id; });
         if (it == actions_.end()) return;
         std::vector<typed_key> keys = merged(std::move(it->keys), std::move(held));
+        // A box of its was read and answered, and the screen the typist saw behind it still
+        // takes the typing (a search that stopped on a line found; not a menu that closed).
+        const quint64 read_at = still_under(it->read_over) ? it->read_answer_at : 0;
         actions_.erase(it);
         const auto untag = [this, id] {
             for (typed_key& k : held_)
@@ -389,12 +401,21 @@ public:
             }
         }
         if (refused) {
+            // Held while it worked: not used, but for the keys typed after the answer to a box
+            // of its that the typist had read (they were typed where the screen went).
+            const auto unused = [id, read_at](const typed_key& k) {
+                return k.action == id && (read_at == 0 || k.timestamp <= read_at);
+            };
+            count += static_cast<std::size_t>(
+                std::count_if(held_.begin(), held_.end(), [&unused](const typed_key& k) { return unused(k) && counted(k); }));
+            std::erase_if(held_, unused);
+            untag();
             // The keys typed on at once after the last one (the answer of its box among them)
             // were typed by a typist who had not seen where the screen stands: not used either.
-            begin_refused_run();
-            count += static_cast<std::size_t>(
-                std::count_if(held_.begin(), held_.end(), [id](const typed_key& k) { return k.action == id && counted(k); }));
-            std::erase_if(held_, [id](const typed_key& k) { return k.action == id; });
+            // One who read its box and answered it has seen where the screen went: what is typed
+            // next goes on.
+            if (read_at == 0 || stayed) begin_refused_run();
+            answered_ahead_ = false;
         } else {
             untag();
         }
@@ -560,6 +581,7 @@ private:
     // The message box on top, and the keys typed ahead of it.
     struct box_seen {
         QPointer<QWidget> box;
+        QPointer<QWidget> over; // the window it was asked over
         bool road = false;    // a road's question: it takes the keys typed ahead of it
         bool typed_for = false; // an input box the user asked: the keys typed ahead of it are not used
         int depth = 0;        // the waits running where it was asked
@@ -576,6 +598,8 @@ private:
         std::vector<typed_key> keys;
         QPointer<QWidget> at; // the window it works in
         bool judged = false;  // it asked a box of the unforeseen kind
+        quint64 read_answer_at = 0; // the time of the answer to its last box, when read first; 0 none
+        QPointer<QWidget> read_over; // the window that box was asked over
     };
 
     // The action waits inside, and not for the user's own typing (typeahead_input_wait).
@@ -767,6 +791,14 @@ private:
     static QWidget* input_window() {
         if (QWidget* modal = QApplication::activeModalWidget()) return modal;
         return QApplication::activeWindow();
+    }
+
+    // `w` is still shown and no other window takes the typing (the focus on its way back to it
+    // from a box that has gone counts as its).
+    bool still_under(const QWidget* w) const {
+        if (!w || !w->isVisible()) return false;
+        const QWidget* now = input_window();
+        return !now || now == w || now == keeper_ || !now->isVisible();
     }
 
     bool ready() const {
