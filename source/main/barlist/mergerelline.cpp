@@ -10,6 +10,8 @@
 #include "records/barline.h"
 #include "records/jobline.h"
 #include "store/barlistfile.h"
+#include "store/counterlock.h"
+#include "store/jobmasmerge.h"
 #include "store/jobmasfile.h"
 #include "store/letterheads.h"
 #include "store/parmslines.h"
@@ -58,34 +60,39 @@ store_result mergeincomingrelline(std::string& listname, bool replaceallowed, bo
     job = trimvalue(job);
     if (job.empty() || !is_safe_file_name(job) || job.size() > 8) return {};
     // Both lists are read before either is written: a list that could not be read (or not
-    // whole) is never saved back, and then nothing is merged.
-    std::vector<jobline> jobs(2);
-    if (store_result read = fgetahjoblst(jobs); !read)
-        return store_result::failure("The job master file " + jobmasfilepath(cfg.datadrive) +
-                                     " could not be read: " + read.error);
+    // whole) is never saved back, and then nothing is merged. The job master is read and
+    // written under its short lock, as every job list save takes it: a job another workstation
+    // stores meanwhile (by NEXT, by its own save) is never written over.
     std::vector<relline> rels(2);
     if (!estimating)
         if (store_result read = fgetahrellst(job, rels); !read)
             return store_result::failure("The release file " + releasefilepath(cfg.datadrive, job) +
                                          " could not be read: " + read.error);
-    if (jobs.size() < 2) jobs.resize(2);
-    bool found = false;
-    for (std::size_t i = 1; i < jobs.size() && !found; ++i) found = sametext(trimvalue(jobs[i].Jobnumber), job);
-    if (!found) {
-        curjobline.Jobnumber = job;
-        curjobline.companyindex = 0;
-        const int last = lastusedjobline(jobs);
-        if (last == 0) {
-            if (!isblank(jobs[1].Jobnumber)) jobs.push_back(curjobline);
-            else jobs[1] = curjobline;
-        } else if (last >= static_cast<int>(jobs.size()) - 1) {
-            jobs.push_back(curjobline);
-        } else {
-            jobs[static_cast<std::size_t>(last) + 1] = curjobline;
+    {
+        const counter_lock jobmaslock(jobmasshortlockpath());
+        std::vector<jobline> jobs(2);
+        if (store_result read = fgetahjoblst(jobs); !read)
+            return store_result::failure("The job master file " + jobmasfilepath(cfg.datadrive) +
+                                         " could not be read: " + read.error);
+        if (jobs.size() < 2) jobs.resize(2);
+        bool found = false;
+        for (std::size_t i = 1; i < jobs.size() && !found; ++i) found = sametext(trimvalue(jobs[i].Jobnumber), job);
+        if (!found) {
+            curjobline.Jobnumber = job;
+            curjobline.companyindex = 0;
+            const int last = lastusedjobline(jobs);
+            if (last == 0) {
+                if (!isblank(jobs[1].Jobnumber)) jobs.push_back(curjobline);
+                else jobs[1] = curjobline;
+            } else if (last >= static_cast<int>(jobs.size()) - 1) {
+                jobs.push_back(curjobline);
+            } else {
+                jobs[static_cast<std::size_t>(last) + 1] = curjobline;
+            }
+            jobadded = true;
         }
-        jobadded = true;
+        if (store_result written = fputahjoblst(jobs); !written) return written;
     }
-    if (store_result written = fputahjoblst(jobs); !written) return written;
     if (estimating) return {};
     if (rels.size() < 2) rels.resize(2);
     bool matched = false;

@@ -21,4 +21,21 @@ void textreport::line(std::string_view text) {
     bytes_ += "\r\n";
 }
 
+void textreport::wrapped(std::string_view text, std::size_t width) {
+    if (width == 0) width = 1;
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty()) {
+        std::size_t cut = text.size();
+        if (cut > width) {
+            cut = text.rfind(' ', width);
+            if (cut == std::string_view::npos || cut == 0) cut = width;
+        }
+        std::string_view piece = text.substr(0, cut);
+        while (!piece.empty() && piece.back() == ' ') piece.remove_suffix(1);
+        line(piece);
+        text.remove_prefix(cut);
+        while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    }
+}
+
 } // namespace tlv

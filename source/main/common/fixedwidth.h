@@ -25,6 +25,9 @@ class textreport {
 public:
     // The text and CR LF.
     void line(std::string_view text);
+    // The text as lines of at most `width` characters, broken at blanks (a word longer than
+    // the width is cut into pieces of it); the blanks at each break are left out.
+    void wrapped(std::string_view text, std::size_t width);
     // An empty line.
     void blank() { line(""); }
     // A line holding only the form-feed character (code 12).

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,11 @@ private:
     std::vector<barline> millcutlines_{1};
     int unexpanded_ = 0;
     std::vector<std::string> failedfiles_;
+    // The size breakdown with a store that keeps the release totals row alone: each job's
+    // releases with their rows by size worked out (the job number upper-cased) and what could
+    // not be worked out.
+    std::map<std::string, std::vector<relline>> sizedbyjob_;
+    std::vector<std::string> sizenotes_;
 };
 
 // One run of the report on the context (the jobs screen's "Report").

@@ -13,10 +13,13 @@
 #include "core/state.h"
 #include "records/matline.h"
 #include "store/barlistfile.h"
+#include "store/jobtotals.h"
 #include "store/releasefile.h"
 #include "store/smallsettings.h"
 #include "store/totalschart.h"
 #include "weights/totalsengine.h"
+
+#include <algorithm>
 
 namespace tlv {
 
@@ -115,6 +118,21 @@ void jobreport::jobrepreleases(const jobline& job, int pass, weights& w) {
         return;
     }
     if (rels.size() < 2 || (rels.size() == 2 && isblank(rels[1].Releasenumber))) return;
+    if (o.jobrepsizebreakdown && !millcutpass && !o.jobrepdetfiles && !storeholdssizetotals()) {
+        // The store keeps each release's totals row alone: the rows by size are those worked
+        // out from the releases' bar lists when the report began; releases changed since are
+        // worked out again.
+        std::vector<relline>& sized = sizedbyjob_[ucase(jobname)];
+        bool same = sized.size() == rels.size();
+        for (std::size_t k = 1; same && k < rels.size(); ++k) same = sametext(sized[k].Releasenumber, rels[k].Releasenumber);
+        if (!same) {
+            sized = rels;
+            for (std::string& note : releasesizetotals(job, sized))
+                if (std::find(sizenotes_.begin(), sizenotes_.end(), note) == sizenotes_.end())
+                    sizenotes_.push_back(std::move(note));
+        }
+        for (std::size_t k = 1; k < rels.size(); ++k) rels[k].reltotals = sized[k].reltotals;
+    }
     for (std::size_t k = 1; k < rels.size(); ++k) {
         const relline& r = rels[k];
         if (!o.jobrepmaterial.empty()) {
@@ -232,6 +250,16 @@ std::string jobreport::jobrepbody() {
     millcutunitsset_ = false;
     unexpanded_ = 0;
     failedfiles_.clear();
+    sizedbyjob_.clear();
+    sizenotes_.clear();
+    if (o.jobrepsizebreakdown && !o.jobrepdetfiles && !storeholdssizetotals()) {
+        // Every job's releases and lines read in two statements, not a job at a time.
+        const std::vector<jobline>& jobs = *c_.jobarray;
+        std::vector<jobline> range(1);
+        for (int i = std::max(1, o.jobrepstartline); i <= o.jobrependline && i < static_cast<int>(jobs.size()); ++i)
+            range.push_back(jobs[static_cast<std::size_t>(i)]);
+        sizenotes_ = jobsizetotals(range, &sizedbyjob_);
+    }
     jobloop();
     if (o.jobrepsortchoice > 0 && c_.reload) c_.reload();
     jobreptotalsline();
@@ -250,6 +278,8 @@ std::string jobreport::jobrepbody() {
         out_.line(std::to_string(failedfiles_.size()) + (failedfiles_.size() == 1 ? " file" : " files") +
                   " could not be read: " + names);
     }
+    if (!sizenotes_.empty()) out_.blank();
+    for (const std::string& note : sizenotes_) out_.wrapped(note, 75);
     return out_.bytes();
 }
 

@@ -15,6 +15,7 @@
 #include "printing/printtext.h"
 #include "store/barlistfile.h"
 #include "store/custswitches.h"
+#include "store/jobtotals.h"
 #include "weights/chartreports.h"
 
 namespace tlv {
@@ -78,14 +79,20 @@ void cmdJobweight_run(jobweight_context& c) {
         showkg = msgbox("Show Kg rather than Lbs", vbYesNo, "Job Weight Report") == vbYes;
     bool answeredno = false;
     const bool hard = sametext(ucase(curjobline.szish.view()), "H") && hashardmetricmaterial();
-    if (jobweightreport(curjobline.jobtotals, "Job " + number + "  " + trimvalue(curjobline.Jobname), !showkg, hard)) {
+    // A store that keeps the release totals row alone has the rows by size worked out from the
+    // releases' bar lists; what could not be is said under the table.
+    jobline shown = curjobline;
+    const std::vector<std::string> notes = jobsizetotals(shown);
+    if (jobweightreport(shown.jobtotals, "Job " + number + "  " + trimvalue(curjobline.Jobname), !showkg, hard, notes)) {
         jobweightrun_detail::view(c);
         printtextreport(false, false, 3, cfg.temptxtpath, "Printout 'Wt Per Size' Report For Job " + number, 9999);
         answeredno = !proceedanswer;
     }
     if (!(answeredno && iscustomeroske())) {
         const bool allhard = hashardmetricmaterial() && allhardmetricjobs(jobs);
-        if (jobweightreport(alljobstotals(jobs), "**** ALL JOBS **** TOTALS FOLLOW", !showkg, allhard)) {
+        std::vector<jobline> all = jobs;
+        const std::vector<std::string> allnotes = jobsizetotals(all);
+        if (jobweightreport(alljobstotals(all), "**** ALL JOBS **** TOTALS FOLLOW", !showkg, allhard, allnotes)) {
             jobweightrun_detail::view(c);
             printtextreport(false, false, 3, cfg.temptxtpath, "Printout 'Wt Per Size' Report For ALL Jobs", 9999);
         }

@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,10 @@ public:
     // ---- job line edits ----------------------------------------------------------------
     void aroweditedperformallchanges(int index, int gridcol);
     bool Lineswithbadszorlencancel();
+    // A job line another workstation is still typing: stored there by NEXT with its number
+    // alone, not taken by NEXT on this screen and not touched here since it was read. Its size
+    // and length modes are that workstation's to type.
+    bool typedelsewhere(const jobline& line) const;
     // The highest job number of the list shown and of the job master as stored now.
     std::int32_t maxvaljobs() const;
     // NEXT typed into the job number of line k: the number after the highest of the list shown
@@ -216,6 +221,8 @@ public:
     // did not touch as stored now. With the files, `heldjobs` keeps a copy of the file before a
     // save over a job another workstation changed.
     std::vector<jobline> basejobs;
+    // The job numbers NEXT took on this screen (trimmed, upper-cased).
+    std::set<std::string> nexttakenhere;
     held_file heldjobs;
     text_table remaparray;
     int remapcols = 39;

@@ -132,7 +132,7 @@ bool frmJobmaster::Lineswithbadszorlencancel() {
     int bad = 0, first = 0;
     for (int i = 1; i <= count(); ++i) {
         jobline& j = jobarray[static_cast<std::size_t>(i)];
-        if (isblank(j.Jobnumber)) continue;
+        if (isblank(j.Jobnumber) || typedelsewhere(j)) continue;
         j.szish = ucase(j.szish.view());
         j.lenim = ucase(j.lenim.view());
         const std::string sz = trimvalue(j.szish), ln = trimvalue(j.lenim);
@@ -157,6 +157,17 @@ bool frmJobmaster::Lineswithbadszorlencancel() {
         focusgrid();
         return true;
     }
+    return false;
+}
+
+bool frmJobmaster::typedelsewhere(const jobline& line) const {
+    const std::string number = ucase(trimvalue(line.Jobnumber));
+    if (number.empty() || nexttakenhere.count(number) != 0) return false;
+    jobline numberonly{};
+    numberonly.Jobnumber = line.Jobnumber;
+    if (!samejobrecord(line, numberonly)) return false;
+    for (std::size_t i = 1; i < basejobs.size(); ++i)
+        if (sametext(basejobs[i].Jobnumber, line.Jobnumber)) return samejobrecord(basejobs[i], line);
     return false;
 }
 
@@ -210,6 +221,7 @@ std::string frmJobmaster::takenextjobnumber(int k) {
         return "";
     }
     // The job is stored as this screen's: its next save finds it as read.
+    nexttakenhere.insert(next);
     basejobs.push_back(row);
     for (std::size_t i = 1; i < stored.size(); ++i)
         if (sametext(stored[i].Jobnumber, next)) basejobs.back() = stored[i];

@@ -42,10 +42,17 @@ namespace {
 
 constexpr std::size_t linewidth = 30;
 
+// A box the picture's texts keep clear of (twips on the page) and the white they keep.
+struct keptclear {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0, gap = 0;
+    bool inkonly = false; // kept clear of a text's letters only (a rule), not of its whole line
+};
+
 struct placementstate {
     dimtemplatedata data;
     dimtemplatetables tables;
     bool templatesloaded = false;
+    std::vector<keptclear> keepclear; // while a picturekeepclear lives
 };
 
 placementstate& state() {
@@ -157,11 +164,11 @@ public:
     // them as it does of another value.
     void reservewords() {
         if (parmdetfactor || !printswords()) return;
-        wordfont();
         for (const fixedword& w : fixedwords()) {
+            wordfont();
             double cx = wordx(w), cy = y_ + s_ * static_cast<double>(w.row) * 160;
             if (print_) clearplace(trimvalue(w.text), cx, cy);
-            wordat_.push_back({cx, cy});
+            wordat_.push_back({cx, cy, doc_.fontsize()});
         }
         settagfont();
     }
@@ -256,36 +263,76 @@ public:
         const std::vector<fixedword> words = fixedwords();
         for (std::size_t i = 0; i < words.size(); ++i) {
             const bool placed = wordat_.size() == words.size();
-            doc_.set_currentx(placed ? wordat_[i].first : wordx(words[i]));
-            doc_.set_currenty(placed ? wordat_[i].second : y_ + s_ * static_cast<double>(words[i].row) * 160);
+            doc_.set_currentx(placed ? wordat_[i].x : wordx(words[i]));
+            doc_.set_currenty(placed ? wordat_[i].y : y_ + s_ * static_cast<double>(words[i].row) * 160);
+            if (placed) doc_.set_fontsize(wordat_[i].points); // set smaller where it had no room
             if (print_) doc_.text(trimvalue(words[i].text));
         }
     }
     bool printswords() const { return isletterbendcode(bt_) || sametext(bt_, "26C") || sametext(bt_, "9FX"); }
 
     // P: the three lines of the spiral SPR.
+    // The lines take their places before the values (reservespirallines), on the row of the
+    // last group of the type's templates, so that the values keep clear of them.
     void spirallines() {
-        const bool right = cfg.parmline377;
-        const double column = right ? 22 : 12;
-        const std::string lines[3] = {
-            "X TRN BOT=" + strnumber(numberbeforedash(f_[1])) + "   " + " TURNS TOP=" +
-                strnumber(numberbeforedash(f_[6])),
-            "TURNS BOT=" + strnumber(numberbeforedash(f_[2])) + "   " + "X TRN TOP=" +
-                strnumber(numberbeforedash(f_[8])),
-            "TURNS MID=" + trimvalue(strnumber(numberbeforedash(f_[4]))),
-        };
-        for (int k = 1; k <= 3; ++k) {
-            const double shift = (k - (right ? 1.5 : 3.5)) * 144;
-            doc_.set_currentx(x_ + s_ * column * 144);
-            doc_.set_currenty(y_ + shift + s_ * lastrow_ * 160);
-            if (print_) {
-                setboldarialfont(7, 0);
-                doc_.text(lines[k - 1]);
-            }
+        const std::array<std::string, 3> lines = spiraltexts();
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            setboldarialfont(7, 0);
+            const bool placed = spiralat_.size() == lines.size();
+            double cx = placed ? spiralat_[k].x : spiralx(), cy = placed ? spiralat_[k].y : spiraly(k, lastrow_);
+            if (placed) doc_.set_fontsize(spiralat_[k].points); // set smaller where it had no room
+            doc_.set_currentx(cx);
+            doc_.set_currenty(cy);
+            if (print_) doc_.text(lines[k]);
         }
     }
+    void reservespirallines() {
+        if (!print_ || bt_ != "SPR") return;
+        const std::array<std::string, 3> lines = spiraltexts();
+        const double row = lastgrouprow();
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            setboldarialfont(7, 0);
+            double cx = spiralx(), cy = spiraly(k, row);
+            byletters_ = true; // a tenth of an inch apart
+            clearplace(lines[k], cx, cy);
+            byletters_ = false;
+            spiralat_.push_back({cx, cy, doc_.fontsize()});
+        }
+        settagfont();
+    }
 
-    // D: one line a dimension, "A= ..." down the frame's left side (and a second column).
+    std::array<std::string, 3> spiraltexts() const {
+        return {"X TRN BOT=" + strnumber(numberbeforedash(f_[1])) + "   " + " TURNS TOP=" +
+                    strnumber(numberbeforedash(f_[6])),
+                "TURNS BOT=" + strnumber(numberbeforedash(f_[2])) + "   " + "X TRN TOP=" +
+                    strnumber(numberbeforedash(f_[8])),
+                "TURNS MID=" + trimvalue(strnumber(numberbeforedash(f_[4])))};
+    }
+    double spiralx() const { return x_ + s_ * (cfg.parmline377 ? 22 : 12) * 144; }
+    double spiraly(std::size_t k, double row) const {
+        const double shift = (static_cast<double>(k) + 1 - (cfg.parmline377 ? 1.5 : 3.5)) * 144;
+        return y_ + shift + s_ * row * 160;
+    }
+    // The row of the last group the type's templates place (placegroup's lastrow_ after them).
+    double lastgrouprow() const {
+        double row = 0;
+        const dimtemplatetables& t = state().tables;
+        for (int n = 1; n <= dimtemplatecount; ++n) {
+            const std::string tpl = rtrimnul(t.templates[static_cast<std::size_t>(n)]);
+            if (tpl.size() < 3 || trimvalue(std::string_view(tpl).substr(0, 3)) != bt_) continue;
+            for (std::size_t at = 3; at + 7 <= tpl.size(); at += 7) {
+                const std::string_view g = std::string_view(tpl).substr(at, 7);
+                const int d = twodigits(g, 0), r = twodigits(g, 2);
+                if (d >= 0 && d <= 11 && r >= 0 && r <= 10) row = r;
+            }
+        }
+        return row;
+    }
+
+    // D: one line a dimension, "A= ..." down the frame's left side (and a second column). On a
+    // smaller picture the list is as much smaller, in the values' font, so that it stays on
+    // the picture rather than run into the tag's texts and its symbol; each line keeps clear of
+    // the dots, the others and the page's texts as a value does.
     void dimensionlist(const std::string& letters, bool listmode, bool reserved) {
         const std::string list = trimvalue(ucase(letters));
         const double step = cfg.installcode == 42 ? 1440.0 / 7 : 1440.0 / 6;
@@ -295,24 +342,35 @@ public:
             const std::string v = slot < 0 ? std::string() : f_[static_cast<std::size_t>(slot)];
             ++n;
             if (reserved) continue;
-            double cx, cy;
+            double dx, dy;
             if (n <= 6) {
-                cx = x_ - 144;
-                cy = y_ + (n + 1) * step;
+                dx = -144;
+                dy = (n + 1) * step;
             } else {
-                cx = x_ + 1008;
-                cy = y_ + (n - 6 + 1) * step;
+                dx = 1008;
+                dy = (n - 6 + 1) * step;
             }
-            cy -= 36;
-            if (cfg.installcode == 42) cy -= 129.6;
+            dy -= 36;
+            if (cfg.installcode == 42) dy -= 129.6;
             if (listmode) {
-                cy -= 172.8;
-                cx += n <= 6 ? 1584 : 2016;
+                dy -= 172.8;
+                dx += n <= 6 ? 1584 : 2016;
+            }
+            const double scale = std::min(s_, 1.0);
+            double cx = x_ + scale * dx, cy = y_ + scale * dy;
+            const std::string text = std::string(1, letter) + (list.size() <= 6 ? "= " : "=") + trimvalue(v);
+            if (print_) {
+                if (s_ <= 0.6) setboldarialfont(6, 0);
+                else if (s_ <= 0.9) setboldarialfont(8, 0);
+                // The list's lines stand a sixth of an inch apart, closer than a line of the tag
+                // font is high: down, they keep clear of each other by their letters.
+                byletters_ = true;
+                clearplace(text, cx, cy);
+                byletters_ = false;
             }
             doc_.set_currentx(cx);
             doc_.set_currenty(cy);
-            if (print_)
-                doc_.text(std::string(1, letter) + (list.size() <= 6 ? "= " : "=") + trimvalue(v));
+            if (print_) doc_.text(text);
         }
     }
 
@@ -443,6 +501,8 @@ private:
         double x1, y1, x2, y2;
         // The text's line down, as a PDF reader boxes it (its font's ascent and descent).
         double top = 0, bottom = 0;
+        // Its advance across, from its first letter to the end of its last.
+        double left = 0, right = 0;
         bool meets(const box& o, double gap) const { return meets(o, gap, gap); }
         bool meets(const box& o, double across, double down) const {
             return x1 < o.x2 + across && o.x1 < x2 + across && y1 < o.y2 + down && o.y1 < y2 + down;
@@ -509,21 +569,63 @@ private:
     // the nearest one clear of the texts, with the dots under the text left out so that it
     // reads. Where no place keeps the full white to the texts, the same search with the texts
     // only apart. Nothing clear: the template's place.
+    // Every search keeps the text's line `picturesymbolwhite` clear of the symbols on the
+    // page and of the places kept clear for one (picturekeepclear). A text with no place at
+    // its size is set smaller, a step at a time down to 5 points, before it takes the
+    // template's place; the font is left at the size it takes.
     // `keep` false: when nothing is clear the text is not placed and false is returned.
     bool clearplace(const std::string& text, double& cx, double& cy, double above = 0, bool keep = true) {
+        const double points = doc_.fontsize();
+        std::optional<box> here;
+        if (clearplaceatsize(text, cx, cy, above, here)) return true;
+        if (!here) return true;
+        if (!keep) return false;
+        for (const double step : {0.85, 0.7, 0.55, 0.4}) {
+            const double smaller = std::max(points * step, minpoints);
+            if (!(smaller < doc_.fontsize() - 0.05)) continue;
+            doc_.set_fontsize(smaller);
+            std::optional<box> small;
+            if (clearplaceatsize(text, cx, cy, above, small)) return true;
+        }
+        doc_.set_fontsize(points);
+        placed_.push_back(*here);
+        return false;
+    }
+
+    // The smallest size clearplace sets a text.
+    static constexpr double minpoints = 5;
+
+    // The two searches of clearplace at the font's size; `here` is the text's box at its
+    // template place (none for a text of blanks, which is placed where it is).
+    bool clearplaceatsize(const std::string& text, double& cx, double& cy, double above, std::optional<box>& here) {
         const std::optional<printdoc::inkbox> ink = doc_.textink(text);
         if (!ink) return true;
         const double line = doc_.textheight();
+        const std::size_t first = text.find_first_not_of(' '), last = text.find_last_not_of(' ');
+        const double from = first > 0 ? doc_.textwidth(std::string_view(text).substr(0, first)) : 0;
+        const double to = doc_.textwidth(std::string_view(text).substr(0, last + 1));
         auto at = [&](double x, double y) {
-            return box{x + ink->x1, y + ink->y1, x + ink->x2, y + ink->y2, y, y + line};
+            if (byletters_) return box{x + ink->x1, y + ink->y1, x + ink->x2, y + ink->y2, y + ink->y1, y + ink->y2, x + from, x + to};
+            return box{x + ink->x1, y + ink->y1, x + ink->x2, y + ink->y2, y, y + line, x + from, x + to};
         };
-        const box here = at(cx, cy);
+        here = at(cx, cy);
         const double gap = 10 * s_;
-        if (clearplacewith(ink, at, here, cx, cy, std::max(gap, labelgap), above)) return true;
-        if (clearplacewith(ink, at, here, cx, cy, gap, above)) return true;
-        if (keep) placed_.push_back(here);
+        if (clearplacewith(ink, at, *here, cx, cy, std::max(gap, labelgap), above)) return true;
+        return clearplacewith(ink, at, *here, cx, cy, gap, above);
+    }
+
+    // True when the text's line (its advance across, its line down, and its ink; its ink alone
+    // for a rule) comes within a kept box's white of it.
+    bool meetskept(const box& b) const {
+        for (const keptclear& k : kept_) {
+            const double x1 = k.inkonly ? b.x1 : std::min(b.x1, b.left), x2 = k.inkonly ? b.x2 : std::max(b.x2, b.right);
+            const double y1 = k.inkonly ? b.y1 : std::min(b.y1, b.top), y2 = k.inkonly ? b.y2 : std::max(b.y2, b.bottom);
+            const double dx = std::max({0.0, k.x1 - x2, x1 - k.x2}), dy = std::max({0.0, k.y1 - y2, y1 - k.y2});
+            if (std::hypot(dx, dy) < k.gap) return true;
+        }
         return false;
     }
+    bool taken(const box& b, double textgap) const { return meetslabels(b, textgap) || meetskept(b); }
 
     // The white kept between two texts of a picture, at the size they print whatever the
     // picture's scale: 1/48 inch, 4 dots at 203 dpi and 6 at 300, so that neighbouring values
@@ -533,6 +635,8 @@ private:
     // its cell's rule or have its tag's edge on the box's side (a value at a template's last
     // columns would run onto it), and 1/72 inch keeps a thin rule's pen clear of the letters.
     static constexpr double edgewhite = 20;
+    // The white a text's letters keep from a rule's pen: a dot of a 203-dpi printer and more.
+    static constexpr double rulewhite = 12;
 
     // One search of clearplace with `textgap` between texts; false when no place was found.
     template <typename At>
@@ -541,9 +645,14 @@ private:
         const double gap = 10 * s_;
         const box picture{x_ - 2 * 144 * s_, y_, x_ + (picturecolumns + 2) * 24 * s_, y_ + 11 * 160 * s_};
         // Across, the picture's room; down, the picture's rows or as far as the template
-        // sets the text (a value under the last leg), and `above` more over a label's place.
-        const box bounds{picture.x1 + edgewhite, std::min(picture.y1, here.y1) - above, picture.x2 - edgewhite,
-                         std::max(picture.y2, here.y2)};
+        // sets the text (a value under the last leg), and `above` more over a label's place,
+        // never over a rule across the picture's top.
+        box bounds{picture.x1 + edgewhite, std::max(std::min(picture.y1, here.y1) - above, ceiling_),
+                   picture.x2 - edgewhite, std::max(picture.y2, here.y2)};
+        if (byletters_) { // the list and the spiral lines: their own places are theirs to stand in
+            bounds.x1 = std::min(bounds.x1, here.x1);
+            bounds.x2 = std::max(bounds.x2, here.x2);
+        }
         const bool inroom = here.inside(bounds);
         auto keep = [&](const box& b, double x, double y) {
             cx = x;
@@ -551,7 +660,7 @@ private:
             placed_.push_back(b);
             return true;
         };
-        if (inroom && !meetslabels(here, textgap) && !meetsdots(here, gap)) return keep(here, cx, cy);
+        if (inroom && !taken(here, textgap) && !meetsdots(here, gap)) return keep(here, cx, cy);
 
         const double rowstep = 160 * s_ / 3, colstep = 48 * s_;
         const int across = std::max(2, static_cast<int>(std::ceil(2 * (ink->x2 - ink->x1 + 3 * textgap) / colstep)));
@@ -563,16 +672,16 @@ private:
             if (std::abs(m) <= across) moves.push_back({m * colstep, k * rowstep});
         for (const move& mv : moves) {
             const box b = at(cx + mv.dx, cy + mv.dy);
-            if (b.inside(bounds) && !meetslabels(b, textgap) && !meetsdots(b, gap))
+            if (b.inside(bounds) && !taken(b, textgap) && !meetsdots(b, gap))
                 return keep(b, cx + mv.dx, cy + mv.dy);
         }
-        if (inroom && !meetslabels(here, textgap)) {
+        if (inroom && !taken(here, textgap)) {
             cleardots(here);
             return keep(here, cx, cy);
         }
         for (const move& mv : moves) {
             const box b = at(cx + mv.dx, cy + mv.dy);
-            if (b.inside(bounds) && !meetslabels(b, textgap)) {
+            if (b.inside(bounds) && !taken(b, textgap)) {
                 cleardots(b);
                 return keep(b, cx + mv.dx, cy + mv.dy);
             }
@@ -588,8 +697,41 @@ private:
 
     // The texts the page holds already by the picture (a layout's texts drawn before it): the
     // values and the label keep clear of them as of each other. Texts turned are left out.
+    // The symbols on the page, and the places kept clear for one, are kept clear of by their
+    // white; the rules (lines and the sides of frames) by a little white round their pens.
     void tagtextsnear() {
+        kept_ = state().keepclear;
         if (doc_.pages().empty()) return;
+        const box room{x_ - 2 * 144 * s_ - 480, y_ - 960, x_ + (picturecolumns + 2) * 24 * s_ + 480,
+                       y_ + 11 * 160 * s_ + 960};
+        for (const print_item& it : doc_.pages().back().items) {
+            if (it.kind == item_kind::bars) {
+                if (const std::optional<print_box> b = print_item_box(it))
+                    kept_.push_back({b->x1, b->y1, b->x2, b->y2, picturesymbolwhite});
+                continue;
+            }
+            const bool frame = it.kind == item_kind::rectangle || it.kind == item_kind::roundrect;
+            if (it.kind != item_kind::line && !(frame && !(it.filled && !(it.penwidth > 0)))) continue;
+            const double half = std::max(it.penwidth, 15.0) / 2; // the thinnest pen is about a point
+            const double x1 = std::min(it.x1, it.x2), x2 = std::max(it.x1, it.x2);
+            const double y1 = std::min(it.y1, it.y2), y2 = std::max(it.y1, it.y2);
+            auto rule = [&](double a1, double b1, double a2, double b2) {
+                const box r{a1 - half, b1 - half, a2 + half, b2 + half};
+                if (!r.meets(room, 0)) return;
+                kept_.push_back({r.x1, r.y1, r.x2, r.y2, rulewhite, true});
+                // A rule across the top of the picture's cell: its texts stay under it.
+                const bool across = r.x2 - r.x1 > 4 * (r.y2 - r.y1) && r.x1 < x_ + 80 * 24 * s_ && r.x2 > x_ + 80 * 24 * s_;
+                if (across && r.y2 < y_ + 160 * s_) ceiling_ = std::max(ceiling_, r.y2 + rulewhite);
+            };
+            if (!frame) {
+                rule(x1, y1, x2, y2);
+            } else {
+                rule(x1, y1, x2, y1);
+                rule(x1, y2, x2, y2);
+                rule(x1, y1, x1, y2);
+                rule(x2, y1, x2, y2);
+            }
+        }
         const box near{x_ - 2 * 144 * s_, y_ - 480, x_ + (picturecolumns + 2) * 24 * s_, y_ + 11 * 160 * s_ + 480};
         const std::string name = doc_.fontname();
         const double size = doc_.fontsize();
@@ -614,7 +756,16 @@ private:
     bendfieldset& f_;
     picturerows& rows_;
     std::vector<box> placed_;
-    std::vector<std::pair<double, double>> wordat_; // where reservewords placed each word
+    std::vector<keptclear> kept_; // the symbols and the places kept clear for one
+    double ceiling_ = -1e18;      // how high the texts may stand: under a rule across the picture's top
+    // A text of the list or of the spiral lines: set apart from the others down by its letters
+    // alone (its lines stand closer than its font's line), and its own place inside its room.
+    bool byletters_ = false;
+    struct wordplace {
+        double x, y, points;
+    };
+    std::vector<wordplace> wordat_;   // where reservewords placed each word, and its size
+    std::vector<wordplace> spiralat_; // where reservespirallines placed the spiral lines
     double x_, y_, s_;
     bool print_;
     printdoc& doc_;
@@ -629,6 +780,14 @@ picturerows emptypicturerows() {
     picturerows rows;
     for (std::size_t j = 1; j <= 10; ++j) rows[j].assign(picturecolumns, '\0');
     return rows;
+}
+
+picturekeepclear::picturekeepclear(double x1, double y1, double x2, double y2, double gap) {
+    state().keepclear.push_back({std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), gap});
+}
+
+picturekeepclear::~picturekeepclear() {
+    if (!state().keepclear.empty()) state().keepclear.pop_back();
 }
 
 void install_dimtemplate_data(dimtemplatedata data) {
@@ -661,6 +820,7 @@ void placebenddimensions(bendfieldset& fields, bool found, picturerows& rows, do
     if (found) {
         if (!st.data) {
             // No template data yet: the given values are listed rather than left out.
+            p.reservewords();
             std::string given;
             static constexpr std::string_view order = "RABCDEFGHKOJ";
             for (std::size_t i = 0; i < order.size(); ++i)
@@ -668,6 +828,7 @@ void placebenddimensions(bendfieldset& fields, bool found, picturerows& rows, do
             p.dimensionlist(given, true, reserved);
         } else {
             p.reservewords();
+            p.reservespirallines();
             p.templatevalues(nullptr);
         }
         p.wordsandlabel();

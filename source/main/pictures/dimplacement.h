@@ -68,6 +68,23 @@ void placebenddimensions(bendfieldset& fields, bool found, picturerows& rows, do
                          const shaperec* shape, std::string& letters, double scale, bool printvalues,
                          bool reserved);
 
+// The white (twips) a picture's values, words and type label keep from a bar-code symbol:
+// 0.04 inch, the white a scanner needs round a symbol.
+inline constexpr double picturesymbolwhite = 58;
+
+// While one lives, the values, words, type label, spiral lines and dimension list of the
+// pictures drawn keep `gap` twips clear of the box (twips, from the page's corner as the
+// document's items are): the place a tag's symbol will take once the picture is drawn. A
+// text with no clear place at its size is set smaller (not below 5 points) before it is put
+// where it meets the box. The symbols already on the page are kept clear of the same way.
+class picturekeepclear {
+  public:
+    picturekeepclear(double x1, double y1, double x2, double y2, double gap = picturesymbolwhite);
+    ~picturekeepclear();
+    picturekeepclear(const picturekeepclear&) = delete;
+    picturekeepclear& operator=(const picturekeepclear&) = delete;
+};
+
 // The short picture text of one dimension text ("   3031" -> "3-3" and the quarter's
 // fraction text), with "FB" or "CR" (the later one wins) moved to its front. A text that does
 // not start with a blank is not a feet-inch text (millimetres) and keeps its figures.

@@ -26,6 +26,7 @@
 #include "releases/relsort.h"
 #include "store/barlistfile.h"
 #include "store/custswitches.h"
+#include "store/jobtotals.h"
 #include "store/lastused.h"
 
 #include <QApplication>
@@ -340,7 +341,11 @@ void frmRelmaster::cmdTotalweight_Click() {
     const std::string title =
         "Rel " + trimvalue(currelline.Releasenumber) + "  " + trimvalue(currelline.Materialusage);
     const bool hard = ucase(trimvalue(curjobline.szish)) == "H" && hashardmetricmaterial();
-    if (rellinks().jobweightreportbymode(currelline, title, hard) && rellinks().showtotals20())
+    // A store that keeps the release totals row alone has the rows by size worked out from the
+    // release's bar list; what could not be is said under the table.
+    std::vector<relline> shown{relline{}, currelline};
+    const std::vector<std::string> notes = releasesizetotals(curjobline, shown);
+    if (rellinks().jobweightreportbymode(shown[1], title, hard, notes) && rellinks().showtotals20())
         printtextreport(false, false, 0, cfg.temptxtpath, title, 9999);
     grid_->set_focus();
 }

@@ -67,8 +67,9 @@ bool release_links::showtotals20() {
     return true;
 }
 
-bool release_links::jobweightreportbymode(const relline& rel, std::string_view title, bool hardmetric) {
-    return ::tlv::jobweightreportbymode(rel.reltotals, title, hardmetric);
+bool release_links::jobweightreportbymode(const relline& rel, std::string_view title, bool hardmetric,
+                                          const std::vector<std::string>& notes) {
+    return ::tlv::jobweightreportbymode(rel.reltotals, title, hardmetric, notes);
 }
 
 bool release_links::printwidetextreport(std::string_view path, std::string_view title, std::int16_t pagelimit,

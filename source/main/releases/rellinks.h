@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tlv {
 
@@ -33,8 +34,10 @@ public:
     virtual bool showentrytips();
     // frmViewfile.totals20displaytoscreen: the temporary text file in the text viewer, modally.
     virtual bool showtotals20();
-    // The weight chart of a release's totals table written to the temporary text file.
-    virtual bool jobweightreportbymode(const relline& rel, std::string_view title, bool hardmetric);
+    // The weight chart of a release's totals table written to the temporary text file, the
+    // notes under it.
+    virtual bool jobweightreportbymode(const relline& rel, std::string_view title, bool hardmetric,
+                                       const std::vector<std::string>& notes);
     // The wide text report printer (landscape, fixed pitch over the print width).
     virtual bool printwidetextreport(std::string_view path, std::string_view title, std::int16_t pagelimit,
                                      std::int16_t charsperline, double fontsize, bool portrait, double printwidth,

@@ -148,7 +148,40 @@ store_result edb_transaction::commit() {
     return store_result::failure(name_ + ": the database did not commit it: " + error);
 }
 
+namespace {
+edb_read_session* edbconnect_read_session = nullptr;
+} // namespace
+
+edb_read_session::edb_read_session() {
+    if (!edbconnect_read_session) edbconnect_read_session = this;
+}
+
+edb_read_session::~edb_read_session() {
+    if (edbconnect_read_session == this) edbconnect_read_session = nullptr;
+}
+
+edb_read_session* edb_read_session::current() { return edbconnect_read_session; }
+
+sql_connection& edb_read_session::connection() {
+    if (!tried_) {
+        tried_ = true;
+        if (!EDBopenconnection(connection_, connect_error_) && connect_error_.empty())
+            connect_error_ = "The database could not be reached";
+        if (connection_.is_open()) connect_error_.clear();
+    }
+    return connection_;
+}
+
+void edb_read_session::lost(const std::string& why) {
+    gone_ = true;
+    connect_error_ = why;
+}
+
 edb_operation::edb_operation(std::string_view name, std::string_view title) : name_(name), title_(title) {}
+
+edb_operation::~edb_operation() {
+    if (session_ && connection_->in_transaction()) connection_->rollback();
+}
 
 bool edb_operation::endshared(const std::string& why) {
     if (first_error_.empty()) first_error_ = why.empty() ? std::string("database error") : why;
@@ -172,6 +205,17 @@ void edb_operation::connect() {
         connect_error_ = connection_->is_open() ? std::string() : t->connect_error();
         return;
     }
+    if (edb_read_session* s = edb_read_session::current()) {
+        // A lost session's operations keep their own connection closed and fail at once.
+        if (s->gone()) {
+            connect_error_ = s->connect_error();
+            return;
+        }
+        session_ = s;
+        connection_ = &s->connection();
+        connect_error_ = connection_->is_open() ? std::string() : s->connect_error();
+        return;
+    }
     if (!EDBopenconnection(*connection_, connect_error_) && connect_error_.empty())
         connect_error_ = "The database could not be reached";
     if (connection_->is_open()) connect_error_.clear();
@@ -193,6 +237,7 @@ bool edb_operation::goon(const QSqlError& error) {
         return goon(description);
     lost_ = true;
     if (shared_) return endshared("the connection to the database was lost: " + description);
+    if (session_) session_->lost("the connection to the database was lost: " + description);
     if (first_error_.empty()) first_error_ = "the connection to the database was lost: " + description;
     if (!sqlskiperrors && edbconnect_callers_saying == 0)
         msgbox("The connection to the database was lost during " + name_ +

@@ -87,6 +87,36 @@ class edb_transaction {
     bool begun_ = false;
 };
 
+// While one lives, and no store operation is open, every operation of this process works on
+// its one connection (opened at the first that needs it) instead of opening its own: many
+// reads in a row. A failure that ends an operation at once (the server not reached, the
+// connection lost) shows no box of the operation's own: the caller says it with the result.
+// After the connection was lost, the operations that follow fail at once. Only one lives at a
+// time.
+class edb_read_session {
+  public:
+    edb_read_session();
+    ~edb_read_session();
+    edb_read_session(const edb_read_session&) = delete;
+    edb_read_session& operator=(const edb_read_session&) = delete;
+
+    // The session's connection, opened at the first call; why it is not open ("" when it is).
+    sql_connection& connection();
+    const std::string& connect_error() const { return connect_error_; }
+    // The connection is gone: no later operation tries it, each fails at once with `why`.
+    void lost(const std::string& why);
+    bool gone() const { return gone_; }
+    // The session alive; nullptr when none is.
+    static edb_read_session* current();
+
+  private:
+    sql_connection connection_;
+    std::string connect_error_;
+    bool tried_ = false;
+    bool gone_ = false;
+    edb_caller_says_failure saying_;
+};
+
 // One operation's connection and failure handling. A failing step calls `goon`: unless
 // `sqlskiperrors` is on it shows "Error during <name>. Continue anyway? ", CR LF and the
 // description (Yes/No, No the default, titled `title`). No (false) ends the operation; the
@@ -95,6 +125,11 @@ class edb_transaction {
 class edb_operation {
   public:
     edb_operation(std::string_view name, std::string_view title);
+    // A transaction the operation began on a read session's connection and did not commit is
+    // rolled back (its own connection rolls back as it closes).
+    ~edb_operation();
+    edb_operation(const edb_operation&) = delete;
+    edb_operation& operator=(const edb_operation&) = delete;
 
     // Opens the connection; its failure is kept for the first step that needs it. Inside an
     // open edb_transaction the operation works on the transaction's connection.
@@ -130,6 +165,7 @@ class edb_operation {
     sql_connection own_;
     sql_connection* connection_ = &own_;
     edb_transaction* shared_ = nullptr;
+    edb_read_session* session_ = nullptr;
     std::string connect_error_;
     std::string first_error_;
     bool lost_ = false;

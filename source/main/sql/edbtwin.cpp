@@ -1014,6 +1014,70 @@ store_result edb_twin::EDBend(bool commit) {
 
 namespace edbtwin_detail {
 
+// Walks the rows of a query ordered by a key column, handing each run of rows of one key
+// (trimmed and upper-cased) to `each` as records 1..n. False when the operation ended.
+template <class R>
+bool each_group(edb_operation& op, QSqlQuery& q, const edb_table& table, const QString& keycolumn,
+                const std::function<void(const std::string&, std::vector<R>&)>& each) {
+    const std::vector<int> places = edb_plan_read(q.record(), table);
+    const int keyplace = q.record().indexOf(keycolumn);
+    if (keyplace < 0) return op.goon("the table " + std::string(table.name) + " has no column " + qstring_to_ansi(keycolumn));
+    std::vector<R> group(1);
+    std::string key;
+    while (q.next()) {
+        std::string rowkey = ucase(edb_clean(qstring_to_ansi(q.value(keyplace).toString())));
+        if (rowkey != key && group.size() > 1) {
+            each(key, group);
+            group.assign(1, R{});
+        }
+        key = std::move(rowkey);
+        group.emplace_back();
+        edb_fill_record(table, places, q, &group.back());
+    }
+    if (q.lastError().isValid() && !op.goon(q.lastError())) return false;
+    if (group.size() > 1) each(key, group);
+    return true;
+}
+
+} // namespace edbtwin_detail
+
+store_result edb_twin::EDBeachrellst(const std::function<void(const std::string&, std::vector<relline>&)>& each) {
+    using namespace edbtwin_detail;
+    edb_operation op("EDBfgetahrellst", "File Conversion Error");
+    op.connect();
+    QSqlQuery q(op.connection().db());
+    bool ran = false;
+    if (!open_query(op, q, QStringLiteral("SELECT * FROM Releases ORDER BY UPPER(jobnumber), line"), {}, ran) || !ran)
+        return op.failed() ? op.result() : store_result::failure("the store did not answer EDBfgetahrellst");
+    each_group<relline>(op, q, edb_releases(), QStringLiteral("jobnumber"), each);
+    return op.result();
+}
+
+store_result edb_twin::EDBeachbarlst(std::int32_t kind,
+                                     const std::function<void(const std::string&, std::vector<barline>&)>& each) {
+    using namespace edbtwin_detail;
+    edb_operation op("EDBfgetahbarlst", "File Conversion Error");
+    op.connect();
+    QSqlQuery q(op.connection().db());
+    bool ran = false;
+    if (!open_query(op, q, QStringLiteral("SELECT * FROM Barlines WHERE bardetest=? ORDER BY UPPER(releasenumber), line"),
+                    {kind}, ran) ||
+        !ran)
+        return op.failed() ? op.result() : store_result::failure("the store did not answer EDBfgetahbarlst");
+    each_group<barline>(op, q, edb_barlines(), QStringLiteral("releasenumber"), each);
+    return op.result();
+}
+
+void edb_twin::EDBbeginreads() {
+    if (readsdepth_++ == 0 && !edb_read_session::current()) reads_ = std::make_unique<edb_read_session>();
+}
+
+void edb_twin::EDBendreads() {
+    if (readsdepth_ > 0 && --readsdepth_ == 0) reads_.reset();
+}
+
+namespace edbtwin_detail {
+
 // One statement of its own as a whole write: in its own transaction, or in the store
 // operation's.
 store_result write_statement(edb_operation& op, const std::string& group, const QString& sql,

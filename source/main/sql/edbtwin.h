@@ -52,10 +52,18 @@ class edb_twin : public sql_twin {
     store_result EDBjobheld(std::string_view job, std::int32_t kind, bool& held) override;
     store_result EDBdeletejobrow(std::string_view job, std::int32_t kind) override;
     store_result EDBrenamejobrow(std::string_view from, std::string_view to, std::int32_t kind) override;
+    store_result EDBeachrellst(const std::function<void(const std::string& job, std::vector<relline>& rels)>& each) override;
+    store_result EDBeachbarlst(std::int32_t kind,
+                               const std::function<void(const std::string& list, std::vector<barline>& lines)>& each) override;
+    void EDBbeginreads() override;
+    void EDBendreads() override;
 
   private:
     // The store operation under way between EDBbegin and EDBend.
     std::unique_ptr<edb_transaction> operation_;
+    // The reads sharing one connection between EDBbeginreads and EDBendreads, and how deep.
+    std::unique_ptr<edb_read_session> reads_;
+    int readsdepth_ = 0;
 };
 
 // Installs the SQL store's twin for the run of the program.

@@ -14,6 +14,7 @@
 #include "store/fileformat.h"
 #include "store/fileversion.h"
 #include "store/filelocks.h"
+#include "store/jobtotals.h"
 #include "store/retry.h"
 #include "store/sharedappend.h"
 #include "store/sqltwin.h"
@@ -177,6 +178,8 @@ store_result fgetahjoblstfromdrive(std::vector<jobline>& list, std::string_view 
     if (reads_sql() && isdatadrive(drive)) {
         store_result read = sqltwin().EDBfgetahjoblst(list);
         ok = read.ok;
+        // The store's job rows hold no weights: an estimate's is its estimating list's.
+        if (read) estimateweightsfromlists(list);
         return read;
     }
     const std::string path = jobmasfilepath(drive);

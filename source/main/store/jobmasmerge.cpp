@@ -34,6 +34,25 @@ std::string recordimage(jobline j) {
     return encode_record(j);
 }
 
+// A job both sides changed, field by field: the stored record with the fields the screen
+// changed laid over it. So the job keeps what the other workstation changed where the screen
+// typed nothing (a load number it took, the totals of a list it saved). `clashed` tells
+// whether a field the screen changed was changed there too, to another value; the screen's
+// value then stands only when `minewins`.
+jobline fieldmerge(const jobline& was, const jobline& mine, const jobline& now, bool minewins, bool& clashed) {
+    const std::string b = recordimage(was), m = recordimage(mine), s = recordimage(now);
+    std::string out = encode_record(now);
+    clashed = false;
+    for (const field_desc& f : record_layout<jobline>::fields()) {
+        const auto at = static_cast<std::size_t>(f.offset), n = static_cast<std::size_t>(f.bytes());
+        if (m.compare(at, n, b, at, n) == 0) continue; // the screen left it as read
+        const bool theirs = s.compare(at, n, b, at, n) != 0 && s.compare(at, n, m, at, n) != 0;
+        if (theirs) clashed = true;
+        if (!theirs || minewins) out.replace(at, n, m, at, n);
+    }
+    return decode_record<jobline>(out);
+}
+
 } // namespace jobmasmerge_detail
 
 bool samejobrecord(const jobline& a, const jobline& b) {
@@ -90,6 +109,13 @@ joblist_merge mergejoblists(const std::vector<jobline>& base, const std::vector<
                 else out.gone.push_back(number);
             } else if (now && (samejobrecord(*now, was) || samejobrecord(*now, row))) {
                 out.list.push_back(row);
+            } else if (now) {
+                // Changed on both sides: each side's fields are kept, and only a field both
+                // changed is a clash.
+                bool clashed = false;
+                const jobline merged = fieldmerge(was, row, *now, minewins, clashed);
+                if (clashed) out.clashes.push_back(number);
+                out.list.push_back(clashed && !minewins ? *now : merged);
             } else {
                 clash();
             }

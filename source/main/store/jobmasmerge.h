@@ -1,8 +1,9 @@
 // A screen's job list saved over the job master as another workstation left it: the jobs the
 // screen did not touch are taken as stored now, the jobs another workstation added since the
-// screen read the list are kept, those it deleted stay deleted, and only a job both changed
-// (or one changed and the other deleted, or both made under one number) is a clash for the
-// user to settle. Jobs are known by their numbers (trimmed, any case); lists are 1-based.
+// screen read the list are kept, those it deleted stay deleted, a job both changed keeps the
+// fields each side changed, and only a field both changed to different values (or a job one
+// changed and the other deleted, or both made under one number) is a clash for the user to
+// settle. Jobs are known by their numbers (trimmed, any case); lists are 1-based.
 #pragma once
 
 #include "records/jobline.h"
@@ -27,9 +28,10 @@ bool samejobrecord(const jobline& a, const jobline& b);
 
 // `base`: the job master as the screen read (or last saved) it; `mine`: the screen's list;
 // `stored`: the job master as stored now. The screen's lines keep their places (a line it did
-// not touch takes the stored record, or leaves when another workstation deleted the job);
-// jobs added elsewhere follow in their stored order. A clash takes the screen's record when
-// `minewins`, else the stored one.
+// not touch takes the stored record, or leaves when another workstation deleted the job, and a
+// job both changed is the stored record with the fields the screen changed); jobs added
+// elsewhere follow in their stored order. A clash takes the screen's fields when `minewins`,
+// else the stored record.
 joblist_merge mergejoblists(const std::vector<jobline>& base, const std::vector<jobline>& mine,
                             const std::vector<jobline>& stored, bool minewins);
 

@@ -5,6 +5,7 @@
 #include "core/state.h"
 #include "common/barsize.h"
 #include "common/coating.h"
+#include "common/lengthconv.h"
 #include "common/datapaths.h"
 #include "common/files.h"
 #include "common/listname.h"
@@ -17,12 +18,15 @@
 #include "store/jobmasmerge.h"
 #include "records/matline.h"
 #include "store/releasefile.h"
+#include "store/dispatch.h"
 #include "store/sharedappend.h"
+#include "store/sqltwin.h"
 #include "store/webclient.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <optional>
 
 namespace tlv {
@@ -130,12 +134,15 @@ store_result updatejobmastotals(bool fromrels) {
     return result;
 }
 
-store_result updatejoblinefrombarlst(bool forcefull) {
-    const std::string job = trimvalue(curjobline.Jobnumber);
-    if (job.empty() || matcount < 1) return {};
+namespace {
+
+// The total weight of a job's estimating list from its lines, as the estimating update stores
+// it: pounds, each line weighing whole pounds (a metric estimate's too). None, and nothing said,
+// when the chart holds no total row; a failure with the reason when no engine is installed or
+// it could not count every line.
+store_result weighestimatelines(const std::vector<barline>& lines, std::optional<std::int32_t>& pounds) {
+    pounds.reset();
     if (totalsengine() == nullptr) return store_result::failure(noengine);
-    std::vector<barline> lines;
-    if (!fgetahbarlst(barlistfilepath(job), lines)) return {};
     totals_chart chart;
     // The job line keeps pounds, each line weighing whole pounds (a metric estimate's too).
     chart_options options = currentchartoptions(true);
@@ -143,29 +150,68 @@ store_result updatejoblinefrombarlst(bool forcefull) {
     const chart_outcome outcome = totalsengine()->fill(lines, chart, options);
     if (!outcome.complete()) return store_result::failure(outcome.message());
     if (chart.materials() < matcount || chart.coatings() < 1) return {};
-    curjobline.jobtotals(20, 3) = rounded(chart(matcount, 5, 2, 1, 1));
+    pounds = rounded(chart(matcount, 5, 2, 1, 1));
+    return {};
+}
+
+// The same from the list as the store holds it; none, and nothing said, when it could not be
+// read.
+store_result weighestimate(const std::string& job, std::optional<std::int32_t>& pounds) {
+    pounds.reset();
+    if (totalsengine() == nullptr) return store_result::failure(noengine);
+    std::vector<barline> lines;
+    if (!fgetahbarlst(barlistfilepath(job), lines)) return {};
+    return weighestimatelines(lines, pounds);
+}
+
+} // namespace
+
+store_result updatejoblinefrombarlst(bool forcefull) {
+    const std::string job = trimvalue(curjobline.Jobnumber);
+    if (job.empty() || matcount < 1) return {};
+    std::optional<std::int32_t> pounds;
+    if (store_result weighed = weighestimate(job, pounds); !weighed) return weighed;
+    if (!pounds) return {};
+    curjobline.jobtotals(20, 3) = *pounds;
     return storejobline(false, app.estjobsavepending, forcefull);
 }
 
-store_result reltotalsfrombarlst() {
-    if (totalsengine() == nullptr) return store_result::failure(noengine);
-    std::string path = barlistfilepath(currelline.Releasenumber);
-    std::vector<barline> lines;
+namespace {
+
+// What weighing a release's bar list came to.
+struct weighing {
+    enum class kind { done, noengine, unread, uncounted, incomplete };
+    kind what = kind::done;
+    std::string why; // the read's error, or what the engine could not count
+    explicit operator bool() const { return what == kind::done; }
+};
+
+// Adds material m of the chart into row `row` of the release's totals, measure q (2 weight, 1
+// quantity); nothing for a row outside the table.
+void addmaterialtototals(relline& rel, const totals_chart& chart, int m, int row, int q) {
+    if (row < 1 || row > 20) return;
+    const double a = chart(m, 1, q, 1, 1);
+    const double b = chart(m, 5, q, 1, 1);
+    const double c = chart(m, 1, q, 2, 1);
+    const double d = chart(m, 5, q, 2, 1);
+    auto& t = rel.reltotals;
+    t(row, 1) = rounded(t(row, 1) + c);
+    t(row, 2) = rounded(t(row, 2) + (d - c));
+    t(row, 3) = rounded(t(row, 3) + (a - c));
+    t(row, 4) = rounded(t(row, 4) + ((b - a) - (d - c)));
+}
+
+// The production list of the release: its .DAT list, also in detailing mode.
+std::string productionlistpath(const relline& rel) {
+    std::string path = barlistfilepath(rel.Releasenumber);
     if (app.detailingmode) path = replaceall(ucase(path), ".DET", ".DAT");
-    // Weights from a list that could not be read (or not whole) would be wrong weights.
-    store_result read;
-    {
-        std::optional<mode_hold> keep;
-        if (app.detailingmode) {
-            keep.emplace();
-            app.barlistingmode = true;
-            app.detailingmode = false;
-        }
-        read = fgetahbarlst(path, lines);
-    }
-    if (!read)
-        return store_result::failure("The weights of release " + trimvalue(currelline.Releasenumber) +
-                                     " were not updated: " + read.error);
+    return path;
+}
+
+// The release's weights from its production list's lines: its totals and its light bent and
+// epoxy pounds. `rel` changes only when all of them could be worked out.
+weighing weighreleaselines(relline& rel, const std::vector<barline>& lines) {
+    if (totalsengine() == nullptr) return {weighing::kind::noengine, noengine};
     // A bar list is totalled as an estimate's production lines would be: categories from the
     // bend types, without the stock-length rule.
     chart_options options = currentchartoptions(false);
@@ -179,46 +225,36 @@ store_result reltotalsfrombarlst() {
     options.kilograms = false;
     totals_chart chart;
     const chart_outcome outcome = totalsengine()->fill(lines, chart, options);
-    if (!outcome.complete())
-        return store_result::failure("The weights of release " +
-                                     trimvalue(currelline.Releasenumber) +
-                                     " were not updated.\r\n" + outcome.message());
-    if (chart.materials() < matcount - 1 || chart.coatings() < 1)
-        return store_result::failure("The weights of release " +
-                                     trimvalue(currelline.Releasenumber) +
-                                     " were not updated: the totals chart is incomplete.");
-    if (isrsrelease(currelline.Releasenumber)) absallvalues5d(chart);
-    currelline.reltotals = {};
-    currelline.lightbenttotallbs = 0;
-    currelline.epoxytotallbs = 0;
-    currelline.epoxytotallbsshipp = 0;
-    const bool epoxyrelease = isepoxycoating(trimvalue(currelline.Matcode));
+    if (!outcome.complete()) return {weighing::kind::uncounted, outcome.message()};
+    if (chart.materials() < matcount - 1 || chart.coatings() < 1) return {weighing::kind::incomplete, {}};
+    if (isrsrelease(rel.Releasenumber)) absallvalues5d(chart);
+    rel.reltotals = {};
+    rel.lightbenttotallbs = 0;
+    rel.epoxytotallbs = 0;
+    rel.epoxytotallbsshipp = 0;
+    const bool epoxyrelease = isepoxycoating(trimvalue(rel.Matcode));
     const int epoxygroup = chart.coatings() >= 3 ? 3 : 0;
     for (int m = 1; m <= matcount - 1; ++m) {
         if (chart(m, 5, 1, 1, 1) == 0 && chart(m, 5, 2, 1, 1) == 0) continue;
         switch (materialkind(static_cast<std::int16_t>(m))) {
         case 1: {
             const int row = sizepricecolumn(mattable[static_cast<std::size_t>(m)].mat6);
-            currelline.lightbenttotallbs =
-                rounded(currelline.lightbenttotallbs + chart(m, 3, 2, 1, 1));
+            rel.lightbenttotallbs = rounded(rel.lightbenttotallbs + chart(m, 3, 2, 1, 1));
             if (epoxyrelease) {
-                currelline.epoxytotallbs = rounded(currelline.epoxytotallbs + chart(m, 5, 2, 1, 1));
-                currelline.epoxytotallbsshipp =
-                    rounded(currelline.epoxytotallbsshipp + chart(m, 5, 2, 2, 1));
+                rel.epoxytotallbs = rounded(rel.epoxytotallbs + chart(m, 5, 2, 1, 1));
+                rel.epoxytotallbsshipp = rounded(rel.epoxytotallbsshipp + chart(m, 5, 2, 2, 1));
             } else if (epoxygroup != 0) {
-                currelline.epoxytotallbs =
-                    rounded(currelline.epoxytotallbs + chart(m, 5, 2, 1, epoxygroup));
-                currelline.epoxytotallbsshipp =
-                    rounded(currelline.epoxytotallbsshipp + chart(m, 5, 2, 2, epoxygroup));
+                rel.epoxytotallbs = rounded(rel.epoxytotallbs + chart(m, 5, 2, 1, epoxygroup));
+                rel.epoxytotallbsshipp = rounded(rel.epoxytotallbsshipp + chart(m, 5, 2, 2, epoxygroup));
             }
-            addmaterialtoreltotals(chart, m, row, 2);
+            addmaterialtototals(rel, chart, m, row, 2);
             break;
         }
         case 2:
-            addmaterialtoreltotals(chart, m, 16, 2);
+            addmaterialtototals(rel, chart, m, 16, 2);
             break;
         case 3:
-            addmaterialtoreltotals(chart, m, 17, 1);
+            addmaterialtototals(rel, chart, m, 17, 1);
             break;
         default:
             break; // labour codes (kind 4) have no totals row
@@ -226,21 +262,48 @@ store_result reltotalsfrombarlst() {
     }
     for (int r = 1; r <= 16; ++r)
         for (int c = 1; c <= 4; ++c)
-            currelline.reltotals(20, c) += currelline.reltotals(r, c);
+            rel.reltotals(20, c) += rel.reltotals(r, c);
     return {};
 }
 
-void addmaterialtoreltotals(const totals_chart& chart, int m, int row, int q) {
-    if (row < 1 || row > 20) return;
-    const double a = chart(m, 1, q, 1, 1);
-    const double b = chart(m, 5, q, 1, 1);
-    const double c = chart(m, 1, q, 2, 1);
-    const double d = chart(m, 5, q, 2, 1);
-    auto& t = currelline.reltotals;
-    t(row, 1) = rounded(t(row, 1) + c);
-    t(row, 2) = rounded(t(row, 2) + (d - c));
-    t(row, 3) = rounded(t(row, 3) + (a - c));
-    t(row, 4) = rounded(t(row, 4) + ((b - a) - (d - c)));
+// The same from the release's production list (a detailing list's .DAT list) as the store
+// holds it.
+weighing weighrelease(relline& rel) {
+    if (totalsengine() == nullptr) return {weighing::kind::noengine, noengine};
+    const std::string path = productionlistpath(rel);
+    std::vector<barline> lines;
+    // Weights from a list that could not be read (or not whole) would be wrong weights.
+    store_result read;
+    {
+        std::optional<mode_hold> keep;
+        if (app.detailingmode) {
+            keep.emplace();
+            app.barlistingmode = true;
+            app.detailingmode = false;
+        }
+        read = fgetahbarlst(path, lines);
+    }
+    if (!read) return {weighing::kind::unread, read.error};
+    return weighreleaselines(rel, lines);
+}
+
+} // namespace
+
+store_result reltotalsfrombarlst() {
+    const std::string release = trimvalue(currelline.Releasenumber);
+    const weighing w = weighrelease(currelline);
+    switch (w.what) {
+    case weighing::kind::done: return {};
+    case weighing::kind::noengine: return store_result::failure(noengine);
+    case weighing::kind::unread:
+        return store_result::failure("The weights of release " + release + " were not updated: " + w.why);
+    case weighing::kind::uncounted:
+        return store_result::failure("The weights of release " + release + " were not updated.\r\n" + w.why);
+    case weighing::kind::incomplete:
+        return store_result::failure("The weights of release " + release +
+                                     " were not updated: the totals chart is incomplete.");
+    }
+    return {};
 }
 
 void addreltotalstojob(jobline& job, const relline& rel) {
@@ -256,6 +319,214 @@ void addreltotalstojob(jobline& job, const relline& rel) {
 void jobtotalsfromrels(const std::vector<relline>& list) {
     curjobline.jobtotals = {};
     for (std::size_t k = 1; k < list.size(); ++k) addreltotalstojob(curjobline, list[k]);
+}
+
+namespace {
+
+// Puts back what working out weights for a paper or a list switches: the current job and
+// release, the job's unit flags and rounding flag, and the longest bars the chart engine notes
+// for the shipper's papers.
+class paper_weights_hold {
+  public:
+    explicit paper_weights_hold(const jobline& job)
+        : job_(curjobline), rel_(currelline), imperialsizes_(app.imperialsizes),
+          softmetricsizes_(app.softmetricsizes), hardmetricsizes_(app.hardmetricsizes),
+          imperialmode_(app.imperialmode), metricmode_(app.metricmode), noround_(jobnoround),
+          longest_(cfg.shippertable) {
+        curjobline = job;
+        setunitsfromjob();
+    }
+    ~paper_weights_hold() {
+        curjobline = job_;
+        currelline = rel_;
+        app.imperialsizes = imperialsizes_;
+        app.softmetricsizes = softmetricsizes_;
+        app.hardmetricsizes = hardmetricsizes_;
+        app.imperialmode = imperialmode_;
+        app.metricmode = metricmode_;
+        jobnoround = noround_;
+        cfg.shippertable = longest_;
+    }
+    paper_weights_hold(const paper_weights_hold&) = delete;
+    paper_weights_hold& operator=(const paper_weights_hold&) = delete;
+
+  private:
+    jobline job_;
+    relline rel_;
+    bool imperialsizes_, softmetricsizes_, hardmetricsizes_, imperialmode_, metricmode_, noround_;
+    decltype(cfg.shippertable) longest_;
+};
+
+// A reason on one line of a paper: its line breaks and tabs as blanks, runs of blanks as one.
+std::string oneline(std::string_view text) {
+    std::string out;
+    for (const char ch : text) {
+        const char c = ch == '\r' || ch == '\n' || ch == '\t' ? ' ' : ch;
+        if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
+        out += c;
+    }
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
+std::string poundstext(std::int64_t pounds) {
+    return std::to_string(pounds) + " lb";
+}
+
+std::int64_t rowsum(const relline& rel, int row) {
+    std::int64_t sum = 0;
+    for (int c = 1; c <= 4; ++c) sum += rel.reltotals(row, c);
+    return sum;
+}
+
+// The rows by size of a release worked out from its list (`worked`, as `w` says) taken into
+// the release as the store gave it: rows 1 to 19, its stored row 20 kept. The paper's notes
+// get what could not be worked out, and a list that weighs other than the stored weight.
+void takesizes(relline& rel, const relline& worked, const weighing& w, std::vector<std::string>& notes) {
+    const std::string release = trimvalue(rel.Releasenumber);
+    switch (w.what) {
+    case weighing::kind::done:
+        break;
+    case weighing::kind::unread:
+        notes.push_back("Release " + release + ": no weights by size, its bar list could not be read: " + oneline(w.why));
+        return;
+    case weighing::kind::incomplete:
+        notes.push_back("Release " + release + ": no weights by size, the totals chart is incomplete.");
+        return;
+    default:
+        notes.push_back("Release " + release + ": no weights by size. " + oneline(w.why));
+        return;
+    }
+    for (int r = 1; r <= 19; ++r)
+        for (int c = 1; c <= 4; ++c) rel.reltotals(r, c) = worked.reltotals(r, c);
+    bool same = true;
+    for (int c = 1; c <= 4; ++c) same = same && worked.reltotals(20, c) == rel.reltotals(20, c);
+    if (!same)
+        notes.push_back("Release " + release + ": the weights by size are its bar list's, " +
+                        poundstext(rowsum(worked, 20)) + "; its stored weight is " + poundstext(rowsum(rel, 20)) + ".");
+}
+
+// The key of a job or list as the store's readers over every job or list give it.
+std::string storekey(std::string_view name) { return ucase(trimvalue(name)); }
+
+// The key of a release's production list (its name without .DAT or .DET).
+std::string listkey(const relline& rel) { return storekey(filenamenodatdet(productionlistpath(rel))); }
+
+} // namespace
+
+bool storeholdssizetotals() { return !reads_sql(); }
+
+std::vector<std::string> releasesizetotals(const jobline& job, std::vector<relline>& rels) {
+    std::vector<std::string> notes;
+    if (storeholdssizetotals()) return notes;
+    const store_reads reads;
+    const paper_weights_hold hold(job);
+    for (std::size_t k = 1; k < rels.size(); ++k) {
+        if (isblank(rels[k].Releasenumber)) continue;
+        relline worked = rels[k];
+        const weighing w = weighrelease(worked);
+        takesizes(rels[k], worked, w, notes);
+    }
+    return notes;
+}
+
+std::vector<std::string> jobsizetotals(jobline& job) {
+    std::vector<std::string> notes;
+    const std::string number = trimvalue(job.Jobnumber);
+    if (storeholdssizetotals() || number.empty()) return notes;
+    const store_reads reads;
+    std::vector<relline> rels(2);
+    if (store_result read = fgetahrellst(number, rels); !read) {
+        notes.push_back("Job " + number + ": no weights by size, its releases could not be read: " + oneline(read.error));
+        return notes;
+    }
+    notes = releasesizetotals(job, rels);
+    job.jobtotals = {};
+    for (std::size_t k = 1; k < rels.size(); ++k) addreltotalstojob(job, rels[k]);
+    return notes;
+}
+
+std::vector<std::string> jobsizetotals(std::vector<jobline>& jobs, std::map<std::string, std::vector<relline>>* releases) {
+    std::vector<std::string> notes;
+    if (storeholdssizetotals()) return notes;
+    if (totalsengine() == nullptr) {
+        notes.push_back(std::string("No weights by size. ") + noengine);
+        return notes;
+    }
+    const store_reads reads;
+    // Every job's releases in one statement, then every production list in one more: each list
+    // is weighed as it comes, under the units of its job.
+    std::map<std::string, std::size_t> jobof;
+    for (std::size_t k = jobs.size(); k-- > 1;)
+        if (!isblank(jobs[k].Jobnumber)) jobof[storekey(jobs[k].Jobnumber.view())] = k;
+    std::map<std::string, std::vector<relline>> byjob;
+    if (store_result read = sqltwin().EDBeachrellst([&](const std::string& job, std::vector<relline>& rels) {
+            if (jobof.count(job)) byjob[job] = std::move(rels);
+        });
+        !read) {
+        notes.push_back("No weights by size: the releases could not be read: " + oneline(read.error));
+        return notes;
+    }
+    struct place {
+        std::string job;
+        std::size_t k;
+        relline worked;
+        weighing w;
+        bool weighed = false;
+    };
+    std::vector<place> places;
+    std::map<std::string, std::vector<std::size_t>> listplaces;
+    for (const auto& [job, rels] : byjob)
+        for (std::size_t k = 1; k < rels.size(); ++k) {
+            if (isblank(rels[k].Releasenumber)) continue;
+            listplaces[listkey(rels[k])].push_back(places.size());
+            places.push_back({job, k, rels[k], {}, false});
+        }
+    const auto weigh = [&](place& p, const std::vector<barline>& lines) {
+        const paper_weights_hold hold(jobs[jobof.at(p.job)]);
+        p.w = weighreleaselines(p.worked, lines);
+        p.weighed = true;
+    };
+    const store_result streamed = sqltwin().EDBeachbarlst(edb_barlist_kind, [&](const std::string& list, std::vector<barline>& lines) {
+        const auto found = listplaces.find(list);
+        if (found == listplaces.end()) return;
+        for (const std::size_t at : found->second) weigh(places[at], lines);
+    });
+    if (!streamed) notes.push_back("No weights by size: the bar lists could not be read: " + oneline(streamed.error));
+    for (place& p : places) {
+        // A release whose list holds no line weighs nothing, as an empty list read alone does.
+        if (streamed && !p.weighed) weigh(p, {});
+        if (p.weighed) takesizes(byjob[p.job][p.k], p.worked, p.w, notes);
+    }
+    for (std::size_t k = 1; k < jobs.size(); ++k) {
+        const auto found = byjob.find(storekey(jobs[k].Jobnumber.view()));
+        if (found == byjob.end() || jobof.at(found->first) != k) continue;
+        jobs[k].jobtotals = {};
+        for (std::size_t r = 1; r < found->second.size(); ++r) addreltotalstojob(jobs[k], found->second[r]);
+    }
+    if (releases) *releases = std::move(byjob);
+    return notes;
+}
+
+void estimateweightsfromlists(std::vector<jobline>& jobs) {
+    if (!reads_sql() || !app.estimatingmode || matcount < 1 || totalsengine() == nullptr) return;
+    std::map<std::string, std::vector<std::size_t>> jobsoflist;
+    for (std::size_t k = 1; k < jobs.size(); ++k) {
+        const std::string number = trimvalue(jobs[k].Jobnumber);
+        // The job number is the list's name in the estimate folder, never a path of its own.
+        if (number.empty() || !is_safe_file_name(number) || number.find(':') != std::string::npos) continue;
+        jobsoflist[storekey(filenamenodatdet(barlistfilepath(number)))].push_back(k);
+    }
+    // Every estimate's lines in one statement; a failure is the store's to say.
+    sqltwin().EDBeachbarlst(edb_estimate_kind, [&](const std::string& list, std::vector<barline>& lines) {
+        const auto found = jobsoflist.find(list);
+        if (found == jobsoflist.end()) return;
+        for (const std::size_t k : found->second) {
+            const paper_weights_hold hold(jobs[k]);
+            std::optional<std::int32_t> pounds;
+            if (weighestimatelines(lines, pounds) && pounds) jobs[k].jobtotals(20, 3) = *pounds;
+        }
+    });
 }
 
 store_result storejobline(bool forjobmas, int slot, bool forcefull) {

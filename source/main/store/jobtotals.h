@@ -14,6 +14,8 @@
 #include "store/storeresult.h"
 #include "store/totalschart.h"
 
+#include <map>
+#include <string>
 #include <vector>
 
 namespace tlv {
@@ -58,9 +60,33 @@ void jobtotalsfromrels(const std::vector<relline>& list);
 // Adds one release's totals into a job's as jobtotalsfromrels does: nothing for an estimate
 // release, an addition that would overflow 32 bits skipped.
 void addreltotalstojob(jobline& job, const relline& rel);
-// Adds material m of the chart into row `row` of currelline.reltotals, measure q (2 weight, 1
-// quantity); nothing for row 0.
-void addmaterialtoreltotals(const totals_chart& chart, int m, int row, int q);
+
+// Whether the store in use keeps each release's totals by size (rows 1 to 19), as the release
+// files do. The SQL store keeps row 20 alone (and no job totals at all): a paper that prints
+// the rows by size has them worked out from the releases' bar lists below.
+bool storeholdssizetotals();
+// For a paper that prints the totals by size of a job's releases (1-based, as the store gave
+// them): with a store that keeps row 20 alone, each named release gets rows 1 to 19 worked out
+// from its bar list by the rule the totals update stores them with (under the units of `job`);
+// its row 20 stays the stored one. The notes, for the paper: each release whose rows could not
+// be worked out (the rows stay 0) and why, and each whose bar list weighs now other than its
+// stored weight. With the release files nothing changes and there are no notes. The current
+// job, release and units are as they were afterwards.
+std::vector<std::string> releasesizetotals(const jobline& job, std::vector<relline>& rels);
+// The same for the job's own totals: with a store that keeps row 20 alone, the job's totals
+// become the sum of its releases' (read from the store) with their rows by size, as the job
+// master's are summed; a release list that could not be read is a note, the totals then stay.
+std::vector<std::string> jobsizetotals(jobline& job);
+// The same for every job of a list (1-based): the store's releases are read in one statement
+// and its bar lists in one more. `releases`, when given, gets each job's releases with their
+// rows by size (the job number trimmed and upper-cased: its releases, 1-based).
+std::vector<std::string> jobsizetotals(std::vector<jobline>& jobs,
+                                       std::map<std::string, std::vector<relline>>* releases = nullptr);
+// With a store that keeps no job totals (the SQL store serving the reads, in estimating mode),
+// each job of the list (1-based) gets cell (20, 3) of its totals as the estimating update
+// stores it: the total weight of its estimating list under the job's units. A list that could
+// not be read or weighed leaves the cell as it was. Nothing otherwise.
+void estimateweightsfromlists(std::vector<jobline>& jobs);
 
 // Stores curjobline in the job master. With `locksjobmas`: while another workstation holds
 // the job-master lock the line goes to the pending updates file (`forjobmas` picks which);

@@ -4,6 +4,7 @@
 #include "core/settings.h"
 #include "core/state.h"
 #include "platform/dialogs.h"
+#include "store/dispatch.h"
 
 namespace tlv {
 
@@ -116,6 +117,23 @@ store_result sql_twin::EDBdeletejobrow(std::string_view, std::int32_t) {
 }
 store_result sql_twin::EDBrenamejobrow(std::string_view, std::string_view, std::int32_t) {
     return store_result::failure(not_in_use);
+}
+
+store_result sql_twin::EDBeachrellst(const std::function<void(const std::string&, std::vector<relline>&)>&) {
+    return store_result::failure(not_in_use);
+}
+store_result sql_twin::EDBeachbarlst(std::int32_t, const std::function<void(const std::string&, std::vector<barline>&)>&) {
+    return store_result::failure(not_in_use);
+}
+void sql_twin::EDBbeginreads() {}
+void sql_twin::EDBendreads() {}
+
+store_reads::store_reads() : on_(reads_sql()) {
+    if (on_) sqltwin().EDBbeginreads();
+}
+
+store_reads::~store_reads() {
+    if (on_) sqltwin().EDBendreads();
 }
 
 sql_twin& sqltwin() {

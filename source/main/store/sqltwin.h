@@ -111,6 +111,36 @@ class sql_twin {
     virtual store_result EDBjobheld(std::string_view job, std::int32_t kind, bool& held);
     virtual store_result EDBdeletejobrow(std::string_view job, std::int32_t kind);
     virtual store_result EDBrenamejobrow(std::string_view from, std::string_view to, std::int32_t kind);
+
+    // Reads for work over every job or list (the weights of all jobs, of every estimate), one
+    // statement each, streamed: `each` gets every job's releases (1-based, in line order) with
+    // the job's key, or every list of one kind (bar-line rows of `kind`) with the list's key,
+    // one after another in the order of the keys. A key is the job number, or the list name as
+    // the bar-line writer keys it (file name without .DAT or .DET), trimmed and upper-cased.
+    // Not ok when the store could not be read; what `each` got before stands.
+    virtual store_result EDBeachrellst(const std::function<void(const std::string& job, std::vector<relline>& rels)>& each);
+    virtual store_result EDBeachbarlst(std::int32_t kind,
+                                       const std::function<void(const std::string& list, std::vector<barline>& lines)>& each);
+
+    // Many reads in a row (the weights worked out from each release's lines for a paper):
+    // between EDBbeginreads and EDBendreads the calls above share one connection instead of
+    // opening one each, and a call that ends at once (the server not reached, the connection
+    // lost) shows no box: the caller says the failure with the call's result. Pairs nest.
+    // Nothing but reads is made meanwhile. The "not in use" twin does nothing.
+    virtual void EDBbeginreads();
+    virtual void EDBendreads();
+};
+
+// EDBbeginreads for the life of the object, when the SQL store serves the reads.
+class store_reads {
+  public:
+    store_reads();
+    ~store_reads();
+    store_reads(const store_reads&) = delete;
+    store_reads& operator=(const store_reads&) = delete;
+
+  private:
+    bool on_ = false;
 };
 
 // The twin in use: the "not in use" one unless the SQL back end installed its own.

@@ -6,6 +6,7 @@
 #include "common/text.h"
 #include "core/settings.h"
 #include "core/state.h"
+#include "pictures/dimplacement.h"
 #include "platform/barcode.h"
 #include "platform/dialogs.h"
 #include "platform/printdoc.h"
@@ -149,7 +150,7 @@ double narrowbar() { return printermodule(narrow_bar_cm * twips_per_cm); }
 int tagpdf417turns(int rotation) { return rotation == 90 ? 1 : rotation == 180 ? 2 : rotation == 270 ? 3 : 0; }
 
 constexpr double cornerdot = 1440.0 / 300; // the grid a symbol's corner stands on
-constexpr double symbolgap = 58;           // twips between a symbol and a text or a rule: 0.04 inch
+constexpr double symbolgap = picturesymbolwhite; // twips between a symbol and a text or a rule: 0.04 inch
 
 // A box on the page being drawn, twips in the drawing's own terms.
 struct roombox {
@@ -171,6 +172,9 @@ struct symbolroom {
     bool ownarea = false; // the place gave its tag's area
     double gap = symbolgap;
     std::vector<roombox> taken;
+    std::vector<roombox> printed;        // its symbols and text boxes, which no symbol may lie over
+    std::vector<const print_item*> texts; // its texts, whose letters no symbol may lie over
+    double ox = 0, oy = 0;                // the drawing's origin on the page
     bool clear(const roombox& b) const {
         if (!b.inside(area)) return false;
         return std::none_of(taken.begin(), taken.end(), [&](const roombox& t) { return b.near(t, gap); });
@@ -181,9 +185,25 @@ struct symbolroom {
     }
 };
 
+// The box a text item's letters cover (its ink, not its line); none for a turned text or one of
+// blanks. Measured on a document of its own: the one being drawn keeps its font.
+std::optional<roombox> letters(const print_item& it) {
+    if (it.angle != 0) return std::nullopt;
+    static printdoc measure;
+    measure.set_fontname(it.fontname);
+    measure.set_fontsize(it.fontsize);
+    measure.set_fontbold(it.bold);
+    measure.set_fontitalic(it.italic);
+    const std::optional<printdoc::inkbox> ink = measure.textink(it.text);
+    if (!ink) return std::nullopt;
+    return roombox{it.x1 + ink->x1, it.y1 + ink->y1, it.x1 + ink->x2, it.y1 + ink->y2};
+}
+
 symbolroom roomof(const printdoc& doc, const symbolplace& p) {
     symbolroom room;
     const double ox = doc.originx(), oy = doc.originy();
+    room.ox = ox;
+    room.oy = oy;
     room.paper = {-ox, -oy, doc.pagewidth() - ox, doc.pageheight() - oy};
     if (p.left == 0 && p.top == 0 && p.right == 0 && p.bottom == 0) {
         constexpr double edge = 0.05 * 1440;
@@ -217,7 +237,11 @@ symbolroom roomof(const printdoc& doc, const symbolplace& p) {
             break;
         }
         default:
-            if (const std::optional<print_box> b = print_item_box(it)) add(b->x1, b->y1, b->x2, b->y2);
+            if (const std::optional<print_box> b = print_item_box(it)) {
+                add(b->x1, b->y1, b->x2, b->y2);
+                if (it.kind == item_kind::bars || it.kind == item_kind::textbox) room.printed.push_back(room.taken.back());
+                else if (it.kind == item_kind::text) room.texts.push_back(&it);
+            }
             break;
         }
     }
@@ -309,8 +333,10 @@ std::optional<placedsymbol> placepdf417(const printdoc& doc, std::string_view te
         }
     }
     // Clear nowhere: where the layout puts it, as long as it stays inside the area (the page
-    // when the place gives none); a symbol the layout's place holds as it always has is not
-    // given up for a rule or a text the shop's offsets bring near it.
+    // when the place gives none) and lies over no text or symbol; a symbol the layout's place
+    // holds as it always has is not given up for a rule the shop's offsets bring it over or a
+    // text they bring near it (or to the edge of its letters), but one over a text (a
+    // picture's value) would be read by no scanner, nor the text.
     if (room) {
         // The fewest columns, of those whose rows stack into the row room where any do.
         const symbolgrid* chosen = nullptr;
@@ -326,7 +352,24 @@ std::optional<placedsymbol> placepdf417(const printdoc& doc, std::string_view te
         if (chosen) {
             symbolgrid turned = rotategrid(*chosen, tagpdf417turns(p.rotation));
             const double w = turned.width * turned.cellw * module, h = turned.rows * turned.cellh * module;
-            if (roombox{x, y, x + w, y + h}.inside(room->area)) return placedsymbol{std::move(turned), x, y, w, h};
+            const roombox at{x, y, x + w, y + h};
+            // Over: another symbol, or a text's letters, reaching into it more than the white a
+            // symbol keeps (a sliver of a letter at its edge leaves it readable).
+            auto reaches = [&](const roombox& t) {
+                const double across = std::min(at.x2, t.x2) - std::max(at.x1, t.x1);
+                const double down = std::min(at.y2, t.y2) - std::max(at.y1, t.y1);
+                return across > symbolgap && down > symbolgap;
+            };
+            const bool over =
+                std::any_of(room->printed.begin(), room->printed.end(), reaches) ||
+                std::any_of(room->texts.begin(), room->texts.end(), [&](const print_item* t) {
+                    const std::optional<print_box> line = print_item_box(*t);
+                    if (!line || !reaches({line->x1 - room->ox, line->y1 - room->oy, line->x2 - room->ox, line->y2 - room->oy}))
+                        return false;
+                    const std::optional<roombox> ink = letters(*t);
+                    return !ink || reaches({ink->x1 - room->ox, ink->y1 - room->oy, ink->x2 - room->ox, ink->y2 - room->oy});
+                });
+            if (at.inside(room->area) && !over) return placedsymbol{std::move(turned), x, y, w, h};
         }
     }
     return std::nullopt;
@@ -376,6 +419,15 @@ pdf417extent pdf417symbolextent(const printdoc& doc, std::string_view text, cons
     if (!s) return {};
     return {s->x / 1440, s->y / 1440, s->width / 1440, s->height / 1440};
 }
+
+tagsymbolkeepclear::tagsymbolkeepclear(std::string_view text, const symbolplace& place) {
+    const pdf417extent e = pdf417symbolextent(VSPrinter(), text, place);
+    if (!(e.width > 0) || !(e.height > 0)) return;
+    keep_ = std::make_unique<picturekeepclear>(e.x * 1440, e.y * 1440, (e.x + e.width) * 1440, (e.y + e.height) * 1440,
+                                               symbolgap);
+}
+
+tagsymbolkeepclear::~tagsymbolkeepclear() = default;
 
 bool drawpdf417barcode(printdoc& doc, std::string& text, double x, double y, int rotation, double rowroom) {
     symbolplace place;

@@ -2,6 +2,7 @@
 // names the job, release and tag for the job-tracking service.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 namespace tlv {
 
 class printdoc;
+class picturekeepclear;
 enum class nobarcode;
 
 // Where a tag's PDF417 symbol may stand: its top-left corner at (x, y) inches from the page
@@ -32,7 +34,8 @@ struct symbolplace {
 // of one that reaches past its corner, or down just below one that reaches into its top half.
 // Where it does at none, the same search runs out to the page's edge (when the place gives
 // no area); where it does nowhere, it stands at its corner as the layout gives it, when it is
-// inside the area (or the page) there. Where it is not, "NO BAR CODE" stands in its place
+// inside the area (or the page) there and no text's letters nor symbol reach into it further
+// than 0.04 inch both ways (a rule under it, or a text near it, does not stop it). Where it is not, "NO BAR CODE" stands in its place
 // (clear of the rest, set smaller where it must be), counted for the run as a record
 // too large for its place (nobarcode::room). A record withheld for a missing dimension
 // (`barcodewithheld`) prints "NO BAR CODE" inside the box its symbol would fill: across it,
@@ -95,6 +98,22 @@ struct pdf417extent {
     double x = 0, y = 0, width = 0, height = 0;
 };
 pdf417extent pdf417symbolextent(const printdoc& doc, std::string_view text, const symbolplace& place);
+
+// While one lives, the bend pictures drawn keep their values, words and type label clear of
+// the box the text's symbol fills at its place on the current page as the page is now
+// (pdf417symbolextent), so that the symbol drawn after the picture stands there: the
+// picture's texts move, or are set smaller, before the symbol does. Nothing is kept clear
+// when no symbol would be drawn.
+class tagsymbolkeepclear {
+  public:
+    tagsymbolkeepclear(std::string_view text, const symbolplace& place);
+    ~tagsymbolkeepclear();
+    tagsymbolkeepclear(const tagsymbolkeepclear&) = delete;
+    tagsymbolkeepclear& operator=(const tagsymbolkeepclear&) = delete;
+
+  private:
+    std::unique_ptr<picturekeepclear> keep_;
+};
 
 // "job","release","tag": field 37, the release text, field 32 upper-cased without "TAG" and
 // "#"; each trimmed, an embedded quote doubled.

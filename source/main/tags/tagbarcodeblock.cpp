@@ -198,18 +198,25 @@ std::string tagbarcoderecord(const tagfieldarray& f, const tagbarcodeoptions& o,
     return r.text;
 }
 
-bool tagbarcodeheld(const tagfieldarray& f, const tagbarcodeoptions& o) {
-    if (cfg.parmline377) return false;
-    nobarcode why = nobarcode::none;
-    const std::string record = tagbarcoderecord(f, o, nullptr, &why);
-    return !record.empty() || nobarcodeshown(why);
+tagbarcoderesult tagbarcodeblock(const tagfieldarray& fields, const tagbarcodeoptions& o) {
+    return tagbarcodeafterpicture(fields, o, false).draw();
 }
 
-tagbarcoderesult tagbarcodeblock(const tagfieldarray& fields, const tagbarcodeoptions& o) {
-    tagbarcoderesult r;
-    r.record = tagbarcoderecord(fields, o, &r.geometry, &r.why);
+tagbarcodeafterpicture::tagbarcodeafterpicture(const tagfieldarray& fields, const tagbarcodeoptions& o, bool keepclear)
+    : place_(tagsymbolplace(o)) {
+    result_.record = tagbarcoderecord(fields, o, &result_.geometry, &result_.why);
+    if (keepclear && !cfg.parmline377 && !result_.record.empty()) keep_.emplace(result_.record, place_);
+}
+
+bool tagbarcodeafterpicture::held() const {
+    return !cfg.parmline377 && (!result_.record.empty() || nobarcodeshown(result_.why));
+}
+
+tagbarcoderesult tagbarcodeafterpicture::draw() {
+    keep_.reset();
+    tagbarcoderesult r = result_;
     std::string text = r.record;
-    r.drawn = drawtagrecord(text, r.why, tagsymbolplace(o));
+    r.drawn = drawtagrecord(text, r.why, place_);
     r.held = r.drawn || nobarcodeshown(r.why);
     return r;
 }

@@ -16,6 +16,7 @@
 #include "tags/tagfields.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace tlv {
@@ -82,11 +83,6 @@ tagrecord tagbvbsrecord(const tagfieldarray& fields, std::int16_t diameter, bvbs
 bool drawtagrecord(std::string& record, nobarcode& why, const symbolplace& place);
 bool drawtagrecord(std::string& record, nobarcode& why, double x, double y, int rotation, double rowroom = 0);
 
-// True when the tag's symbol, or "NO BAR CODE", will stand in the symbol's place: the layouts
-// that draw a smaller picture beside it ask before they draw the picture, and the symbol then
-// keeps clear of that picture's texts.
-bool tagbarcodeheld(const tagfieldarray& fields, const tagbarcodeoptions& options);
-
 // The cleaned tag number of key r.
 std::string tagbcnumbertext(std::string_view field32, tagbcnumber rule);
 
@@ -108,6 +104,24 @@ std::string tagbarcoderecord(const tagfieldarray& fields, const tagbarcodeoption
 
 // Builds the record and draws the symbol on the current print document.
 tagbarcoderesult tagbarcodeblock(const tagfieldarray& fields, const tagbarcodeoptions& options);
+
+// The block of a layout that draws its picture first: the record is built at once and the
+// place its symbol takes is kept clear (tagsymbolkeepclear) until `draw`, which draws it
+// there as tagbarcodeblock does, the picture's values then standing clear of it.
+class tagbarcodeafterpicture {
+  public:
+    // `keepclear` false: nothing is drawn before `draw`, so nothing need keep clear.
+    tagbarcodeafterpicture(const tagfieldarray& fields, const tagbarcodeoptions& options, bool keepclear = true);
+    // The symbol, or "NO BAR CODE", will stand in the symbol's place: a layout that draws a
+    // smaller picture beside it asks before it draws the picture.
+    bool held() const;
+    tagbarcoderesult draw();
+
+  private:
+    symbolplace place_;
+    tagbarcoderesult result_;
+    std::optional<tagsymbolkeepclear> keep_;
+};
 
 // The bend picture after the block (styles 13, 18 and 41): reduced (the picture scale, moved up
 // as the scale asks) when the block held the symbol's place (the result's `held`: a symbol, or

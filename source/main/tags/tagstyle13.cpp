@@ -185,9 +185,10 @@ void printtagstyle13(tagfieldarray& f, tagbendset& bend, bool) {
         bc.x = 0.13 - cfg.tagheight;
         bc.y = 3.56 - cfg.tagwidth;
         bc.rowroom = y0 / 10 + 4.46 - bc.y; // the coating text stands at row 27
-        // The picture first, reduced when the symbol (or "NO BAR CODE") will stand beside it, so
-        // that the symbol then keeps clear of the picture's values.
-        if (tagbarcodeheld(f, bc)) {
+        // The picture first, reduced when the symbol (or "NO BAR CODE") will stand beside it, its
+        // values clear of the symbol's place; the symbol then keeps clear of them.
+        tagbarcodeafterpicture block(f, bc);
+        if (block.held()) {
             // The picture beside the symbol (or "NO BAR CODE" in its place) takes the room the
             // tag has above it: the largest scale up to full at which its last row of values (10
             // rows of 160 twips down, a line of the tag font under it) ends a quarter of a tenth
@@ -199,7 +200,7 @@ void printtagstyle13(tagfieldarray& f, tagbendset& bend, bool) {
         } else {
             tagbarcodepicture(bend, tagpicturetwips(x0 + 2), tagpicturetwips(y0 + 23), false);
         }
-        tagbarcodeblock(f, bc);
+        block.draw();
     }
 
     tagframehome();

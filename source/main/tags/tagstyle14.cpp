@@ -325,7 +325,6 @@ void printtagstyle14(tagfieldarray& f, tagbendset& bend, bool) {
     facetexts(f, t, bend);
     if (t.oske) tag14customerblock(f, t);
     tag14picture(f, t, bend);
-    tag14barcode(f, t);
     tag14releasesymbol(f, t);
     printfittedboldtextat(trimvalue(tagfield(f, 37)) + "-" + trimvalue(tagfield(f, 1)), 2.9, 5.45, 90, 1.85);
     tagframehome();

@@ -65,28 +65,9 @@ void tag14customerblock(const tagfieldarray& f, const tag14frame& t) {
          x0 + 2, t.y1 + t.rows(38), 18);
 }
 
-void tag14picture(const tagfieldarray& f, const tag14frame& t, tagbendset& bend) {
-    const double x0 = t.x0, y0 = t.y0;
-    // Under the picture area, clear of its dimension texts and a straight bar's length;
-    // preference line 487 moves the QR code left, 486 up.
-    tagqrcode(f, x0 + 21 - cfg.jtmqroffsety, y0 + 48.1 + t.rows(1) - cfg.jtmqroffsetx);
-    if (tagisitem(f)) {
-        tagitemlines(f, x0 + 2, y0 + t.rows(20));
-        return;
-    }
-    const double a = !t.oske && !cfg.parmline377 && !hidebarcodes ? 2 : 4;
-    const std::int32_t x = tagpicturetwips(x0 + a);
-    const std::int32_t y = tagpicturetwips(y0 + 34);
-    if (!t.oske && tagbarcodeavailable(f)) {
-        tagbendset copy = bend;
-        drawbendshape(copy, x, tagpicoffset(y), tagpicscale(), false, true, "");
-    } else {
-        drawbendshapedefault(bend, x, y);
-    }
-}
+namespace {
 
-void tag14barcode(const tagfieldarray& f, const tag14frame& t) {
-    if (cfg.parmline377 || hidebarcodes) return;
+tagbarcodeoptions tag14barcodeoptions(const tag14frame& t) {
     tagbarcodeoptions bc;
     bc.rotation = t.oske ? 0 : 90;
     bc.length = tagbclength::direct;
@@ -95,7 +76,33 @@ void tag14barcode(const tagfieldarray& f, const tag14frame& t) {
     bc.y = (t.oske ? 5.8 : 3.7) - cfg.tagwidth;
     // Turned, the symbol's rows add across: a record too long for its place moves left to end
     // inside the tag's right edge.
-    tagbarcodeblock(f, bc);
+    return bc;
+}
+
+} // namespace
+
+void tag14picture(const tagfieldarray& f, const tag14frame& t, tagbendset& bend) {
+    const double x0 = t.x0, y0 = t.y0;
+    // Under the picture area, clear of its dimension texts and a straight bar's length;
+    // preference line 487 moves the QR code left, 486 up.
+    tagqrcode(f, x0 + 21 - cfg.jtmqroffsety, y0 + 48.1 + t.rows(1) - cfg.jtmqroffsetx);
+    // The bender bar code is drawn after the picture, whose values keep clear of its place.
+    std::optional<tagbarcodeafterpicture> block;
+    if (!cfg.parmline377 && !hidebarcodes) block.emplace(f, tag14barcodeoptions(t));
+    if (tagisitem(f)) {
+        tagitemlines(f, x0 + 2, y0 + t.rows(20));
+    } else {
+        const double a = !t.oske && !cfg.parmline377 && !hidebarcodes ? 2 : 4;
+        const std::int32_t x = tagpicturetwips(x0 + a);
+        const std::int32_t y = tagpicturetwips(y0 + 34);
+        if (!t.oske && tagbarcodeavailable(f)) {
+            tagbendset copy = bend;
+            drawbendshape(copy, x, tagpicoffset(y), tagpicscale(), false, true, "");
+        } else {
+            drawbendshapedefault(bend, x, y);
+        }
+    }
+    if (block) block->draw();
 }
 
 void tag14releasesymbol(const tagfieldarray& f, const tag14frame& t) {

@@ -41,10 +41,9 @@ std::string tag14heatnumber(const tagfieldarray& fields, const tag14frame& t);
 std::string tag14specialbendnote(const tagfieldarray& fields, const tagbendset& bend);
 // "BEND IN FIELD", the union rule and the cutting texts (customer variant).
 void tag14customerblock(const tagfieldarray& fields, const tag14frame& t);
-// The QR code, then the item lines or the bend picture.
+// The QR code, then the item lines or the bend picture, then the bender bar code (not with
+// preference line 377 or Hide Bender Bar Codes), clear of the picture's values.
 void tag14picture(const tagfieldarray& fields, const tag14frame& t, tagbendset& bend);
-// The bender bar code (not with preference line 377 or Hide Bender Bar Codes).
-void tag14barcode(const tagfieldarray& fields, const tag14frame& t);
 // "*" and the release symbol (fields 62 and 64), large at the top and small in the lower copy.
 void tag14releasesymbol(const tagfieldarray& fields, const tag14frame& t);
 

@@ -196,12 +196,15 @@ void printtagstyle16(tagfieldarray& f, tagbendset& bend, bool) {
         nobarcode why = nobarcode::none;
         std::string record = tagbarcoderecord(f, bc, &coded, &why);
         const auto x = static_cast<std::int32_t>(round_half_even((x0 / 10 + 0.2) * 1440));
-        if (coded && a != 2) {
-            tagbendset copy = bend;
-            const auto y = static_cast<std::int32_t>(round_half_even((y0 / 10 + 3.033) * 1440));
-            drawbendshape(copy, x, tagpicoffset(y), tagpicscale(), false, true, "");
-        } else {
-            drawbendshapedefault(bend, x, static_cast<std::int32_t>(round_half_even((y0 / 10 + 2.533) * 1440)));
+        {
+            const tagsymbolkeepclear keep(record, tagsymbolplace(bc));
+            if (coded && a != 2) {
+                tagbendset copy = bend;
+                const auto y = static_cast<std::int32_t>(round_half_even((y0 / 10 + 3.033) * 1440));
+                drawbendshape(copy, x, tagpicoffset(y), tagpicscale(), false, true, "");
+            } else {
+                drawbendshapedefault(bend, x, static_cast<std::int32_t>(round_half_even((y0 / 10 + 2.533) * 1440)));
+            }
         }
         drawtagrecord(record, why, tagsymbolplace(bc));
     }

@@ -127,9 +127,6 @@ void printtagstyle17(tagfieldarray& f, tagbendset& bend, bool) {
     tagtextxy(T, x0 + 19, low(45.33, -1));
     tagtextxy(weight, x0 + 27, low(45.33, -1));
 
-    // The item lines or the picture, always full size.
-    tagpictureblock(f, bend, x0 + 6, y0 + (cs10 ? 32 : 34), x0 + 2, y0 + k * 20);
-
     // The bar code, also on an item's tag; Hide Bender Bar Codes stops it as on every tag.
     tagbarcodeoptions bc;
     bc.x = 1.8 - cfg.tagheight;
@@ -137,7 +134,11 @@ void printtagstyle17(tagfieldarray& f, tagbendset& bend, bool) {
     // Its rows end 0.04 inch above the lower part's customer line (more columns for a long
     // record).
     bc.rowroom = low(36, 1) / 10 - 0.04 - bc.y;
-    tagbarcodeblock(f, bc);
+    tagbarcodeafterpicture block(f, bc);
+
+    // The item lines or the picture, always full size, its values clear of the symbol's place.
+    tagpictureblock(f, bend, x0 + 6, y0 + (cs10 ? 32 : 34), x0 + 2, y0 + k * 20);
+    block.draw();
 
     tagframehome();
 }

@@ -179,6 +179,7 @@ void printtagstyle18(tagfieldarray& f, tagbendset& bend, bool) {
         const auto x = static_cast<std::int32_t>(std::nearbyint((x0 / 10 + 0.5) * 1440));
         const auto y = static_cast<std::int32_t>(std::nearbyint((y0 / 10 + 2.95) * 1440));
         // Reduced beside "NO BAR CODE" as beside a symbol: the full picture reaches into its place.
+        const tagsymbolkeepclear keep(cfg.parmline377 ? std::string() : record, tagsymbolplace(bc));
         tagbarcodepicture(bend, x, y, held);
     }
     drawtagrecord(record, why, tagsymbolplace(bc));

@@ -75,6 +75,14 @@ void printtagstyle23(tagfieldarray& f, tagbendset& bend, bool) {
         bold(trimvalue(lookupdashpairtext(tagfield(f, 1), tagfield(f, 37))), X, row(21.25), 48);
     }
 
+    // The bar code, at a fixed place of the page: clear above the release number of row 25,
+    // drawn once the picture's values stand clear of its place.
+    tagbarcodeoptions bc;
+    bc.x = 0.5 - cfg.tagheight;
+    bc.y = 3.21 - cfg.tagwidth;
+    bc.rowroom = row(25) / 10 - 0.04 - bc.y; // more columns for a long record
+    tagbarcodeafterpicture block(f, bc);
+
     // Picture group.
     if (tagisitem(f)) {
         tagtextxy(tagfield(f, 58), X + 12, row(10));
@@ -115,12 +123,7 @@ void printtagstyle23(tagfieldarray& f, tagbendset& bend, bool) {
     if (!isblank(tagfield(f, 67)) && cfg.parmline149) tagtextxy(trimvalue(tagfield(f, 67)), notex, row(20));
     if (v2302) tagtextxy(trimvalue(tagfield(f, 33)), notex, row(21));
 
-    // The bar code, at a fixed place of the page: clear above the release number of row 25.
-    tagbarcodeoptions bc;
-    bc.x = 0.5 - cfg.tagheight;
-    bc.y = 3.21 - cfg.tagwidth;
-    bc.rowroom = row(25) / 10 - 0.04 - bc.y; // more columns for a long record
-    tagbarcodeblock(f, bc);
+    block.draw();
 }
 
 } // namespace tlv

@@ -195,15 +195,13 @@ void printtagstyle25(tagfieldarray& f, tagbendset& bend, bool) {
         tagtextxy(tagfield(f, 58), X0 + 17, Y0 + 13.336);
         tagtextxy(tagfield(f, 59), X0 + 17, Y0 + 16.67);
         tagtextxy(tagfield(f, 60), X0 + 17, Y0 + 20.004);
-    } else {
-        drawbendshapedefault(bend, static_cast<std::int32_t>(round_half_even((X0 / 10 + 1.5) * 1440)),
-                             static_cast<std::int32_t>(round_half_even((Y0 / 10 + 1.125) * 1440)));
     }
 
     // The bar code: turned, from the page corner; the tag offsets do not move it. Turned, its
     // rows add across: a longer record's symbol moves left to end inside the tag's right edge,
     // and takes more columns (a longer, narrower symbol) where it would reach the bottom
-    // characters or the date.
+    // characters or the date. It is drawn after the picture, whose values keep clear of its
+    // place.
     tagbarcodeoptions bc;
     bc.rotation = 90;
     bc.length = tagbclength::field4direct;
@@ -214,7 +212,14 @@ void printtagstyle25(tagfieldarray& f, tagbendset& bend, bool) {
     bc.left = bc.top = 0.05;
     bc.right = VSPrinter().paperwidth() / 1440 - 0.05;
     bc.bottom = VSPrinter().paperheight() / 1440 - 0.05;
-    tagbarcodeblock(f, bc);
+    if (!summary && !item) {
+        tagbarcodeafterpicture block(f, bc);
+        drawbendshapedefault(bend, static_cast<std::int32_t>(round_half_even((X0 / 10 + 1.5) * 1440)),
+                             static_cast<std::int32_t>(round_half_even((Y0 / 10 + 1.125) * 1440)));
+        block.draw();
+    } else {
+        tagbarcodeblock(f, bc);
+    }
     tagframehome();
 
     // The KRB console record of a rebar tag.

@@ -58,11 +58,13 @@ tagrecord record29(const tagfieldarray& f) {
     return tagbvbsrecord(f, d, v);
 }
 
-void barcode29(const tagfieldarray& f) {
-    tagrecord r = record29(f);
-    // Between the bend picture and the customer block, beside the QR code.
-    // A tenth lower than the picture's foot, so that the values under its last leg stay clear.
-    drawtagrecord(r.text, r.why, 0.7 - cfg.tagheight, 3.85 - cfg.tagwidth, 0);
+// Between the bend picture and the customer block, beside the QR code.
+// A tenth lower than the picture's foot, so that the values under its last leg stay clear.
+symbolplace place29() {
+    symbolplace p;
+    p.x = 0.7 - cfg.tagheight;
+    p.y = 3.85 - cfg.tagwidth;
+    return p;
 }
 
 } // namespace
@@ -169,12 +171,15 @@ void printtagstyle29(tagfieldarray& f, tagbendset& bendset, bool) {
     }
 
     // Picture block.
+    tagrecord record = item ? tagrecord{} : record29(f);
     if (item) {
         tagtextxy(tagfield(f, 58), X0 + 4, Y0 + 16.67);
         tagtextxy(tagfield(f, 59), X0 + 4, Y0 + 20.004);
         tagtextxy(tagfield(f, 60), X0 + 4, Y0 + 23.338);
         if (stub) tagtextxy(tagfield(f, 59) + "  " + tagfield(f, 60), X0 + 2, stubrow(stubline::sizes));
     } else {
+        // The pictures' values keep clear of the bar code's place; it is drawn after the texts.
+        const tagsymbolkeepclear keep(cfg.parmline377 ? std::string() : record.text, place29());
         const tagbendset saved = bendset;
         const auto B = static_cast<std::int32_t>(std::nearbyint((Y0 / 10 + (jobform ? 2.7 : 2.5)) * 1440));
         if (v == 6 && cfg.tagpicturescale != 0 && !cfg.parmline377) {
@@ -253,7 +258,7 @@ void printtagstyle29(tagfieldarray& f, tagbendset& bendset, bool) {
     if (v != 6 && cfg.parmline238) bold(tagfield(f, 68), X0, Y0 + 40.8415, 12);
 
     // Bar code, QR code, logo: from the page corner.
-    if (!item) barcode29(f);
+    if (!item) drawtagrecord(record.text, record.why, place29());
     if (cfg.jobtrackerused) {
         std::string qr = buildqrcodetext(f, trimvalue(currelline.Releasenumber.str()));
         // Below "FS" or "DOMESTIC" (bold 18.4 at row 38.341), which a long job or release

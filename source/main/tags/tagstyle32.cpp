@@ -225,16 +225,24 @@ void picturepart(form32& g) {
         tagtextxy(g.fld(60), X0 + 12, g.row(12));
         return;
     }
-    drawbendshapedefault(g.bend, static_cast<std::int32_t>(std::nearbyint(X0 * 144 + 1872)),
-                         static_cast<std::int32_t>(std::nearbyint(Y0 * 144 + 1728)));
-    if (ucase(g.bend[12]).find("STR") != std::string::npos) tagtextxy(g.fld(4), X0 + 24, g.row(11) - 1);
     // Hide Bender Bar Codes is honoured here as on the other tag styles.
-    if (hidebarcodes) return;
-    ruledrecord r = ruledbvbsrecord(g.f, ruledshorttag(g.fld(32), false), true);
+    ruledrecord r;
+    if (!hidebarcodes) r = ruledbvbsrecord(g.f, ruledshorttag(g.fld(32), false), true);
     // In the picture cell beside the picture: the release symbol's cell above is too short for
     // the symbol and its caption.
     // A long record's wider symbol moves left to end clear of the SAC cell's rule at 5.4 inches.
-    drawtagrecord(r.text, r.why, X0 / 10 + 4.4 - cfg.tagheight, Y0 / 10 + 1.17 - cfg.tagwidth, 0);
+    symbolplace place;
+    place.x = X0 / 10 + 4.4 - cfg.tagheight;
+    place.y = Y0 / 10 + 1.17 - cfg.tagwidth;
+    {
+        // The picture's values keep clear of the symbol's place.
+        const tagsymbolkeepclear keep(cfg.parmline377 ? std::string() : r.text, place);
+        drawbendshapedefault(g.bend, static_cast<std::int32_t>(std::nearbyint(X0 * 144 + 1872)),
+                             static_cast<std::int32_t>(std::nearbyint(Y0 * 144 + 1728)));
+    }
+    if (ucase(g.bend[12]).find("STR") != std::string::npos) tagtextxy(g.fld(4), X0 + 24, g.row(11) - 1);
+    if (hidebarcodes) return;
+    drawtagrecord(r.text, r.why, place);
 }
 
 // The job texts of the top rows, the colour band and the lower rows.

@@ -63,11 +63,12 @@ void printtagstyle33(tagfieldarray& f, tagbendset& bend, bool) {
         tagtextxy(tagfield(f, 59), x0 + 12, y0 + k * 22);
         tagtextxy(tagfield(f, 60), x0 + 12, y0 + k * 24);
     } else {
-        drawbendshapedefault(bend, tagpicturetwips(x0 + 3), tagpicturetwips(y0 + 28));
         tagbarcodeoptions bc;
         bc.x = x0 / 10 + 0.21 - cfg.tagheight; // clear of the form's left side
         bc.y = y0 / 10 + 4.5 - cfg.tagwidth;
-        tagbarcodeblock(f, bc);
+        tagbarcodeafterpicture block(f, bc); // the picture's values clear of the symbol's place
+        drawbendshapedefault(bend, tagpicturetwips(x0 + 3), tagpicturetwips(y0 + 28));
+        block.draw();
     }
 
     // The field texts.

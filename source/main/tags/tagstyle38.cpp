@@ -476,39 +476,46 @@ void picturepart(form38& g) {
         if (qr) qrstep(g);
         return;
     }
-    bool drawn = false, held = false; // held: a symbol, or "NO BAR CODE" in its place
-    if (!cfg.parmline377 && !hidebarcodes) {
-        ruledrecord r = ruledbvbsrecord(g.f, ruledshorttag(g.fld(32), true), false);
+    // The symbol is drawn after the picture, whose values keep clear of its place.
+    const bool coded = !cfg.parmline377 && !hidebarcodes;
+    ruledrecord r;
+    symbolplace place;
+    bool held = false; // a symbol, or "NO BAR CODE" in its place
+    if (coded) {
+        r = ruledbvbsrecord(g.f, ruledshorttag(g.fld(32), true), false);
         // Upright in the picture cell in the default variation: turned, the symbol is as tall
         // as the cell and would touch its rules.
-        double x = g.Xt / 10 + (g.v == 388 ? 3.3 : 3.5) - cfg.tagheight;
-        double y = g.Yt / 10 + (g.v == 388 ? 1.16 : 1.17) - cfg.tagwidth;
-        int rotation = g.v == 388 ? 90 : 0;
+        place.x = g.Xt / 10 + (g.v == 388 ? 3.3 : 3.5) - cfg.tagheight;
+        place.y = g.Yt / 10 + (g.v == 388 ? 1.16 : 1.17) - cfg.tagwidth;
+        place.rotation = g.v == 388 ? 90 : 0;
         if (g.v == 387) {
-            x = g.Xt / 10 + 0.5 - cfg.tagheight;
-            y = g.Yt / 10 + 3.46 - cfg.tagwidth;
-            rotation = 90;
+            place.x = g.Xt / 10 + 0.5 - cfg.tagheight;
+            place.y = g.Yt / 10 + 3.46 - cfg.tagwidth;
+            place.rotation = 90;
         }
-        held = r.text.empty() && nobarcodeshown(r.why);
-        drawn = drawtagrecord(r.text, r.why, x, y, rotation);
-        held = held || drawn;
-        if (drawn && g.v383 && sametext(g.fld(69), "welbrobender2")) {
-            const printcolour c = g.v == 3851 ? 0 : printcolourvalue("ORANGE");
-            const double x1 = (g.Xt / 10 + 3.3 - cfg.tagheight) * 1440, y1 = (g.Yt / 10 + 1.2) * 1440;
-            ruledband(c, x1, y1, x1 + 0.1 * 1440, y1 + 1.15 * 1440);
-        }
+        held = !r.text.empty() || nobarcodeshown(r.why);
     }
     if (qr) qrstep(g);
-    // Reduced beside "NO BAR CODE" as beside a symbol: the full picture reaches into its place.
-    if (!held) {
-        drawbendshapedefault(g.bend, static_cast<std::int32_t>(std::nearbyint(g.Xt * 144 + 1872)),
-                             static_cast<std::int32_t>(std::nearbyint(g.Yt * 144 + 1620)));
-    } else {
-        tagbendset copy = g.bend;
-        const auto x = static_cast<std::int32_t>(std::nearbyint((g.Xt / 10 + 1.1) * 1440));
-        const std::int32_t y = tagpicoffset(static_cast<std::int32_t>(std::nearbyint((g.Yt / 10 + 1.5) * 1440)));
-        drawbendshape(copy, x, y, tagpicscale(), false, true, "");
-        settagfont();
+    {
+        const tagsymbolkeepclear keep(coded ? r.text : std::string(), place);
+        // Reduced beside "NO BAR CODE" as beside a symbol: the full picture reaches into its place.
+        if (!held) {
+            drawbendshapedefault(g.bend, static_cast<std::int32_t>(std::nearbyint(g.Xt * 144 + 1872)),
+                                 static_cast<std::int32_t>(std::nearbyint(g.Yt * 144 + 1620)));
+        } else {
+            tagbendset copy = g.bend;
+            const auto x = static_cast<std::int32_t>(std::nearbyint((g.Xt / 10 + 1.1) * 1440));
+            const std::int32_t y = tagpicoffset(static_cast<std::int32_t>(std::nearbyint((g.Yt / 10 + 1.5) * 1440)));
+            drawbendshape(copy, x, y, tagpicscale(), false, true, "");
+            settagfont();
+        }
+    }
+    if (!coded) return;
+    const bool drawn = drawtagrecord(r.text, r.why, place);
+    if (drawn && g.v383 && sametext(g.fld(69), "welbrobender2")) {
+        const printcolour c = g.v == 3851 ? 0 : printcolourvalue("ORANGE");
+        const double x1 = (g.Xt / 10 + 3.3 - cfg.tagheight) * 1440, y1 = (g.Yt / 10 + 1.2) * 1440;
+        ruledband(c, x1, y1, x1 + 0.1 * 1440, y1 + 1.15 * 1440);
     }
 }
 

@@ -142,18 +142,20 @@ void printtagstyle40(tagfieldarray& f, tagbendset& bend, bool) {
     };
     for (const caption& c : captions) at(c.text, c.dx, c.dy, 12);
 
-    // Picture block: the symbol at the right of the middle column, then the picture (also for
-    // straight bars and without a symbol), or an item's three lines, each ending half a tenth
-    // inside the picture cell (2.9 inches).
+    // Picture block: the picture (also for straight bars and without a symbol), its values
+    // clear of the place of the symbol at the right of the middle column, then the symbol; or
+    // an item's three lines, each ending half a tenth inside the picture cell (2.9 inches).
     if (item) {
         tagitemlines(f, X0 + 2, Y0 + rows(7), 0, 26.5);
         return;
     }
+    std::optional<tagbarcodeafterpicture> block;
     if (!cfg.parmline377 && !hidebarcodes)
-        tagbarcodeblock(f, cardbarcodeoptions(X0 / 10 + 4.51 - cfg.tagheight, Y0 / 10 + 0.6 - cfg.tagwidth));
+        block.emplace(f, cardbarcodeoptions(X0 / 10 + 4.51 - cfg.tagheight, Y0 / 10 + 0.6 - cfg.tagwidth));
     const tagbendset kept = bend;
     tagpictureblock(f, bend, X0 + 2, Y0 + 7, X0 + 2, Y0 + rows(7));
     bend = kept;
+    if (block) block->draw();
 }
 
 } // namespace tlv

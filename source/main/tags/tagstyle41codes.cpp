@@ -38,7 +38,9 @@ void drawtagstyle41codes(tagfieldarray& f, tagbendset& bend, double cx, double c
     const tagbarcodeoptions bc = cardbarcodeoptions(cx / 10 + (v4105 ? 4.2 : 4.01) - cfg.tagheight,
                                                     cy / 10 + (v4105 ? 0.9 : 0.55) - cfg.tagwidth);
     bool held = false; // a symbol, or "NO BAR CODE" in its place
-    if (coded) cardstep([&] { held = tagbarcodeheld(f, bc); });
+    // Built first, so that the picture's values keep clear of the symbol's place.
+    std::optional<tagbarcodeafterpicture> block;
+    if (coded) cardstep([&] { held = block.emplace(f, bc).held(); });
 
     cardstep([&] {
         // Beside the symbol (or "NO BAR CODE" in its place) the picture is the reduced one; alone
@@ -69,7 +71,10 @@ void drawtagstyle41codes(tagfieldarray& f, tagbendset& bend, double cx, double c
         }
     });
 
-    if (coded) cardstep([&] { tagbarcodeblock(f, bc); });
+    if (coded) cardstep([&] {
+        if (block) block->draw();
+        else tagbarcodeblock(f, bc);
+    });
 
     // The QR code from the top of the page down, and a tenth of the corner across; the row unit
     // at single precision.

@@ -33,14 +33,16 @@ std::string label(int row, bool pounds, bool hardmetric) {
 
 } // namespace weightreportrows
 
-std::string jobweightreporttext(const weighttotals& table, std::string_view title, bool pounds, bool hardmetric) {
+std::string jobweightreporttext(const weighttotals& table, std::string_view title, bool pounds, bool hardmetric,
+                                const std::vector<std::string>& notes) {
     weighttotals64 wide;
     for (int r = 1; r <= 20; ++r)
         for (int c = 1; c <= 4; ++c) wide(r, c) = table(r, c);
-    return jobweightreporttext(wide, title, pounds, hardmetric);
+    return jobweightreporttext(wide, title, pounds, hardmetric, notes);
 }
 
-std::string jobweightreporttext(const weighttotals64& table, std::string_view title, bool pounds, bool hardmetric) {
+std::string jobweightreporttext(const weighttotals64& table, std::string_view title, bool pounds, bool hardmetric,
+                                const std::vector<std::string>& notes) {
     const double factor = pounds ? 1.0 : 0.4536;
     const std::string rule(weightreportrows::width, '_');
     textreport out;
@@ -74,23 +76,28 @@ std::string jobweightreporttext(const weighttotals64& table, std::string_view ti
         out.line(line);
         out.line(rule);
     }
+    if (!notes.empty()) out.blank();
+    for (const std::string& note : notes) out.wrapped(note, weightreportrows::width);
     return out.bytes();
 }
 
-bool jobweightreport(const weighttotals& table, std::string_view title, bool pounds, bool hardmetric) {
+bool jobweightreport(const weighttotals& table, std::string_view title, bool pounds, bool hardmetric,
+                     const std::vector<std::string>& notes) {
     textreport out;
-    out.text(jobweightreporttext(table, title, pounds, hardmetric));
+    out.text(jobweightreporttext(table, title, pounds, hardmetric, notes));
     return writetempreport(out);
 }
 
-bool jobweightreport(const weighttotals64& table, std::string_view title, bool pounds, bool hardmetric) {
+bool jobweightreport(const weighttotals64& table, std::string_view title, bool pounds, bool hardmetric,
+                     const std::vector<std::string>& notes) {
     textreport out;
-    out.text(jobweightreporttext(table, title, pounds, hardmetric));
+    out.text(jobweightreporttext(table, title, pounds, hardmetric, notes));
     return writetempreport(out);
 }
 
-bool jobweightreportbymode(const weighttotals& table, std::string_view title, bool hardmetric) {
-    return jobweightreport(table, title, !cfg.sitecode101 && !cfg.sitecode102, hardmetric);
+bool jobweightreportbymode(const weighttotals& table, std::string_view title, bool hardmetric,
+                           const std::vector<std::string>& notes) {
+    return jobweightreport(table, title, !cfg.sitecode101 && !cfg.sitecode102, hardmetric, notes);
 }
 
 } // namespace tlv

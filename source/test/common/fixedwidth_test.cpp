@@ -33,5 +33,25 @@ TEST(fixedwidth, ReportLinesAndPageBreaks) {
     EXPECT_EQ(rightaligned("123456", 4), "3456");
 }
 
+TEST(fixedwidth, WrappedTextBreaksAtBlanksWithinTheWidth) {
+    const struct {
+        const char* text;
+        std::size_t width;
+        const char* bytes;
+    } cases[] = {
+        {"Release 24-2101-2: no weights by size", 20, "Release 24-2101-2:\r\nno weights by size\r\n"},
+        {"exactly ten", 11, "exactly ten\r\n"},
+        {"  lead and   inner  ", 8, "lead and\r\ninner\r\n"},
+        {"ABCDEFGHIJKL ok", 5, "ABCDE\r\nFGHIJ\r\nKL ok\r\n"},
+        {"", 10, ""},
+        {"   ", 10, ""},
+    };
+    for (const auto& c : cases) {
+        textreport out;
+        out.wrapped(c.text, c.width);
+        EXPECT_EQ(out.bytes(), c.bytes) << c.text;
+    }
+}
+
 } // namespace
 } // namespace tlv::test

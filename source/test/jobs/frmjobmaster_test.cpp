@@ -789,6 +789,46 @@ TEST_F(frmjobmaster_test, GoingOnWithAMissingSizeModeWarnsOnce) {
     setmode(0);
 }
 
+// A job another workstation took by NEXT and is still typing is stored with its number alone:
+// leaving this screen warns of the jobs missing their modes that are this screen's to mend (a
+// job saved without them, a job taken by NEXT here), never of the other workstation's.
+TEST_F(frmjobmaster_test, TheMissingSizeWarningLeavesOutAJobAnotherWorkstationIsStillTyping) {
+    std::vector<jobline> jobs = readjobs();
+    jobline typedthere{};
+    typedthere.Jobnumber = "1061";
+    jobs.push_back(typedthere);
+    jobline halftyped = job("1062", "HALF TYPED");
+    halftyped.szish = "";
+    jobs.push_back(halftyped);
+    fputahjoblst(jobs);
+
+    scripted_dialogs dialogs;
+    dialogs.expect_message("at Line(s)\r\nLine 62\r\n\r\n", vbOK, std::string("WARNING: 1 Job(s) Missing SZ and/or LN code"));
+    open().close();
+    QApplication::processEvents();
+    EXPECT_EQ(loadedjobmaster(), nullptr);
+    EXPECT_EQ(dialogs.remaining(), 0u);
+
+    // NEXT here: the job taken is this screen's, and so is the warning when it is left bare.
+    frmJobmaster& f = open();
+    key(Qt::Key_End, Qt::ControlModifier);
+    key(Qt::Key_Down);
+    type("NEXT");
+    key(Qt::Key_Tab);
+    ASSERT_EQ(trimvalue(f.jobarray[63].Jobnumber), "1063");
+    dialogs.expect_message("at Line(s)\r\nLine 62\r\nLine 63\r\n\r\n", vbOK,
+                           std::string("WARNING: 2 Job(s) Missing SZ and/or LN code"));
+    f.close();
+    QApplication::processEvents();
+    EXPECT_EQ(loadedjobmaster(), nullptr);
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(dialogs.messages().size(), 2u);
+    jobs = readjobs();
+    ASSERT_GE(jobs.size(), 64u);
+    EXPECT_EQ(trimvalue(jobs[61].Jobnumber), "1061") << "the other workstation's job stays as it stored it";
+    EXPECT_EQ(trimvalue(jobs[63].Jobnumber), "1063");
+}
+
 // When the system ends the program the jobs screen asks nothing: a job without its size mode
 // is saved as it is, and the releases screen it was to go on to does not come.
 TEST_F(frmjobmaster_test, AtTheSystemsEndTheListIsSavedUnaskedAndNoScreenFollows) {

@@ -16,9 +16,11 @@
 #include "records/barline.h"
 #include "store/archivecopy.h"
 #include "store/barlistfile.h"
+#include "store/counterlock.h"
 #include "store/deletefiles.h"
 #include "store/filelocks.h"
 #include "store/jobmasfile.h"
+#include "store/jobmasmerge.h"
 #include "store/parmslines.h"
 #include "store/releasefile.h"
 #include "store/sqltwin.h"
@@ -635,6 +637,52 @@ TEST_F(jobfiles_test, ImportingAFolderMergesNewJobsAndReleases) {
     EXPECT_FALSE(exists("E:\\IMPORT\\3300-1.DAT")) << "emptied";
     EXPECT_TRUE(exists("E:\\IMPORT\\NOTES.TXT")) << "only the listed files go";
     EXPECT_EQ(removable.read_file("E:\\IMPORT\\NOTES.TXT"), "not a bar list");
+}
+
+// An imported list of a new job merged while another workstation, a process of its own,
+// stores a job by NEXT under the job master's short lock: the merge waits for it, and the
+// job list holds both jobs.
+TEST_F(jobfiles_test, AnImportedJobAndAJobStoredElsewhereMeanwhileAreBothKept) {
+    curjobline = jobrec("3300", "IMPORTED 3300");
+    currelline = relline{};
+    currelline.Releasenumber = "3300-1";
+    currelline.Materialusage = "FOOTINGS";
+    const std::string list = barlistfilepath("3300-1");
+    fputahbarlstwithheader(list, {barline{}, test::bar("#4", 2, "", "A120")});
+    int holding[2];
+    ASSERT_EQ(pipe(holding), 0);
+    const pid_t other = fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        close(holding[0]);
+        int code = 1;
+        {
+            const counter_lock lock(jobmasshortlockpath());
+            std::vector<jobline> jobs(2);
+            if (lock.held() && fgetahjoblst(jobs)) {
+                if (write(holding[1], "1", 1) == 1) {
+                    usleep(400 * 1000);
+                    jobs.push_back(jobrec("3399", "NEXT ELSEWHERE"));
+                    code = fputahjoblst(jobs) ? 0 : 2;
+                }
+            }
+        }
+        _exit(code);
+    }
+    close(holding[1]);
+    char c = 0;
+    ASSERT_EQ(read(holding[0], &c, 1), 1) << "the other workstation holds the lock";
+    close(holding[0]);
+    std::string name = "3300-1";
+    bool jobadded = false, reladded = false;
+    const store_result merged = mergeincomingrelline(name, true, jobadded, reladded, list, false, "");
+    int status = 0;
+    waitpid(other, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(merged) << merged.error;
+    EXPECT_TRUE(jobadded);
+    EXPECT_EQ(jobnumbers(readjobs()), (names{"1200", "1201", "98-05", "3399", "3300"}));
 }
 
 // The estimating job file rebuilt from the bar lists of an import folder, on a full or

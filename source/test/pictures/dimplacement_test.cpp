@@ -8,12 +8,14 @@
 #include "core/state.h"
 #include "core/tagformatflags.h"
 #include "pictures/picture_fixture.h"
+#include "platform/barcode.h"
 #include "records/shaperec.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -233,6 +235,97 @@ TEST_F(placement_test, without_its_own_picture_the_type_and_optionally_the_list)
         EXPECT_EQ(t[static_cast<std::size_t>(n - 1)].text, lines[n - 1]);
         EXPECT_DOUBLE_EQ(t[static_cast<std::size_t>(n - 1)].x, X - 144 + 1584);
         EXPECT_NEAR(t[static_cast<std::size_t>(n - 1)].y, Y + (n + 1) * 240.0 - 36 - 172.8, 1e-9);
+    }
+}
+
+// On a smaller picture the list is as much smaller, in the values' font, and stays on the
+// picture: at half scale its lines stand inside the picture's box, not out past it into the
+// tag's texts and symbol beside the picture.
+TEST_F(placement_test, the_list_of_a_smaller_picture_stays_on_it) {
+    cfg.parmline559 = true;
+    bendfieldset f = fields_of("Q5", {{1, "   1000"}, {2, "   2000"}, {3, "   3000"}, {4, "   4000"}, {5, "   5000"},
+                                      {6, "   6000"}, {7, "   7000"}, {8, "   8000"}});
+    place(f, 0.5, false);
+    int lines = 0;
+    for (const print_item& it : VSPrinter().pages().back().items) {
+        if (it.kind != item_kind::text || it.text.find('=') == std::string::npos) continue;
+        ++lines;
+        SCOPED_TRACE(it.text);
+        EXPECT_EQ(it.fontsize, 6);
+        const std::optional<print_box> b = print_item_box(it);
+        ASSERT_TRUE(b);
+        EXPECT_GE(b->x1, X - 0.5 * 288);
+        EXPECT_LE(b->x2, X + 0.5 * 162 * 24);
+        EXPECT_GE(b->y1, Y);
+        EXPECT_LE(b->y2, Y + 0.5 * 11 * 160 + 20);
+    }
+    EXPECT_EQ(lines, 8);
+    // Nor does the type label run through a line of the list.
+    const std::vector<print_item>& items = VSPrinter().pages().back().items;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        for (std::size_t j = i + 1; j < items.size(); ++j) {
+            const std::optional<print_box> a = print_item_box(items[i]), b = print_item_box(items[j]);
+            if (!a || !b || items[i].kind != item_kind::text || items[j].kind != item_kind::text) continue;
+            const bool label = items[i].text.rfind("TYPE", 0) == 0 || items[j].text.rfind("TYPE", 0) == 0;
+            if (label) {
+                EXPECT_FALSE(a->x1 < b->x2 && b->x1 < a->x2 && a->y1 < b->y2 && b->y1 < a->y2)
+                    << items[i].text << " over " << items[j].text;
+            }
+        }
+}
+
+// A value keeps 0.04 inch (58 twips) between its line and a symbol on the page, or the place
+// kept for the symbol the tag draws after its picture; with no clear place at its size it is
+// set smaller; with none at any size it keeps its own (and the symbol moves instead).
+TEST_F(placement_test, values_keep_clear_of_a_symbol_and_of_the_place_kept_for_one) {
+    settagfont();
+    const double w = VSPrinter().textwidth("1-6"), h = VSPrinter().textheight();
+    VSPrinter().set_fontsize(12 * 0.85);
+    const double wsmall = VSPrinter().textwidth("1-6"), hsmall = VSPrinter().textheight();
+    const double ax = X + 288, ay = Y + 160; // A's place on type 80
+    // The hole a smaller A fits in at its place, and the kept boxes round it.
+    const double hx1 = ax - 1 - 58, hy1 = ay - 1 - 58, hx2 = ax + wsmall + 1 + 58, hy2 = ay + hsmall + 1 + 58;
+    ASSERT_GT(w, wsmall + 2);
+    enum class what { kept, symbol, hole, everywhere };
+    for (const what c : {what::kept, what::symbol, what::hole, what::everywhere}) {
+        SCOPED_TRACE(static_cast<int>(c));
+        VSPrinter().startdoc();
+        std::vector<std::unique_ptr<picturekeepclear>> kept;
+        std::vector<print_box> away; // what A keeps clear of
+        if (c == what::kept) {
+            kept.push_back(std::make_unique<picturekeepclear>(ax, ay, ax + w, ay + h));
+            away.push_back({ax, ay, ax + w, ay + h});
+        } else if (c == what::symbol) {
+            const std::optional<symbolgrid> grid = encodepdf417("BF2D@Hj@Gl400@w0@C70@\r\n", 3, 2);
+            ASSERT_TRUE(grid);
+            drawsymbol(VSPrinter(), *grid, ax, ay, 14.4);
+            away.push_back(*print_item_box(VSPrinter().pages().back().items.front()));
+        } else if (c == what::hole) {
+            for (const print_box& b : {print_box{-1e5, -1e5, hx1, 1e5}, print_box{hx2, -1e5, 1e5, 1e5},
+                                       print_box{hx1, -1e5, hx2, hy1}, print_box{hx1, hy2, hx2, 1e5}}) {
+                kept.push_back(std::make_unique<picturekeepclear>(b.x1, b.y1, b.x2, b.y2));
+                away.push_back(b);
+            }
+        } else {
+            kept.push_back(std::make_unique<picturekeepclear>(-1e5, -1e5, 1e5, 1e5));
+        }
+        bendfieldset f = fields_of("80", {{1, "   1060"}});
+        place(f);
+        const std::vector<print_item>& items = VSPrinter().pages().back().items;
+        const auto a = std::find_if(items.begin(), items.end(), [](const print_item& it) { return it.text == "1-6"; });
+        ASSERT_NE(a, items.end());
+        const print_box b = *print_item_box(*a);
+        for (const print_box& o : away) {
+            const double dx = std::max({0.0, o.x1 - b.x2, b.x1 - o.x2}), dy = std::max({0.0, o.y1 - b.y2, b.y1 - o.y2});
+            EXPECT_GE(std::hypot(dx, dy), 58 - 1e-6) << "A at " << a->x1 << ", " << a->y1;
+        }
+        EXPECT_EQ(a->fontsize < 12, c == what::hole) << a->fontsize;
+        if (c == what::hole || c == what::everywhere) {
+            EXPECT_DOUBLE_EQ(a->x1, ax);
+            EXPECT_DOUBLE_EQ(a->y1, ay);
+        } else {
+            EXPECT_FALSE(a->x1 == ax && a->y1 == ay) << "A moved";
+        }
     }
 }
 

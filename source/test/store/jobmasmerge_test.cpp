@@ -122,5 +122,40 @@ TEST(jobmasmerge, TheSaveStampsAreNoPartOfAJob) {
     EXPECT_TRUE(m.clashes.empty());
 }
 
+// A job another workstation changed in fields the screen did not touch (a shipper took its
+// next load number, a saved bar list brought its totals) while the screen changed another:
+// nothing clashes, and the save keeps both; a load number never goes back, not even where
+// both sides changed the job's name and the screen's name is saved.
+TEST(jobmasmerge, AJobBothChangedKeepsTheFieldsEachSideChanged) {
+    const std::vector<jobline> read = joblistof("8300:PIER 8301:DECK");
+    std::vector<jobline> mine = read;
+    mine[1].location1 = "NORTH QUAY";
+    std::vector<jobline> stored = read;
+    stored[1].highestloadnumber = 1;
+    stored[1].jobtotals(20, 3) = 842;
+    for (const bool minewins : {false, true}) {
+        SCOPED_TRACE(minewins);
+        const joblist_merge m = mergejoblists(read, mine, stored, minewins);
+        EXPECT_TRUE(m.clashes.empty());
+        ASSERT_EQ(m.list.size(), 3u);
+        EXPECT_EQ(trimvalue(m.list[1].location1), "NORTH QUAY");
+        EXPECT_EQ(m.list[1].highestloadnumber, 1);
+        EXPECT_EQ(m.list[1].jobtotals(20, 3), 842);
+        EXPECT_EQ(trimvalue(m.list[1].Jobname), "PIER");
+    }
+
+    mine[1].Jobname = "PIER MINE";
+    stored[1].Jobname = "PIER THEIRS";
+    joblist_merge m = mergejoblists(read, mine, stored, false);
+    EXPECT_EQ(joinednumbers(m.clashes), "8300");
+    EXPECT_TRUE(samejobrecord(m.list[1], stored[1])) << "not the screen's: the stored job as it is";
+    m = mergejoblists(read, mine, stored, true);
+    EXPECT_EQ(joinednumbers(m.clashes), "8300");
+    EXPECT_EQ(trimvalue(m.list[1].Jobname), "PIER MINE");
+    EXPECT_EQ(trimvalue(m.list[1].location1), "NORTH QUAY");
+    EXPECT_EQ(m.list[1].highestloadnumber, 1) << "the load number taken there stays";
+    EXPECT_EQ(m.list[1].jobtotals(20, 3), 842);
+}
+
 } // namespace
 } // namespace tlv

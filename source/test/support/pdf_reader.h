@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,5 +29,21 @@ pdf_contents read_pdf(const std::filesystem::path& file);
 // Page `page` (0-based) at `dpi`, white background; smoothed as a viewer shows it, or not, as a
 // printer's raster of it is made.
 QImage render_pdf_page(const std::filesystem::path& file, int page, double dpi, bool smooth = true);
+
+// A PDF read once, for rendering parts of its pages: each area as render_pdf_page draws it,
+// only the part asked for.
+class pdf_areas {
+  public:
+    explicit pdf_areas(const std::filesystem::path& file, bool smooth = true);
+    ~pdf_areas();
+    bool ok() const;
+    // The area (twips from page `page`'s top-left corner, 0-based page) at `dpi`; outside the
+    // paper is white. A null image when the page cannot be read.
+    QImage render(int page, double dpi, double x, double y, double width, double height) const;
+
+  private:
+    struct impl;
+    std::unique_ptr<impl> impl_;
+};
 
 } // namespace tlv

@@ -4,6 +4,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 #ifdef TALVERN_HAVE_ZXING
 #include <ZXing/ReadBarcode.h>
 #endif
@@ -93,6 +96,30 @@ std::vector<std::string> decode_page_symbols(const printdoc& doc, int page, symb
     return out;
 }
 
+namespace {
+
+// Of the symbols found in a piece of the page cut round an item (`own` the item's box in the
+// piece's pixels), the one centred in the item's box.
+std::string symbolcentredin(const QImage& piece, const QRect& own, symbol_format format) {
+    std::string found = notread;
+#ifdef TALVERN_HAVE_ZXING
+    const QImage grey = piece.convertToFormat(QImage::Format_Grayscale8);
+    for (const ZXing::Result& r : ZXing::ReadBarcodes(viewof(grey), hintsfor(format))) {
+        if (!r.isValid()) continue;
+        const ZXing::Position& at = r.position();
+        const QPoint centre((at.topLeft().x + at.bottomRight().x) / 2, (at.topLeft().y + at.bottomRight().y) / 2);
+        if (own.contains(centre)) found = std::string(r.bytes().begin(), r.bytes().end());
+    }
+#else
+    (void)piece;
+    (void)own;
+    (void)format;
+#endif
+    return found;
+}
+
+} // namespace
+
 std::vector<std::string> decode_printed_symbols(const print_page& drawn, int page, symbol_format format,
                                                 const std::filesystem::path& pdf, double dpi) {
     std::vector<std::string> out;
@@ -106,20 +133,43 @@ std::vector<std::string> decode_printed_symbols(const print_page& drawn, int pag
         QPainter painter(&piece);
         painter.drawImage(QPoint(0, 0), whole, box);
         painter.end();
-        piece = piece.convertToFormat(QImage::Format_Grayscale8);
-        std::string found = notread;
-#ifdef TALVERN_HAVE_ZXING
-        const QRect own = pixelbox(it, 0, dpi).translated(-box.topLeft());
-        for (const ZXing::Result& r : ZXing::ReadBarcodes(viewof(piece), hintsfor(format))) {
-            if (!r.isValid()) continue;
-            const ZXing::Position& at = r.position();
-            const QPoint centre((at.topLeft().x + at.bottomRight().x) / 2, (at.topLeft().y + at.bottomRight().y) / 2);
-            if (own.contains(centre)) found = std::string(r.bytes().begin(), r.bytes().end());
+        out.push_back(symbolcentredin(piece, pixelbox(it, 0, dpi).translated(-box.topLeft()), format));
+    }
+    return out;
+}
+
+std::vector<std::vector<std::string>> decode_printed_symbols(const std::vector<print_page>& drawn, symbol_format format,
+                                                             const std::filesystem::path& pdf, double dpi, bool smooth) {
+    std::vector<std::vector<std::string>> out(drawn.size());
+    const pdf_areas areas(pdf, smooth);
+    constexpr double margin = 480; // the page round a symbol as it stands, a third of an inch each side
+    for (std::size_t p = 0; p < drawn.size(); ++p) {
+        // The part of the page that holds every symbol and the page round it, rendered once.
+        double x1 = 1e18, y1 = 1e18, x2 = -1e18, y2 = -1e18;
+        for (const print_item& it : drawn[p].items) {
+            if (it.kind != item_kind::bars) continue;
+            x1 = std::min({x1, it.x1 - margin, it.x2 - margin});
+            y1 = std::min({y1, it.y1 - margin, it.y2 - margin});
+            x2 = std::max({x2, it.x1 + margin, it.x2 + margin});
+            y2 = std::max({y2, it.y1 + margin, it.y2 + margin});
         }
-#else
-        (void)format;
-#endif
-        out.push_back(found);
+        if (x2 < x1) continue;
+        const QImage part = areas.render(static_cast<int>(p), dpi, x1, y1, x2 - x1, y2 - y1);
+        const QPoint origin(static_cast<int>(std::floor(x1 / 1440 * dpi)), static_cast<int>(std::floor(y1 / 1440 * dpi)));
+        for (const print_item& it : drawn[p].items) {
+            if (it.kind != item_kind::bars) continue;
+            if (part.isNull()) {
+                out[p].push_back(notread);
+                continue;
+            }
+            const QRect box = pixelbox(it, margin, dpi).translated(-origin);
+            QImage piece(box.size(), QImage::Format_RGB32);
+            piece.fill(Qt::white);
+            QPainter painter(&piece);
+            painter.drawImage(QPoint(0, 0), part, box);
+            painter.end();
+            out[p].push_back(symbolcentredin(piece, pixelbox(it, 0, dpi).translated(-(origin + box.topLeft())), format));
+        }
     }
     return out;
 }

@@ -35,6 +35,14 @@ std::vector<std::string> decode_page_symbols(const printdoc& doc, int page, symb
 std::vector<std::string> decode_printed_symbols(const print_page& drawn, int page, symbol_format format,
                                                 const std::filesystem::path& pdf, double dpi = 300);
 
+// As decode_printed_symbols, for the pages of one PDF read once (`drawn[i]` is its page i), and
+// only the part of each page around its items rendered: each page's items' symbols, in drawing
+// order. Smoothed as a viewer shows the page, or not (`smooth` false), as a printer's raster of
+// it is made.
+std::vector<std::vector<std::string>> decode_printed_symbols(const std::vector<print_page>& drawn, symbol_format format,
+                                                             const std::filesystem::path& pdf, double dpi = 300,
+                                                             bool smooth = true);
+
 // Every PDF417 and QR symbol found on page `page` (0-based) of the PDF rendered at `dpi`, read
 // from the whole page as printed: nothing cut out, nothing painted over. Each symbol's bytes, in
 // the order the reader finds them.

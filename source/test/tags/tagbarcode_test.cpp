@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -252,6 +253,58 @@ TEST(TagBarcodeSymbols, AWithheldRecordSaysSoInsideItsSymbolsBox) {
         EXPECT_EQ(note[0].angle, c.angle);
         EXPECT_EQ(note[0].fontsize < c.points, c.smaller) << note[0].fontsize;
         EXPECT_TRUE(item_box(note[0])->inside(*item_box(symbol[0])));
+    }
+}
+
+// A symbol that stands clear nowhere in its tag's area stands at its corner only where no
+// text's letters reach into it further than 0.04 inch: over a rule, or a sliver of a letter at
+// its edge, it still prints and reads; over a text (a picture's value) it would be read by no
+// scanner, and "NO BAR CODE" stands there, counted as a record too large for its place.
+TEST(TagBarcodeSymbols, ClearNowhereItStandsAtItsCornerOnlyOverNoText) {
+    fake_printers printers;
+    const std::string record = "BF2D@Hj@Gl400@w0@C70@\r\n";
+    const auto grid = encodepdf417(record, 3, 2);
+    ASSERT_TRUE(grid);
+    const double w = grid->width * 14.4, h = grid->rows * 3 * 14.4; // twips, at (1, 1) inch
+    const struct {
+        const char* what;
+        double texty; // the text's top, twips (no text when 0)
+        bool rule;    // a rule across the symbol's middle
+        bool drawn;
+    } cases[] = {{"a rule under it", 0, true, true},
+                 {"a text in its middle", 1440 + h / 2 - 100, false, false},
+                 // Arial of 10 points stands 181 twips above its line's foot: 30 twips into it.
+                 {"the foot of a text's letters at its top edge", 1440 + 30 - 181, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        barcodewithheld = {};
+        printdoc doc;
+        doc.startdoc();
+        doc.set_fontname("Arial");
+        doc.set_fontsize(10);
+        if (c.rule) doc.drawline(1000, 1440 + h / 2, 1440 + w + 400, 1440 + h / 2);
+        if (c.texty > 0) {
+            doc.set_currentx(1440 + 20);
+            doc.set_currenty(c.texty);
+            doc.text("1-0");
+        }
+        // Its tag's area just holds it where it stands.
+        symbolplace place;
+        place.x = place.y = 1;
+        place.left = place.top = 1 - 0.01;
+        place.right = 1 + w / 1440 + 0.01;
+        place.bottom = 1 + h / 1440 + 0.01;
+        std::string text = record;
+        nobarcode why = nobarcode::none;
+        EXPECT_EQ(drawpdf417barcode(doc, text, place, &why), c.drawn);
+        const std::vector<print_item>& items = doc.pages().front().items;
+        const bool symbol = std::any_of(items.begin(), items.end(), [](const print_item& it) { return it.kind == item_kind::bars; });
+        const bool note = std::any_of(items.begin(), items.end(), [](const print_item& it) { return it.text == "NO BAR CODE"; });
+        EXPECT_EQ(symbol, c.drawn);
+        EXPECT_EQ(note, !c.drawn);
+        EXPECT_EQ(why, c.drawn ? nobarcode::none : nobarcode::room);
+        EXPECT_EQ(barcodewithheld.count, c.drawn ? 0 : 1);
+        barcodewithheld = {};
     }
 }
 

@@ -3,12 +3,15 @@
 // the last six digits beside the whole weight, so the run refuses the line, naming it, and
 // prints the others; and a metric job of rectangular spirals with every letter given, each
 // tagged or named.
+#include "bending/linelength.h"
 #include "tags/tagsymbolfit_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <cstring>
 
 namespace tlv::test {
 namespace {
@@ -75,8 +78,10 @@ TEST_F(tagfigurerefusal, ASpiralLongerThanItsTagShowsIsRefusedNamingItAndTheOthe
 class answeringdialogs : public dialogs {
   public:
     std::vector<std::string> messages;
-    int message(std::string_view prompt, int, std::string_view) override {
+    std::vector<std::string> titles;
+    int message(std::string_view prompt, int, std::string_view title) override {
         messages.emplace_back(prompt);
+        titles.emplace_back(title);
         return prompt.find("re-print") != std::string_view::npos ? vbNo : vbOK;
     }
     std::string input(std::string_view prompt, std::string_view, std::string_view initial, bool*) override {
@@ -89,8 +94,9 @@ class answeringdialogs : public dialogs {
 
 // Rectangular spirals of a metric job with every letter given, as a detailer's sets of
 // millimetres: the turns A, B, D, F and J typed as millimetres make spirals kilometres long,
-// which no tag shows, the others of turns that are counts print. No line is lost: each gets
-// its tags or is named with its reason, and the summary counts the ones named.
+// whose bends no deduction table reaches or which no tag shows; the others, of turns that are
+// counts, print. No line is lost: each gets its tags or is named with its reason, and the
+// summary counts the ones named.
 TEST_F(tagfigurerefusal, MetricSpiralsOfEveryLetterAreTaggedOrNamedWithTheirReason) {
     choose(14);
     listheader header;
@@ -115,11 +121,19 @@ TEST_F(tagfigurerefusal, MetricSpiralsOfEveryLetterAreTaggedOrNamedWithTheirReas
                     if (set[static_cast<std::size_t>(k)] > 0) dims.emplace_back(k + 1, set[static_cast<std::size_t>(k)]);
                 lines.push_back(symbolfitbar(6, size, "SPR", ("SPR" + std::to_string(lines.size())).c_str(), dims));
             }
+        // Asked in the job's units, as the tag run asks it.
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            if (lines[i].taglen == 0) {
+                EXPECT_NE(lengthnotworkedout(lines[i]), "") << "line " << i << " says why";
+            }
+        }
     }
+    // A spiral the engine cannot work out keeps no length and says why; one it can but no
+    // tag shows keeps its length for the run to refuse.
+    const auto refused = [&](std::size_t i) { return lines[i].taglen == 0 || lines[i].taglen > 999999; };
     int toolong = 0;
     for (std::size_t i = 1; i < lines.size(); ++i) {
-        ASSERT_GT(lines[i].taglen, 0) << "line " << i << " gets a tag length";
-        if (lines[i].taglen > 999999) ++toolong;
+        if (refused(i)) ++toolong;
     }
     ASSERT_EQ(toolong, 4) << "the sets of lengths typed for turns";
     writebarlistlines("A1", lines, header);
@@ -151,16 +165,27 @@ TEST_F(tagfigurerefusal, MetricSpiralsOfEveryLetterAreTaggedOrNamedWithTheirReas
         const bool tagged = std::any_of(drawn.tags.begin(), drawn.tags.end(), [&](const symbolfitdrawntag& t) {
             return trimvalue(tagfield(t.fields, 5)) == mark;
         });
-        const bool named = std::any_of(answers.messages.begin(), answers.messages.end(), [&](const std::string& m) {
-            return m.find("Line " + std::to_string(i) + " (mark " + mark + ") of ") != std::string::npos &&
-                   m.find("TAG NOT PRINTED") != std::string::npos;
-        });
+        bool named = false;
+        for (std::size_t m = 0; m < answers.messages.size(); ++m) {
+            const std::string& text = answers.messages[m];
+            named = named || (text.find("Line " + std::to_string(i) + " (mark " + mark + ") of ") != std::string::npos &&
+                              text.find("TAG NOT PRINTED") != std::string::npos) ||
+                    (answers.titles[m].starts_with("Line ") &&
+                     trimvalue(answers.titles[m].substr(5)) == std::to_string(i) + " CRITICAL WARNING!" &&
+                     text.find("(mark " + mark + ")") != std::string::npos && text.find("TAG SKIPPED!!") != std::string::npos);
+        }
         EXPECT_NE(tagged, named) << "line " << i << " (" << mark << ", " << lines[i].taglen << " mm): tagged or named, once";
-        EXPECT_EQ(named, lines[i].taglen > 999999) << "line " << i;
+        EXPECT_EQ(named, refused(i)) << "line " << i;
     }
-    EXPECT_TRUE(std::any_of(answers.messages.begin(), answers.messages.end(), [](const std::string& m) {
-        return m.find("ERROR: LINES WITH FIGURES A TAG CANNOT PRINT, TAGS SKIPPED = 4") != std::string::npos;
-    })) << "the summary counts them";
+    // The summary counts them, by the reason each was skipped.
+    int counted = 0;
+    for (const std::string& m : answers.messages)
+        for (const char* kind : {"ERROR: LINES WITH FIGURES A TAG CANNOT PRINT, TAGS SKIPPED =",
+                                 "ERROR: LINES WITHOUT A LENGTH, TAGS SKIPPED ="}) {
+            const std::size_t at = m.find(kind);
+            if (at != std::string::npos) counted += std::atoi(m.c_str() + at + std::strlen(kind));
+        }
+    EXPECT_EQ(counted, 4) << "the summary counts them";
 }
 
 } // namespace

@@ -15,6 +15,8 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 using namespace tlv;
 using namespace tlv::test;
 
@@ -498,12 +500,15 @@ TEST_F(TagStyle38, SymbolsOfAFullSheetDecode) {
                 if (s != "<not read>") out.push_back(s);
             return out;
         };
-        const auto pdf417 = read(symbol_format::pdf417);
+        // In any order: a tag's second symbol is drawn before its picture, the bar's after it.
+        auto pdf417 = read(symbol_format::pdf417);
         std::vector<std::string> expected;
         for (int t = 0; t < 3; ++t) {
             expected.push_back(records[t]);
             if (!r.tracker && !seconds.empty()) expected.push_back(seconds[t]);
         }
+        std::sort(pdf417.begin(), pdf417.end());
+        std::sort(expected.begin(), expected.end());
         EXPECT_EQ(pdf417, expected);
         if (r.tracker) {
             EXPECT_EQ(read(symbol_format::qrcode), seconds);

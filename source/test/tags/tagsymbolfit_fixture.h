@@ -153,6 +153,34 @@ inline const std::vector<symbolstyle>& symbolstyles() {
     return all;
 }
 
+// The run's notes of lines whose tags print NO BAR CODE are answered and kept; every other box
+// goes to the run's script.
+class symbolfitnotingdialogs : public dialogs {
+  public:
+    explicit symbolfitnotingdialogs(dialogs& inner) : inner_(inner) {}
+    std::vector<std::string> notes;
+    int message(std::string_view prompt, int style, std::string_view title) override {
+        if (prompt.find("print \"NO BAR CODE\"") != std::string_view::npos) {
+            notes.emplace_back(prompt);
+            return vbOK;
+        }
+        return inner_.message(prompt, style, title);
+    }
+    std::string input(std::string_view p, std::string_view t, std::string_view i, bool* c) override {
+        return inner_.input(p, t, i, c);
+    }
+    std::string open_file(std::string_view a, std::string_view b, std::string_view c) override {
+        return inner_.open_file(a, b, c);
+    }
+    std::string save_file(std::string_view a, std::string_view b, std::string_view c) override {
+        return inner_.save_file(a, b, c);
+    }
+    std::string pick_folder(std::string_view a, std::string_view b) override { return inner_.pick_folder(a, b); }
+
+  private:
+    dialogs& inner_;
+};
+
 using parmsset = std::vector<std::pair<int, std::string>>;
 
 inline constexpr double symbolclearance = 0.04 * 1440; // twips between a symbol and a text or a rule
@@ -274,6 +302,21 @@ class tagsymbolfit : public tagrun_test_base {
         const std::size_t first = reprintfirsttag ? 1 : 2;
         expectrunprompts(messages, lines.size() - 1 > first);
         runtagpass(run);
+    }
+
+    // Tags of every line of the list as printrun prints them, for release A1 (FOOTINGS) of a job
+    // in the units given whose customer's name fills its field, the operator's characters H7T;
+    // the run's notes of lines whose tags print NO BAR CODE are answered and returned.
+    std::vector<std::string> printrunnoting(const std::vector<barline>& lines, bool metric) {
+        listheader h;
+        h.customer = "BRONNOY STAL & BETONG AS"; // its field's width
+        h.jobname = "NORTH HALL PARKING DECK";
+        if (metric) h.lenim = "M";
+        symbolfitnotingdialogs noting(dialogs);
+        install_dialogs(&noting);
+        printrun(lines, h, {"A1", "FOOTINGS", metric ? "H" : ""}, {}, [](tagrun& r) { r.tagchars = "H7T"; });
+        install_dialogs(&dialogs);
+        return noting.notes;
     }
 
     // The printer, the starting line and tag, the alignment question answered no, the preview.

@@ -59,34 +59,6 @@ class longquietdialogs : public dialogs {
     std::string pick_folder(std::string_view, std::string_view) override { return ++shown, ""; }
 };
 
-// The run's notes of lines whose tags print NO BAR CODE are answered and kept; every other box
-// goes to the run's script.
-class longnotingdialogs : public dialogs {
-  public:
-    explicit longnotingdialogs(dialogs& inner) : inner_(inner) {}
-    std::vector<std::string> notes;
-    int message(std::string_view prompt, int style, std::string_view title) override {
-        if (prompt.find("print \"NO BAR CODE\"") != std::string_view::npos) {
-            notes.emplace_back(prompt);
-            return vbOK;
-        }
-        return inner_.message(prompt, style, title);
-    }
-    std::string input(std::string_view p, std::string_view t, std::string_view i, bool* c) override {
-        return inner_.input(p, t, i, c);
-    }
-    std::string open_file(std::string_view a, std::string_view b, std::string_view c) override {
-        return inner_.open_file(a, b, c);
-    }
-    std::string save_file(std::string_view a, std::string_view b, std::string_view c) override {
-        return inner_.save_file(a, b, c);
-    }
-    std::string pick_folder(std::string_view a, std::string_view b) override { return inner_.pick_folder(a, b); }
-
-  private:
-    dialogs& inner_;
-};
-
 // A line of the type with the set's dimensions (the letters the type uses; millimetres of the
 // quarter inches in a metric job), its lengths as the bar-list screen works them out.
 barline longdimsline(const std::string& type, const longdims& d, bool metric, const char* size, const std::string& mark) {
@@ -186,21 +158,13 @@ TEST_P(tagsymbollongest, EveryBendTypesLongestRecordStandsClearInsideItsTagAndSc
 
         freshrun();
         choose(s.style);
-        listheader h;
-        h.customer = "BRONNOY STAL & BETONG AS"; // its field's width
-        h.jobname = "NORTH HALL PARKING DECK";
-        if (metric) h.lenim = "M";
-        longnotingdialogs noting(dialogs);
-        install_dialogs(&noting);
-        printrun(lines, h, {"A1", "FOOTINGS", metric ? "H" : ""}, {}, [](tagrun& r) { r.tagchars = "H7T"; });
-        install_dialogs(&dialogs);
+        const std::vector<std::string> noroom = printrunnoting(lines, metric);
         EXPECT_EQ(dialogs.remaining(), 0u);
         ASSERT_EQ(drawn.tags.size(), lines.size() - 1) << "a tag for each line";
 
-        // The lines whose tags print NO BAR CODE, as the run names them: a record whose symbol
-        // has no room on this style, or one the records name as none (the record tests say
+        // `noroom`: the lines whose tags print NO BAR CODE, as the run names them: a record whose
+        // symbol has no room on this style, or one the records name as none (the record tests say
         // why).
-        const std::vector<std::string>& noroom = noting.notes;
 
         // Every symbol inside its tag and clear of what the tag prints (the texts of a picture
         // that runs past its tag are the picture's to mend, not the symbol's).
