@@ -796,7 +796,7 @@ private:
     // `w` is still shown and no other window takes the typing (the focus on its way back to it
     // from a box that has gone counts as its).
     bool still_under(const QWidget* w) const {
-        if (!w || !w->isVisible()) return false;
+        if (!w || w == keeper_ || !w->isVisible()) return false;
         const QWidget* now = input_window();
         return !now || now == w || now == keeper_ || !now->isVisible();
     }
