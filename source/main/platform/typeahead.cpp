@@ -188,6 +188,7 @@ public:
         if (!box_.box) {
             box_ = box_seen{};
             box_.box = box->window();
+            box_.over = box->parentWidget() ? box->parentWidget()->window() : QApplication::activeWindow();
             box_.road = road;
             box_.typed_for = typed_for;
             box_.depth = depth_ - 1; // the box's own wait has begun
@@ -204,13 +205,17 @@ public:
         bool judged = false;
         bool typed_for = false;
         int depth = 0;
+        bool read = false;
+        QPointer<QWidget> over;
         if (box_.box && box_.box == box) {
+            over = box_.over;
             keys = std::move(box_.keys);
             judged = !box_.road;
             typed_for = box_.typed_for;
             depth = box_.depth;
             // Answered by a key typed on without a pause from before it could be seen.
             answered_ahead_ = box_.shown && box_.run_at != 0 && box_.run_at >= latest_key_;
+            read = box_.shown && !answered_ahead_;
             box_ = box_seen{};
         } else {
             answered_ahead_ = false;
@@ -225,6 +230,10 @@ public:
         if (judged && !actions_.empty() && actions_.back().depth == depth) {
             // The action that asked it is judged when it ends, with the keys typed ahead of it.
             actions_.back().judged = true;
+            // Answered once read: what is typed from then on is typed where the typist saw the
+            // screen go (the line a search found).
+            actions_.back().read_answer_at = read ? latest_key_ : 0;
+            actions_.back().read_over = over;
             std::vector<typed_key>& waiting = actions_.back().keys;
             waiting.insert(waiting.end(), keys.begin(), keys.end());
             return;
@@ -293,7 +302,7 @@ public:
     void refused_value() {
         if (!qApp) return;
         install();
-        refused_run_at_ = latest_key_ ? latest_key_ : 1;
+        begin_refused_run();
         std::size_t count = 0;
         std::erase_if(held_, [this, &count](const typed_key& k) {
             if (!refused_on(k.timestamp)) return false;
@@ -303,15 +312,21 @@ public:
         say_set_aside(count);
     }
 
+    // The keys typed on after the last key the screen has had, without a pause, are not used
+    // (those held meanwhile among them: they were typed after it, though given only now).
+    void begin_refused_run() { refused_from_ = refused_run_at_ = handled_at_ ? handled_at_ : 1; }
+
     // True when a key typed at `timestamp` comes on the heels of a refused value or of the last
     // key before a step that did not go on (then, unless only `asked`, it is the last of the run).
+    // A key of the same moment as one of the run is of the run (a letter typed with its Shift);
+    // one of the moment the run began from, or before, was typed before it.
     bool refused_on(quint64 timestamp, bool asked = false) {
-        if (refused_run_at_ == 0 || timestamp <= refused_run_at_) return false;
-        if (timestamp - refused_run_at_ > typist_pace_ms) {
-            refused_run_at_ = 0; // a pause: the run has ended
+        if (refused_run_at_ == 0 || timestamp <= refused_from_) return false;
+        if (timestamp > refused_run_at_ && timestamp - refused_run_at_ > typist_pace_ms) {
+            refused_run_at_ = refused_from_ = 0; // a pause: the run has ended
             return false;
         }
-        if (!asked) refused_run_at_ = timestamp;
+        if (!asked) refused_run_at_ = std::max(refused_run_at_, timestamp);
         return true;
     }
 
@@ -339,7 +354,7 @@ public:
     void set_aside_not_for_answer() {
         if (!qApp) return;
         install();
-        if (set_aside_for_deleted() > 0 || answered_ahead_) refused_run_at_ = latest_key_ ? latest_key_ : 1;
+        if (set_aside_for_deleted() > 0 || answered_ahead_) begin_refused_run();
         answered_ahead_ = false;
     }
 
@@ -360,6 +375,9 @@ public:
         const auto it = std::find_if(actions_.begin(), actions_.end(), [id](const action_state& a) { return a.id == id; });
         if (it == actions_.end()) return;
         std::vector<typed_key> keys = merged(std::move(it->keys), std::move(held));
+        // A box of its was read and answered, and the screen the typist saw behind it still
+        // takes the typing (a search that stopped on a line found; not a menu that closed).
+        const quint64 read_at = still_under(it->read_over) ? it->read_answer_at : 0;
         actions_.erase(it);
         const auto untag = [this, id] {
             for (typed_key& k : held_)
@@ -383,12 +401,21 @@ public:
             }
         }
         if (refused) {
+            // Held while it worked: not used, but for the keys typed after the answer to a box
+            // of its that the typist had read (they were typed where the screen went).
+            const auto unused = [id, read_at](const typed_key& k) {
+                return k.action == id && (read_at == 0 || k.timestamp <= read_at);
+            };
+            count += static_cast<std::size_t>(
+                std::count_if(held_.begin(), held_.end(), [&unused](const typed_key& k) { return unused(k) && counted(k); }));
+            std::erase_if(held_, unused);
+            untag();
             // The keys typed on at once after the last one (the answer of its box among them)
             // were typed by a typist who had not seen where the screen stands: not used either.
-            refused_run_at_ = latest_key_ ? latest_key_ : 1;
-            count += static_cast<std::size_t>(
-                std::count_if(held_.begin(), held_.end(), [id](const typed_key& k) { return k.action == id && counted(k); }));
-            std::erase_if(held_, [id](const typed_key& k) { return k.action == id; });
+            // One who read its box and answered it has seen where the screen went: what is typed
+            // next goes on.
+            if (read_at == 0 || stayed) begin_refused_run();
+            answered_ahead_ = false;
         } else {
             untag();
         }
@@ -492,7 +519,10 @@ protected:
                     return true;
                 }
             }
-            if (held_.empty() && (coming_.empty() || ready()) && !busy_window(watched)) return false;
+            if (held_.empty() && (coming_.empty() || ready()) && !busy_window(watched)) {
+                if (const quint64 at = static_cast<QKeyEvent*>(e)->timestamp()) handled_at_ = at;
+                return false;
+            }
             hold(static_cast<QKeyEvent*>(e));
             return true;
         case QEvent::WindowActivate:
@@ -551,6 +581,7 @@ private:
     // The message box on top, and the keys typed ahead of it.
     struct box_seen {
         QPointer<QWidget> box;
+        QPointer<QWidget> over; // the window it was asked over
         bool road = false;    // a road's question: it takes the keys typed ahead of it
         bool typed_for = false; // an input box the user asked: the keys typed ahead of it are not used
         int depth = 0;        // the waits running where it was asked
@@ -567,6 +598,8 @@ private:
         std::vector<typed_key> keys;
         QPointer<QWidget> at; // the window it works in
         bool judged = false;  // it asked a box of the unforeseen kind
+        quint64 read_answer_at = 0; // the time of the answer to its last box, when read first; 0 none
+        QPointer<QWidget> read_over; // the window that box was asked over
     };
 
     // The action waits inside, and not for the user's own typing (typeahead_input_wait).
@@ -760,6 +793,14 @@ private:
         return QApplication::activeWindow();
     }
 
+    // `w` is still shown and no other window takes the typing (the focus on its way back to it
+    // from a box that has gone counts as its).
+    bool still_under(const QWidget* w) const {
+        if (!w || w == keeper_ || !w->isVisible()) return false;
+        const QWidget* now = input_window();
+        return !now || now == w || now == keeper_ || !now->isVisible();
+    }
+
     bool ready() const {
         QWidget* w = input_window();
         if (!w || w == keeper_ || !w->isVisible() || !w->isActiveWindow()) return false;
@@ -854,6 +895,7 @@ private:
                 say_set_aside(counted(k) ? 1 : 0);
             } else {
                 if (k.box != 0) note_given(k.box);
+                if (k.timestamp) handled_at_ = k.timestamp;
                 give(k);
             }
             resolve();
@@ -948,6 +990,7 @@ private:
     std::vector<int> input_waits_; // the depths at which the waits for the user's typing began
     std::vector<refusing> refusing_;
     quint64 refused_run_at_ = 0;      // the last key of the run after a refused value; 0 none
+    quint64 refused_from_ = 0;        // the last key before that run began
     std::size_t set_aside_count_ = 0; // keys set aside, to be said
     QTimer* set_aside_timer_ = nullptr; // says so once the typist pauses
     unsigned action_serial_ = 0;
@@ -955,6 +998,7 @@ private:
     QPointer<QWidget> next_window_from_;
     std::vector<unsigned> given_boxes_; // boxes some of whose typed keys were given (the latest)
     quint64 latest_key_ = 0; // the time of the last key that reached a window of the program
+    quint64 handled_at_ = 0; // the time of the last key given to the screen (held ones at their turn)
     bool answered_ahead_ = false; // the last box was answered by a key typed ahead of it
     int depth_ = 0;
     bool installed_ = false;

@@ -1009,4 +1009,43 @@ TEST_F(typeahead_screens_test, a_value_typed_through_the_preferences_find_box_is
     EXPECT_EQ(after.substr(after.find("\r\n", at)), before.substr(end)) << "the lines after line 7 as they were";
 }
 
+// Setup Preferences: Find "one-time sql", the box "ONE-TIME SQL found on Line469" read and
+// answered by Esc, and the value typed on at once, as a user who has read where the search
+// stopped does: every letter goes into line 469, none is set aside, and no box says so.
+TEST_F(typeahead_screens_test, a_value_typed_at_once_after_the_found_box_is_read_goes_into_the_line_found) {
+    tlv::dialogs* const previous = &ui();
+    install_dialogs(&qt_dialogs());
+    std::string typed;
+    {
+        box_reader reader(typist);
+        reader.scripts = {{"Search the Parameters", QString(), QStringLiteral("one-time sql\r")},
+                          {"Parameters Search", QString(), QStringLiteral("{Esc}XEDBONETIMECREATE\r")}};
+        EXPECT_TRUE(typeahead('S', "frmSetup", "", [&](form& setup) {
+            EXPECT_TRUE(typeahead(setup.access_letter("cmdSetuppreferences"), "frmGetparms", "", [&](form& prefs) {
+                typist.type(QStringLiteral("{Alt+") + QChar(prefs.access_letter("cmdFind")) + u'}');
+                ahead_wait([&] { return reader.count("Parameters Search") == 1 && !keys_held_ahead() && no_box(); },
+                           5000);
+                ahead_wait([] { return !keys_held_ahead(); }, 3000);
+                spreadgrid* grid = prefs.findChild<spreadgrid*>();
+                ASSERT_NE(grid, nullptr);
+                grid->commitpendingedit();
+                typed = grid->text(469, 2);
+            }));
+        }));
+        EXPECT_EQ(reader.titles, (std::vector<std::string>{"Search the Parameters", "Parameters Search"}));
+        EXPECT_EQ(setaside(reader), "");
+    }
+    install_dialogs(previous);
+    EXPECT_EQ(typed, "XEDBONETIMECREATE");
+    std::vector<std::string> lines;
+    const std::string after = read(parmsfilepath());
+    for (std::size_t at = 0, end; at < after.size(); at = end + 2) {
+        end = after.find("\r\n", at);
+        if (end == std::string::npos) end = after.size();
+        lines.push_back(after.substr(at, end - at));
+    }
+    ASSERT_GE(lines.size(), 469u);
+    EXPECT_EQ(trimvalue(lines[468].substr(40)), "XEDBONETIMECREATE");
+}
+
 } // namespace tlv

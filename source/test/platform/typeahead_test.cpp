@@ -573,6 +573,62 @@ TEST_F(TypeAhead, KeysTypedAheadOfARefusedValueAreSetAsideAndCounted) {
     grid.set_listener(nullptr);
 }
 
+// A value refused by the error sound alone, and capitals typed on at once, each with its Shift as
+// the window system gives them (the letter at the same moment as its Shift): the whole run is set
+// aside and counted, no letter of it lands in the next cell; typed after a pause, a key goes in.
+TEST_F(TypeAhead, CapitalsTypedOnAfterARefusedValueAreSetAsideWhole) {
+    recording_sound sound;
+    screen = new typeahead_screen({});
+    spreadgrid& grid = *screen->grid;
+    screen->show();
+    screen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+    struct refuses_m : spreadgrid_listener {
+        void on_change(spreadgrid& g, int col, int row) override {
+            if (col != 1 || g.text(row, col) != "M") return;
+            g.set_text(row, col, "");
+            keys_typed_after_refused_value();
+        }
+    } listener;
+    grid.set_listener(&listener);
+    QWindow* window = screen->windowHandle();
+    const auto send = [window](QEvent::Type type, int key, Qt::KeyboardModifiers mods, const QString& text, quint64 at) {
+        QKeyEvent e(type, key, mods, text);
+        e.setTimestamp(at);
+        QCoreApplication::sendEvent(window, &e);
+    };
+    const auto capital = [&](QChar c, quint64 at) {
+        send(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier, QString(), at);
+        send(QEvent::KeyPress, c.unicode(), Qt::ShiftModifier, QString(c), at);
+        send(QEvent::KeyRelease, c.unicode(), Qt::ShiftModifier, QString(c), at + 1);
+        send(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier, QString(), at + 1);
+    };
+    quint64 at = test::window_keys(window, QStringLiteral("M\t"), 5000);
+    for (const QChar c : QStringLiteral("YNTYNT")) capital(c, at += 40);
+    // The box that says so is read and answered (from a timer: the box waits in its own loop).
+    QString said;
+    QTimer reader;
+    QObject::connect(&reader, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isActiveWindow()) return;
+        reader.stop();
+        said = box->text();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    reader.start(5);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !said.isEmpty() && !QApplication::activeModalWidget(); }, 5000));
+    ASSERT_TRUE(typeahead_settled());
+    EXPECT_TRUE(said.startsWith(u"6 keys typed ahead were not used")) << said.toStdString();
+    grid.commitpendingedit();
+    EXPECT_EQ(grid.text(1, 1), "");
+    EXPECT_EQ(grid.text(1, 2), "") << "no letter of the run in the next cell";
+    EXPECT_EQ(sound.beeps, 1);
+    capital(u'Q', at + 2000);
+    grid.commitpendingedit();
+    EXPECT_EQ(grid.text(1, 2), "Q") << "a key typed after a pause goes in";
+    grid.set_listener(nullptr);
+}
+
 // Esc on a screen whose closing warns (a line that rightly warns when left), and at once the keys
 // of the window under it: they are that window's once the warning is answered and the screen has
 // closed; where the screen stays (its close cancelled), none lands on it: they are set aside and
