@@ -274,7 +274,11 @@ public:
 
     unsigned begin_action(QWidget* at) {
         if (at && qApp) install();
-        actions_.push_back({++action_serial_, depth_, {}, at ? at->window() : nullptr});
+        action_state a;
+        a.id = ++action_serial_;
+        a.depth = depth_;
+        a.at = at ? at->window() : nullptr;
+        actions_.push_back(std::move(a));
         return action_serial_;
     }
 
