@@ -483,7 +483,10 @@ std::optional<double> outsidenumber(std::string_view text, outsideform form) {
         i = j;
     }
     if (i != s.size()) return std::nullopt;
-    const double v = parse_canonical(canon);
+    // A number past what a double holds, or so small that it would read as 0 ("1E400",
+    // "1E-400"), is not read as that other number.
+    double v = 0;
+    if (std::from_chars(canon.data(), canon.data() + canon.size(), v).ec != std::errc()) return std::nullopt;
     return v == 0 ? 0.0 : v; // "-0" is 0
 }
 

@@ -91,6 +91,8 @@ std::string formatnumber(double x, std::string_view pattern);
 //   digits: "1E3");
 // - column, a fixed-column field of another system's record: an optional sign, digits, at
 //   most one point; no grouping, no exponent, no blank between its characters.
+// A number past what a double holds, or one that is not 0 yet too small for a double ("1E400",
+// "1E-400"), is none either.
 enum class outsideform { text, column };
 std::optional<double> outsidenumber(std::string_view text, outsideform form = outsideform::text);
 // Why the text is no number, as a message says it after the value ("the weight 12abc is not a

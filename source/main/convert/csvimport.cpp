@@ -211,11 +211,20 @@ void importcsvbarlines(std::string_view bytes, import_output& out, relline& rele
 bool importcsvbyindex(std::string_view bytes, std::string_view indexline, import_output& out) {
     using namespace csvimports;
     if (isblank(indexline)) return false;
-    // The data column of each field number: the first position of the map that holds it.
+    // The data column of each field number: the first position of the map that holds it. A
+    // position is read whole: one that is no whole number not below 0 ("7x", "2.5") would map
+    // some other column, so the file is not read; a blank position, 0 or a number past 25 maps
+    // none.
     std::array<int, 26> columnof{};
     for (int j = 25; j >= 1; --j) {
-        const double k = val(replaceall(csvfield(indexline, j), "'", ""));
-        if (k >= 1 && k <= 25 && k == static_cast<int>(k)) columnof[static_cast<std::size_t>(k)] = j;
+        const std::string position = replaceall(csvfield(indexline, j), "'", "");
+        if (const std::string why = outsidecountfault(position); !why.empty()) {
+            out.error = "Position " + std::to_string(j) + " of the column map holds " + trimvalue(position) +
+                        ", which " + why + ", so it names no field: the file was not read.";
+            return false;
+        }
+        const double k = *outsidenumber(position);
+        if (k >= 1 && k <= 25) columnof[static_cast<std::size_t>(k)] = j;
     }
     std::vector<std::string> fields;
     std::size_t number = 0;
@@ -281,7 +290,10 @@ bool readcsvbyindexfile(std::string_view bytes, std::string_view path, import_ou
         }
     }
     if (isblank(first) || !importcsvbyindex(bytes, first, out)) {
-        out.error = "The column map " + indexpath + " is missing or its first line is blank: the file was not read.";
+        if (out.error.empty())
+            out.error = "The column map " + indexpath + " is missing or its first line is blank: the file was not read.";
+        else
+            out.error = "The column map " + indexpath + ": p" + out.error.substr(1);
         return false;
     }
     return true;

@@ -26,7 +26,8 @@ inline constexpr const char* csvimport_indexname = "import-index.csv";
 void importcsvbarlines(std::string_view bytes, import_output& out, relline& release);
 
 // The mapped form with the map's first line given: every prepared non-blank line a bar line.
-// A blank map line reads nothing and gives false.
+// A blank map line reads nothing and gives false; so does a map position that is no whole
+// number not below 0, out.error naming it ("Position 3 of the column map holds 7x, ...").
 bool importcsvbyindex(std::string_view bytes, std::string_view indexline, import_output& out);
 
 // Readers of the importer interface. The mapped one reads the map from the data file's own

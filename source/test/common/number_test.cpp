@@ -97,6 +97,10 @@ TEST(NumberRules, OutsideNumbersAreReadWholeOrRefused) {
         {"-", none, none, "is not a number"},
         {".", none, none, "is not a number"},
         {"+-5", none, none, "is not a number"},
+        // Past what a double holds, or so small it would read 0: not read as that other number.
+        {"1e400", none, none, "is not a number"},
+        {"1e-400", none, none, "is not a number"},
+        {"1e308", 1e308, none, ""},
     };
     for (const outsidecase& c : cases) {
         EXPECT_EQ(outsidenumber(c.text), c.astext) << "'" << c.text << "'";

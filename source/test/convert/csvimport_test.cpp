@@ -174,6 +174,47 @@ TEST_F(csvimport_test, MappedColumnsByTheIndexLine) {
     EXPECT_EQ(none.count(), 0u);
 }
 
+// A position of the map is read whole: one that is no whole number would map some other
+// column (the quantity from column 3 of "7x"), so nothing of the file is read and the position
+// is named; a blank position, 0 and a number past 25 map no field, as before.
+TEST_F(csvimport_test, MapPositionsReadWhole) {
+    struct mapcase {
+        const char* map;
+        int qty;           // the line's quantity when the file is read
+        const char* error; // "" when it is read
+    } const cases[] = {
+        {"11,9,7,8", 4, ""},
+        {"11,9,'7',8", 4, ""},
+        {"11,9,+7,8", 4, ""},
+        {"11,9,7,8,,0,26", 4, ""},
+        {"11,9,7x,8", -1, "Position 3 of the column map holds 7x, which is not a number, so it names no field: the file was not read."},
+        {"11,9,7.5,8", -1, "Position 3 of the column map holds 7.5, which is not a whole number, so it names no field: the file was not read."},
+        {"11,9,-7,8", -1, "Position 3 of the column map holds -7, which is below 0, so it names no field: the file was not read."},
+        {"11,9 7,8", -1, "Position 2 of the column map holds 9 7, which is not a number, so it names no field: the file was not read."},
+    };
+    for (const mapcase& c : cases) {
+        SCOPED_TRACE(c.map);
+        import_output out;
+        const bool read = importcsvbyindex("B1,5-06,4,5\r\n", c.map, out);
+        EXPECT_EQ(out.error, c.error);
+        if (c.qty < 0) {
+            EXPECT_FALSE(read);
+            EXPECT_EQ(out.count(), 0u);
+            continue;
+        }
+        ASSERT_TRUE(read);
+        ASSERT_EQ(out.count(), 1u);
+        EXPECT_EQ(out.lines[1].qty, c.qty);
+        EXPECT_EQ(out.lines[1].taglen, 264);
+    }
+    drive.write_file("C:\\IMP\\IMPORTCSVFILES\\import-index.csv", "11,9,7x,8\r\n");
+    relline r{};
+    import_output file;
+    EXPECT_FALSE(readcsvbyindexfile("B1,5-06,4,5\r\n", "C:\\IMP\\IMPORTCSVFILES\\A.CSV", file, r));
+    EXPECT_EQ(file.error, "The column map C:\\IMP\\IMPORTCSVFILES\\import-index.csv: position 3 of the column map holds 7x, "
+                          "which is not a number, so it names no field: the file was not read.");
+}
+
 TEST_F(csvimport_test, MappedReaderTakesTheMapFromTheFilesFolderOnly) {
     drive.write_file("C:\\IMP\\IMPORTCSVFILES\\A.CSV", "b1,5,4\r\n");
     relline r{};
