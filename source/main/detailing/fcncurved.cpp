@@ -155,7 +155,8 @@ void fcndnutbranch(fcnframe& f) {
                 std::int32_t pieces = 1, piece = around;
                 if (static_cast<std::int64_t>(around) + lap > stock && stock > 0 && around > 0) {
                     // A stock no longer than its lap cannot be cut into equal lapped pieces.
-                    if (stock - static_cast<std::int64_t>(lap) <= 0) throw fcnstep_error(stockrunrefusal(around, stock, lap));
+                    if (stock - static_cast<std::int64_t>(lap) <= 0)
+                        throw fcnstep_error(stockrunrefusal(around, stock, lap));
                     pieces = fcnlong((around - 1) / (static_cast<std::int64_t>(stock) - lap) + 1);
                     piece = fcnroundlong(static_cast<double>(around) / pieces);
                 }

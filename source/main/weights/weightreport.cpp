@@ -50,8 +50,10 @@ std::string jobweightreporttext(const weighttotals64& table, std::string_view ti
     const double factor = pounds ? 1.0 : 0.4536;
     weighttotals64 shown;
     for (int r = 1; r <= 20; ++r)
-        for (int c = 1; c <= 4; ++c)
-            shown(r, c) = pounds ? table(r, c) : static_cast<std::int64_t>(round_half_even(factor * static_cast<double>(table(r, c))));
+        for (int c = 1; c <= 4; ++c) {
+            const double converted = round_half_even(factor * static_cast<double>(table(r, c)));
+            shown(r, c) = pounds ? table(r, c) : static_cast<std::int64_t>(converted);
+        }
     if (!pounds) {
         for (int c = 1; c <= 4; ++c) {
             std::int64_t lb = 0, kg = 0;

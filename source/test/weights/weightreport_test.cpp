@@ -121,11 +121,11 @@ TEST_F(weightreport_test, KilogramsAddUpToTheTotalsTheyPrint) {
     });
     EXPECT_EQ(jobweightreporttext(t, "Job 6 ", false, false), expected);
     // The pounds are printed as they stand.
-    EXPECT_NE(jobweightreporttext(t, "Job 6 ", true, false).find("Total         131      135      133                 399"),
-              std::string::npos);
+    const std::string lb = jobweightreporttext(t, "Job 6 ", true, false);
+    EXPECT_NE(lb.find("Total         131      135      133                 399"), std::string::npos) << lb;
     t(20, 4) = 1000; // not in any size row: converted on its own
-    EXPECT_NE(jobweightreporttext(t, "Job 6 ", false, false).find("Total          59       61       60      454        634"),
-              std::string::npos);
+    const std::string kg = jobweightreporttext(t, "Job 6 ", false, false);
+    EXPECT_NE(kg.find("Total          59       61       60      454        634"), std::string::npos) << kg;
 }
 
 TEST_F(weightreport_test, EmptyTableAndLongTitle) {
