@@ -12,6 +12,7 @@
 #include "core/settings.h"
 #include "core/state.h"
 #include "detailing/fcnsteps.h"
+#include "detailing/stockruns.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -78,6 +79,8 @@ void stockbarsforarc(std::int32_t run, std::int32_t& stock, std::int32_t lap, st
         }
     }
 
+    // Never one bar as long as the whole ring or arc, which no stock bar is.
+    if (!stockrunlappable(run, stock, lap)) throw fcnstep_error(stockrunrefusal(run, stock, lap));
     std::int64_t extra = openarc ? lap : 0;
     full = arcruns::fullbars(run, stock, lap, extra);
     if (!openarc && run / 3.14159 <= quarterstolength(cfg.parmlen343) &&

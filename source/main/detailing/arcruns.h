@@ -23,7 +23,9 @@ std::vector<std::int32_t> arcpiecelengths(std::int32_t stock);
 // 9999 with n x stock - n x lap (plus one lap for an arc) not above the run (0 past 9999);
 // a ring small enough to be one bar (its diameter within the limit, run plus lap within the
 // stock) gets none. A rest above 0 is one short bar: the rest plus a lap (the rest alone for
-// an arc without full bars). `totalfeet` is (short x shortlen + full x stock) / 48.
+// an arc without full bars). `totalfeet` is (short x shortlen + full x stock) / 48. A run
+// longer than the stock chosen with a lap not shorter than it is refused (fcnstep_error,
+// stockrunrefusal's text), as a straight stock run is.
 void stockbarsforarc(std::int32_t run, std::int32_t& stock, std::int32_t lap, std::int32_t& full,
                      std::int32_t& shortcount, std::int32_t& shortlen, double& totalfeet,
                      const barline& functionline, bool openarc, std::int32_t arcradius, bool noquestion);

@@ -17,6 +17,7 @@
 #include "detailing/genlines.h"
 #include "detailing/meshmats.h"
 #include "detailing/runline.h"
+#include "detailing/stockruns.h"
 
 #include <cmath>
 #include <string>
@@ -154,7 +155,8 @@ void fcndnutbranch(fcnframe& f) {
                 std::int32_t pieces = 1, piece = around;
                 if (static_cast<std::int64_t>(around) + lap > stock && stock > 0 && around > 0) {
                     // A stock no longer than its lap cannot be cut into equal lapped pieces.
-                    if (stock - static_cast<std::int64_t>(lap) <= 0) throw fcnstep_error("Division by zero");
+                    if (stock - static_cast<std::int64_t>(lap) <= 0)
+                        throw fcnstep_error(stockrunrefusal(around, stock, lap));
                     pieces = fcnlong((around - 1) / (static_cast<std::int64_t>(stock) - lap) + 1);
                     piece = fcnroundlong(static_cast<double>(around) / pieces);
                 }

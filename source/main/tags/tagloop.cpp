@@ -415,7 +415,9 @@ void tagpass::linework() {
         recutweight(line, pieces, weight, other);
         pounds = weight;
     }
-    double display = v.unitsagree ? (app.imperialmode ? pounds : pounds * 0.4536)
+    // In the job's own unit the line weighs what the bar list weighs it (a metric line's
+    // kilograms as worked out, not turned into pounds and back, which is 6.6 ppm more).
+    double display = v.unitsagree ? (app.imperialmode ? pounds : recutvariant() ? pounds * 0.4536 : weight)
                                   : (app.imperialmode ? pounds * 0.4536 : pounds);
     if (recutvariant()) {
         double other = display;

@@ -43,7 +43,27 @@ std::string jobweightreporttext(const weighttotals& table, std::string_view titl
 
 std::string jobweightreporttext(const weighttotals64& table, std::string_view title, bool pounds, bool hardmetric,
                                 const std::vector<std::string>& notes) {
+    // Every figure printed is a whole number of the report's unit and every total is the sum of
+    // what the report prints. In kilograms each value is 0.4536 times its pounds, rounded
+    // (halves to even); a row's total is the sum of its values, and each value of the Total row
+    // the sum of the size rows' that make it up (rows 1 to 16), where their pounds add up to it.
     const double factor = pounds ? 1.0 : 0.4536;
+    weighttotals64 shown;
+    for (int r = 1; r <= 20; ++r)
+        for (int c = 1; c <= 4; ++c) {
+            const double converted = round_half_even(factor * static_cast<double>(table(r, c)));
+            shown(r, c) = pounds ? table(r, c) : static_cast<std::int64_t>(converted);
+        }
+    if (!pounds) {
+        for (int c = 1; c <= 4; ++c) {
+            std::int64_t lb = 0, kg = 0;
+            for (int r = 1; r <= 16; ++r) {
+                lb += table(r, c);
+                kg += shown(r, c);
+            }
+            if (lb == table(20, c)) shown(20, c) = kg;
+        }
+    }
     const std::string rule(weightreportrows::width, '_');
     textreport out;
     out.line(title);
@@ -66,11 +86,13 @@ std::string jobweightreporttext(const weighttotals64& table, std::string_view ti
         if (sum == 0) continue;
         std::string line = blankline(weightreportrows::width);
         putat(line, 1, weightreportrows::label(row, pounds, hardmetric));
+        std::int64_t printed = 0;
         for (int c = 1; c <= 4; ++c) {
-            const double v = round_half_even(factor * static_cast<double>(table(row, c)));
-            if (v != 0) putat(line, 9 * c + 1, numbertowidth(v, 8));
+            const std::int64_t v = shown(row, c);
+            printed += v;
+            if (v != 0) putat(line, 9 * c + 1, numbertowidth(static_cast<double>(v), 8));
         }
-        const std::string total = numbertowidth(round_half_even(factor * static_cast<double>(sum)), 8);
+        const std::string total = numbertowidth(static_cast<double>(printed), 8);
         putat(line, std::max<int>(1, 56 - static_cast<int>(total.size())), total);
         out.blank();
         out.line(line);

@@ -3,6 +3,7 @@
 
 #include "core/settings.h"
 #include "core/state.h"
+#include "detailing/fcnsteps.h"
 
 #include <gtest/gtest.h>
 
@@ -51,11 +52,33 @@ TEST_F(Stockbarsforarc, RingsAndArcs) {
              // An arc needs one lap fewer: 2 x 920 + 40 = 1880, the rest 120 plus its lap.
              tcase{"open arc", 2000, 960, 40, true, 2000, {960, 2, 1, 160, (160 + 1920) / 48.0}},
              tcase{"open arc shorter than a bar", 700, 960, 40, true, 2000, {960, 0, 1, 700, 700 / 48.0}},
-             tcase{"lap equal to the stock", 5000, 480, 480, false, 0, {480, 0, 1, 5480, 5480 / 48.0}},
              tcase{"no stock", 900, 0, 40, false, 0, {0, 0, 1, 940, 940 / 48.0}},
          }) {
         EXPECT_EQ(arc(t.run, t.stock, t.lap, t.open, t.radius), t.want) << t.what;
     }
+}
+
+// A ring or arc longer than its stock whose lap is not shorter than the stock is refused with
+// the reason, never one bar as long as the whole run plus its lap.
+TEST_F(Stockbarsforarc, ALapNotShorterThanTheStockIsRefused) {
+    struct tcase {
+        const char* what;
+        std::int32_t run, stock, lap;
+        bool open;
+    };
+    for (const tcase& t : {tcase{"ring, lap equal to the stock", 5000, 480, 480, false},
+                           tcase{"ring, lap longer than the stock", 4800, 960, 1200, false},
+                           tcase{"open arc, lap equal to the stock", 5000, 480, 480, true}}) {
+        try {
+            arc(t.run, t.stock, t.lap, t.open, 2000);
+            ADD_FAILURE() << t.what << ": not refused";
+        } catch (const fcnstep_error& e) {
+            EXPECT_NE(std::string(e.what()).find("is not shorter than the stock length"), std::string::npos)
+                << t.what << ": " << e.what();
+        }
+    }
+    // A lap shorter than the stock still laps: 11 x 440 = 4840, the rest 160 plus its lap.
+    EXPECT_EQ(arc(5000, 480, 40), (arcresult{480, 11, 1, 200, (200 + 11 * 480) / 48.0}));
 }
 
 TEST_F(Stockbarsforarc, PieceLengthsByStockGroup) {

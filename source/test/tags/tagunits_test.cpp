@@ -766,5 +766,24 @@ TEST_P(jobpapers, AddUpToTheirTotalsAndToTheBarLists) {
 INSTANTIATE_TEST_SUITE_P(OneJob, jobpapers, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "metric" : "imperial"; });
 
+// A metric line of 9,999 bars of 5998 mm weighs on the load list, bundle by bundle, what the
+// bar list weighs it: its kilograms as worked out, 94,161.36, not turned into pounds and back
+// (6.6 ppm more, 94,161.98: a kilogram more than the bar list).
+TEST_F(tagunits, AHeavyMetricLineWeighsOnTheLoadListWhatTheBarListWeighsIt) {
+    choose(13);
+    writelist(true, {{9999, "15M", "", "BIG6", {}, 5998}});
+    run(false, std::nullopt, false);
+    const loadlistfigures list = readloadlist(drive.read_file(cfg.miscfolder + "loadlist.TXT"));
+    ASSERT_GT(list.rows.size(), 1u) << "bundles of the one line";
+    double rows = 0;
+    for (const double r : list.rows) rows += r;
+    job(true);
+    barline l = written[1];
+    const double kilograms = wholeweight(poundstokg(lineweight(l)));
+    EXPECT_EQ(kilograms, 94161);
+    EXPECT_EQ(rows, kilograms);
+    EXPECT_EQ(list.total, kilograms);
+}
+
 } // namespace
 } // namespace tlv::test

@@ -84,10 +84,48 @@ TEST_F(weightreport_test, KilogramsAndHardMetricLabels) {
         "10                     454                          454",
         weightrule,
         "",
-        "19                                                    1",
+        "19                                                    0", // three values of 0 kg each
         weightrule,
     });
     EXPECT_EQ(jobweightreporttext(t, "Rel 7", false, true), expected);
+}
+
+// In kilograms every total is the sum of the values printed: 131, 133 and 135 lb are 59, 60
+// and 61 kg, so the #4 row totals 119 kg (not 264 lb converted, 120) and the Total row 180 kg
+// (not 399 lb converted, 181). A Total row whose pounds are not the sum of the size rows' (a
+// table kept by hand) is converted as it stands.
+TEST_F(weightreport_test, KilogramsAddUpToTheTotalsTheyPrint) {
+    weighttotals t{};
+    t(3, 1) = 131; // #4 shipped straight
+    t(3, 3) = 133; // #4 unshipped straight
+    t(4, 2) = 135; // #5 shipped bent
+    t(20, 1) = 131;
+    t(20, 2) = 135;
+    t(20, 3) = 133;
+    const std::string expected = weightlines({
+        "Job 6 ",
+        weightrule,
+        "NOTE: All figures are KG. (except Accessories)",
+        weightrule,
+        "SIZE     SHPD STR SHPD BNT UNSH STR UNSH BNT  **TOTAL**",
+        weightrule,
+        "",
+        "Total          59       61       60                 180",
+        weightrule,
+        "",
+        "13             59                60                 119",
+        weightrule,
+        "",
+        "16                      61                           61",
+        weightrule,
+    });
+    EXPECT_EQ(jobweightreporttext(t, "Job 6 ", false, false), expected);
+    // The pounds are printed as they stand.
+    const std::string lb = jobweightreporttext(t, "Job 6 ", true, false);
+    EXPECT_NE(lb.find("Total         131      135      133                 399"), std::string::npos) << lb;
+    t(20, 4) = 1000; // not in any size row: converted on its own
+    const std::string kg = jobweightreporttext(t, "Job 6 ", false, false);
+    EXPECT_NE(kg.find("Total          59       61       60      454        634"), std::string::npos) << kg;
 }
 
 TEST_F(weightreport_test, EmptyTableAndLongTitle) {
