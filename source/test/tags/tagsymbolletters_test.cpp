@@ -86,7 +86,7 @@ barline letterline(const std::string& type, std::string_view letters, bool metri
 
 // The texts a tag's bend picture prints: its values, its type label, its coupler and fixed
 // words, the lines of its dimension list ("A= 1-0") and of a spiral's turns.
-bool picturelabel(const print_item& it, const std::set<std::string>& values) {
+bool islabelofvalues(const print_item& it, const std::set<std::string>& values) {
     if (it.kind != item_kind::text) return false;
     const std::string t = trimvalue(it.text);
     if (values.count(t) || t.rfind("TYPE ", 0) == 0 || t.find("TURNS") != std::string::npos)
@@ -187,7 +187,7 @@ class tagsymbolletterrun : public tagsymbolfit {
                 const text_fault_skip unlabelled = [&](const print_item& a, const print_item& b) {
                     const bool dot = b.kind == item_kind::rectangle &&
                                      std::abs(b.x2 - b.x1) <= 60 && std::abs(b.y2 - b.y1) <= 60;
-                    return dot || picturelabel(a, values) == picturelabel(b, values);
+                    return dot || islabelofvalues(a, values) == islabelofvalues(b, values);
                 };
                 for (const std::string& fault : text_faults(page, unlabelled))
                     ADD_FAILURE() << fault;
