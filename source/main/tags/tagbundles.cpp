@@ -100,6 +100,11 @@ std::vector<std::int32_t> sharebundles(const bundleshare& s) {
             bycountlimit = true;
         }
     }
+    // A share rounded up can weigh more than the limit the count was worked out from (49
+    // pieces of 61.3 lb: 3,005 lb): it is taken down until it weighs no more, and the count
+    // follows below. A share the count limit set keeps its own tolerance.
+    if (!bycountlimit && s.poundsof)
+        while (q > 1 && s.poundsof(q) > w) --q;
     q = std::max<std::int32_t>(q, 1);
     // Every bundle counted gets a tag: bundles the share leaves empty are dropped.
     n = std::min(n, (pieces - 1) / q + 1);

@@ -50,7 +50,8 @@ std::vector<std::int32_t> splitbundles(const bundleline& line, const bundlelimit
 
 // P pieces shared into bundles under the limits of their line: at most `maxpieces` pieces and
 // `maxpounds` pounds a bundle. The count is the larger of the counts by pieces and by weight;
-// the share is P over that count rounded, or, when the count limit decides (`countdecides`
+// the share is P over that count rounded (and taken down while that many pieces weigh over
+// the weight limit), or, when the count limit decides (`countdecides`
 // and the line fills its last bundle by count), the limit itself (4, 4, 2) or, where that
 // many pieces weigh over 1.1 times the weight limit and the split is not even, the pieces the
 // weight limit holds. Every bundle holds at least one piece and none more than the others:

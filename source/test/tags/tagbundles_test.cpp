@@ -81,9 +81,8 @@ TEST(tagbundles, SplitByPiecesWeightsAndStraightRows) {
 }
 
 // Long lines of a shop's sizes under the default limits (200 pieces, 3000 lb a bundle): no
-// bundle holds more pieces than the first, none weighs more than the limit the line was cut
-// to (the weight limit, or the count limit's bundle where the pieces are light), every piece
-// is in a bundle and the count is the number of bundles.
+// bundle holds more pieces than the first, none weighs more than 3000 lb (a share rounded up
+// included), every piece is in a bundle and the count is the number of bundles.
 TEST(tagbundles, NoBundleOverTheLimitTheOthersWereCutTo) {
     struct longline {
         const char* name;
@@ -100,6 +99,13 @@ TEST(tagbundles, NoBundleOverTheLimitTheOthersWereCutTo) {
         {"type 2 #6 cut 40-10", 9999, 6, "2", 61.83, 209, 48, 15},
         // 112 by weight; 90 pieces weigh 3,009 lb, so 113 bundles of 89.
         {"type 11 #9", 9999, 9, "11", 33.43, 113, 89, 31},
+        // 205 by weight; the share rounds up to 49 pieces, 3,005 lb: 48 (2,944 lb) it is, and
+        // the count follows.
+        {"type 2 #6 cut 40-08", 9999, 6, "2", 61.33, 209, 48, 15},
+        // 162 by weight; 62 pieces weigh 3,004 lb, so bundles of 61.
+        {"type 11 #9 heavier", 9999, 9, "11", 48.45, 164, 61, 56},
+        // 7 pieces of 850 lb in two bundles would be 4 and 3 (3,400 lb): 3, 3 and 1.
+        {"heavy pieces, share rounded up", 7, 9, "2", 850.0, 3, 3, 1},
         // 11 by weight, 91.2 a bundle: two bundles take the 2 pieces over, 92 weigh 2,879 lb.
         {"straight #5 30-00", 1003, 5, "STR", 31.29, 11, 92, 91},
         // The count limit decides: 50 bundles of 200 (2,672 lb), the last the rest.
@@ -125,7 +131,7 @@ TEST(tagbundles, NoBundleOverTheLimitTheOthersWereCutTo) {
             EXPECT_LE(b, got.front()) << c.name;
             EXPECT_LE(b, 200) << c.name;
             if (c.poundsperpiece <= 3000) {
-                EXPECT_LE(b * c.poundsperpiece, std::max(3000.0, 200 * c.poundsperpiece)) << c.name;
+                EXPECT_LE(b * c.poundsperpiece, 3000.0) << c.name;
             }
         }
         EXPECT_EQ(sum, c.pieces) << c.name;
