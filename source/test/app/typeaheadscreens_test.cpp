@@ -708,10 +708,10 @@ TEST_F(typeahead_shop_test, keys_typed_while_the_list_saves_checks_or_closes_go_
         const char* rel;
         const char* typed;                   // typed at once from the empty line after the list
         const char* during = nullptr;        // typed while "Saving File" shows (after Alt+V)
-        const char* whilebox = nullptr;      // typed while the mark check's box comes up
+        const char* whilebox = nullptr;      // typed while the box comes up
         std::vector<std::string> lines;      // the lines added, as saved
         std::vector<std::string> boxes = {}; // their titles
-        const char* answer = "\r";          // the mark check's answer, once read
+        const char* answer = "\r";           // the box's answer, once read
         const char* setaside = nullptr;      // what the box of keys not used says
         const char* box = "Mark does not match size"; // the box `whilebox` is typed across
     } cases[] = {
@@ -758,6 +758,7 @@ TEST_F(typeahead_shop_test, keys_typed_while_the_list_saves_checks_or_closes_go_
             typist.type(QString::fromLatin1(c.typed));
             waitlist(list);
         });
+        cfg.marksizecheck = marksizecheck; // Y turned it off for now
         EXPECT_EQ(reader.titles, c.boxes) << testing::PrintToString(reader.texts);
         if (c.whilebox) {
             if (std::string_view(c.box) == "Mark does not match size")
@@ -772,7 +773,6 @@ TEST_F(typeahead_shop_test, keys_typed_while_the_list_saves_checks_or_closes_go_
         for (std::size_t i = before.size() + 1; i < now.size(); ++i)
             if (now[i].qty != 0) added.push_back(shopline(now[i]));
         EXPECT_EQ(added, c.lines);
-        cfg.marksizecheck = marksizecheck;
     }
     // Esc and at once, while the list closes and saves, the keys of the releases screen that comes
     // back: a new release after the last one (Return answers "Add New Release") and its usage.
