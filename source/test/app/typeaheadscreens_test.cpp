@@ -686,7 +686,8 @@ TEST_F(typeahead_shop_test, a_warning_on_closing_the_jobs_screen) {
 // ---- keys typed while a screen works ---------------------------------------------------------------
 
 // On the lists of 8207-1 and of the metric job 8208, keys typed at once while the screen works:
-// a Save (Alt+V, the "Saving File" notice up), the mark check's input box on its way, and Esc with
+// a Save (Alt+V, the "Saving File" notice up), the mark check's input box on its way (answered N,
+// M and Y), the warning of a bar over 60 feet on its way, and Esc with
 // the keys for the releases screen typed while the list closes and saves. Each key goes into the
 // cell it was typed for, once, in order; the box takes none of them as its answer; every line on
 // file before is as it was, byte for byte.
@@ -707,9 +708,12 @@ TEST_F(typeahead_shop_test, keys_typed_while_the_list_saves_checks_or_closes_go_
         const char* rel;
         const char* typed;                   // typed at once from the empty line after the list
         const char* during = nullptr;        // typed while "Saving File" shows (after Alt+V)
-        const char* whilebox = nullptr;      // typed while the mark check's box comes up
+        const char* whilebox = nullptr;      // typed while the box comes up
         std::vector<std::string> lines;      // the lines added, as saved
         std::vector<std::string> boxes = {}; // their titles
+        const char* answer = "\r";           // the box's answer, once read
+        const char* setaside = nullptr;      // what the box of keys not used says
+        const char* box = "Mark does not match size"; // the box `whilebox` is typed across
     } cases[] = {
         {"a save, imperial", "8207", "8207-1", "", "9\t6\t30-0\t\t6YY{Down}8\t4\t31-0\t\t4NN7{Down}", nullptr,
          {"9 6 1440 6YY", "8 4 1488 4NN7"}},
@@ -718,13 +722,26 @@ TEST_F(typeahead_shop_test, keys_typed_while_the_list_saves_checks_or_closes_go_
         // The mark is erased and the cursor kept on it to type it again: the next line typed
         // while the box came is not used.
         {"the mark check", "8207", "8207-1", "77\t3\t29-3\t\tYN1{Down}", nullptr, "8\t4\t12-0\t\t4B1{Down}",
-         {"77 3 1404 "}, {"Mark does not match size", "WARNING: Erasing Mark", "Keys Typed Ahead"}},
+         {"77 3 1404 "}, {"Mark does not match size", "WARNING: Erasing Mark", "Keys Typed Ahead"}, "\r",
+         "14 keys typed ahead were not used"},
+        // Answered by a change of the mark, or by Y (the check off for now), the move from the mark
+        // goes on: the next line, typed while the box came, goes into its own cells, every key.
+        {"the mark check answered M", "8207", "8207-1", "77\t3\t29-3\t\tYN1\t", nullptr,
+         "{Down}8\t4\t12-0\t\t4B1{Down}", {"77 3 1404 3YN1", "8 4 576 4B1"}, {"Mark does not match size"}, "M\r"},
+        {"the mark check answered Y", "8207", "8207-1", "66\t5\t18-6\t\t4A2\t", nullptr,
+         "{Down}9\t6\t21-0\t\t6C3{Down}", {"66 5 888 4A2", "9 6 1008 6C3"}, {"Mark does not match size"}, "Y\r"},
+        // A bar over 60 feet is warned of as its line is left: the next line typed meanwhile is
+        // typed where the cursor went.
+        {"a bar over 60 feet", "8207", "8207-1", "5\t4\t65-0\t\t4A1{Down}", nullptr, "8\t4\t12-0\t\t4B1{Down}",
+         {"5 4 3120 4A1", "8 4 576 4B1"}, {"Line 16 WARNING!"}, "\r", nullptr, "Line 16 WARNING!"},
     };
+    const bool marksizecheck = cfg.marksizecheck;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<std::string> before = records_of(listof(c.rel));
         box_reader reader(typist);
-        if (c.whilebox) reader.scripts = {{"Mark does not match size", QString::fromLatin1(c.whilebox)}};
+        if (c.whilebox)
+            reader.scripts = {{c.box, QString::fromLatin1(c.whilebox), QString::fromLatin1(c.answer)}};
         inlist(c.job, c.rel, [&](form& list) {
             // To the empty line after the list (leaving the last line of 8207-1 warns: read and
             // answered, those boxes are not the case's).
@@ -741,10 +758,12 @@ TEST_F(typeahead_shop_test, keys_typed_while_the_list_saves_checks_or_closes_go_
             typist.type(QString::fromLatin1(c.typed));
             waitlist(list);
         });
+        cfg.marksizecheck = marksizecheck; // Y turned it off for now
         EXPECT_EQ(reader.titles, c.boxes) << testing::PrintToString(reader.texts);
         if (c.whilebox) {
-            EXPECT_EQ(reader.inputs, std::vector<std::string>{"N"}) << "the box offered N, whatever was typed";
-            EXPECT_EQ(setaside(reader), "14 keys typed ahead were not used");
+            if (std::string_view(c.box) == "Mark does not match size")
+                EXPECT_EQ(reader.inputs, std::vector<std::string>{"N"}) << "the box offered N, whatever was typed";
+            EXPECT_EQ(setaside(reader), c.setaside ? c.setaside : "");
         }
         const std::vector<barline> now = listof(c.rel);
         const std::vector<std::string> records = records_of(now);
