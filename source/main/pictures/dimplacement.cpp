@@ -562,33 +562,43 @@ private:
     // Where a text goes, in the font in force: at (cx, cy) as its template says, unless its
     // line there would meet a text placed before on this picture (as a PDF reader boxes them,
     // or on one line within three times `labelgap` across), its letters meet the picture's
-    // dots or reach past the picture's room across (its box less `edgewhite` at either side);
-    // it then takes the nearest place around (within five rows, and across twice a text's
-    // width and the white kept beside a text on its line) clear of them, inside that room.
-    // Where no place is clear of the dots,
-    // the nearest one clear of the texts, with the dots under the text left out so that it
-    // reads. Where no place keeps the full white to the texts, the same search with the texts
-    // only apart. Nothing clear: the template's place.
+    // dots (its legs, hooks, arcs and coil) or reach past the picture's room across (its box
+    // less `edgewhite` at either side); it then takes the nearest place around (within five
+    // rows, and across twice a text's width and the white kept beside a text on its line)
+    // clear of them, inside that room. Where no place keeps the full white to the texts, the
+    // same search with the texts only apart. With nothing clear at its size, the same searches
+    // at smaller sizes, a step at a time down to 5 points. Only where no place at any size is
+    // clear of the dots: the nearest one clear of the texts, at its size and then smaller,
+    // with the dots under the text left out so that it reads. Nothing clear: the template's
+    // place.
     // Every search keeps the text's line `picturesymbolwhite` clear of the symbols on the
-    // page and of the places kept clear for one (picturekeepclear). A text with no place at
-    // its size is set smaller, a step at a time down to 5 points, before it takes the
-    // template's place; the font is left at the size it takes.
-    // `keep` false: when nothing is clear the text is not placed and false is returned.
+    // page and of the places kept clear for one (picturekeepclear). The font is left at the
+    // size the text takes.
+    // `keep` false: the text is tried at its size alone, and when nothing is clear it is not
+    // placed and false is returned.
     bool clearplace(const std::string& text, double& cx, double& cy, double above = 0, bool keep = true) {
         const double points = doc_.fontsize();
         std::optional<box> here;
-        if (clearplaceatsize(text, cx, cy, above, here)) return true;
+        if (clearplaceatsize(text, cx, cy, above, here, false)) return true;
         if (!here) return true;
+        if (keep && clearplacesmaller(text, cx, cy, above, points, false)) return true;
+        doc_.set_fontsize(points);
+        if (clearplaceatsize(text, cx, cy, above, here, true)) return true;
         if (!keep) return false;
+        if (clearplacesmaller(text, cx, cy, above, points, true)) return true;
+        doc_.set_fontsize(points);
+        placed_.push_back(*here);
+        return false;
+    }
+    // clearplace's searches at the sizes under `points`; the font is left at the last tried.
+    bool clearplacesmaller(const std::string& text, double& cx, double& cy, double above, double points, bool overdots) {
         for (const double step : {0.85, 0.7, 0.55, 0.4}) {
             const double smaller = std::max(points * step, minpoints);
             if (!(smaller < doc_.fontsize() - 0.05)) continue;
             doc_.set_fontsize(smaller);
             std::optional<box> small;
-            if (clearplaceatsize(text, cx, cy, above, small)) return true;
+            if (clearplaceatsize(text, cx, cy, above, small, overdots)) return true;
         }
-        doc_.set_fontsize(points);
-        placed_.push_back(*here);
         return false;
     }
 
@@ -596,8 +606,10 @@ private:
     static constexpr double minpoints = 5;
 
     // The two searches of clearplace at the font's size; `here` is the text's box at its
-    // template place (none for a text of blanks, which is placed where it is).
-    bool clearplaceatsize(const std::string& text, double& cx, double& cy, double above, std::optional<box>& here) {
+    // template place (none for a text of blanks, which is placed where it is). `overdots`: a
+    // place clear of the texts may take the dots under it out.
+    bool clearplaceatsize(const std::string& text, double& cx, double& cy, double above, std::optional<box>& here,
+                          bool overdots) {
         const std::optional<printdoc::inkbox> ink = doc_.textink(text);
         if (!ink) return true;
         const double line = doc_.textheight();
@@ -610,8 +622,8 @@ private:
         };
         here = at(cx, cy);
         const double gap = 10 * s_;
-        if (clearplacewith(ink, at, *here, cx, cy, std::max(gap, labelgap), above)) return true;
-        return clearplacewith(ink, at, *here, cx, cy, gap, above);
+        if (clearplacewith(ink, at, *here, cx, cy, std::max(gap, labelgap), above, overdots)) return true;
+        return clearplacewith(ink, at, *here, cx, cy, gap, above, overdots);
     }
 
     // True when the text's line (its advance across, its line down, and its ink; its ink alone
@@ -639,9 +651,10 @@ private:
     static constexpr double rulewhite = 12;
 
     // One search of clearplace with `textgap` between texts; false when no place was found.
+    // Without `overdots` only places clear of the dots count.
     template <typename At>
     bool clearplacewith(const std::optional<printdoc::inkbox>& ink, At at, const box& here, double& cx, double& cy,
-                        double textgap, double above) {
+                        double textgap, double above, bool overdots) {
         const double gap = 10 * s_;
         const box picture{x_ - 2 * 144 * s_, y_, x_ + (picturecolumns + 2) * 24 * s_, y_ + 11 * 160 * s_};
         // Across, the picture's room; down, the picture's rows or as far as the template
@@ -675,6 +688,7 @@ private:
             if (b.inside(bounds) && !taken(b, textgap) && !meetsdots(b, gap))
                 return keep(b, cx + mv.dx, cy + mv.dy);
         }
+        if (!overdots) return false;
         if (inroom && !taken(here, textgap)) {
             cleardots(here);
             return keep(here, cx, cy);
