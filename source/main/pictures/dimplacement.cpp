@@ -105,18 +105,26 @@ int letterslot(char letter) {
 
 // The steps around a text's place, nearest first: m columns of two dots (48 twips at scale 1)
 // across, k thirds of a row (53.3 twips) down, within 24 across and 15 down (five rows, room to
-// step round the values of a crowded picture above or below); (0, 0) left out.
+// step round the values of a crowded picture above or below); then, for a text with no place
+// that near, the steps further across, as far as the picture is wide (80), nearest first;
+// (0, 0) left out.
+constexpr int nearacross = 24;
 const std::vector<std::pair<int, int>>& neareststeps() {
     static const std::vector<std::pair<int, int>> steps = [] {
+        constexpr int widest = static_cast<int>(picturecolumns) / 2;
         std::vector<std::pair<int, int>> all;
         for (int k = -15; k <= 15; ++k)
-            for (int m = -24; m <= 24; ++m)
+            for (int m = -widest; m <= widest; ++m)
                 if (k != 0 || m != 0) all.emplace_back(m, k);
         auto cost = [](const std::pair<int, int>& p) {
             const double dx = p.first * 48.0, dy = p.second * 160.0 / 3;
             return dx * dx + dy * dy;
         };
-        std::stable_sort(all.begin(), all.end(), [&](const auto& a, const auto& b) { return cost(a) < cost(b); });
+        std::stable_sort(all.begin(), all.end(), [&](const auto& a, const auto& b) {
+            const bool neara = std::abs(a.first) <= nearacross, nearb = std::abs(b.first) <= nearacross;
+            if (neara != nearb) return neara;
+            return cost(a) < cost(b);
+        });
         return all;
     }();
     return steps;
@@ -680,9 +688,11 @@ private:
         struct move {
             double dx, dy;
         };
-        std::vector<move> moves;
+        // The steps within the text's reach across first, then any other across the picture.
+        std::vector<move> moves, further;
         for (const auto& [m, k] : neareststeps())
-            if (std::abs(m) <= across) moves.push_back({m * colstep, k * rowstep});
+            (std::abs(m) <= std::min(across, nearacross) ? moves : further).push_back({m * colstep, k * rowstep});
+        moves.insert(moves.end(), further.begin(), further.end());
         for (const move& mv : moves) {
             const box b = at(cx + mv.dx, cy + mv.dy);
             if (b.inside(bounds) && !taken(b, textgap) && !meetsdots(b, gap))
