@@ -283,29 +283,51 @@ public:
     // The lines take their places before the values (reservespirallines), on the row of the
     // last group of the type's templates, so that the values keep clear of them.
     void spirallines() {
+        if (!spiralat_.empty()) {
+            for (const spiralplace& at : spiralat_) {
+                setboldarialfont(7, 0);
+                doc_.set_fontsize(at.points); // set smaller where it had no room
+                doc_.set_currentx(at.x);
+                doc_.set_currenty(at.y);
+                doc_.text(at.text);
+            }
+            return;
+        }
         const std::array<std::string, 3> lines = spiraltexts();
         for (std::size_t k = 0; k < lines.size(); ++k) {
             setboldarialfont(7, 0);
-            const bool placed = spiralat_.size() == lines.size();
-            double cx = placed ? spiralat_[k].x : spiralx(), cy = placed ? spiralat_[k].y : spiraly(k, lastrow_);
-            if (placed) doc_.set_fontsize(spiralat_[k].points); // set smaller where it had no room
-            doc_.set_currentx(cx);
-            doc_.set_currenty(cy);
+            doc_.set_currentx(spiralx());
+            doc_.set_currenty(spiraly(k, lastrow_));
             if (print_) doc_.text(lines[k]);
         }
     }
+    // A line of two counts with no place clear of the coil at any size is set as its two
+    // counts, each taking its place as a value does, rather than be printed across the coil.
     void reservespirallines() {
         if (!print_ || bt_ != "SPR") return;
         const std::array<std::string, 3> lines = spiraltexts();
         const double row = lastgrouprow();
+        byletters_ = true; // a tenth of an inch apart
         for (std::size_t k = 0; k < lines.size(); ++k) {
             setboldarialfont(7, 0);
             double cx = spiralx(), cy = spiraly(k, row);
-            byletters_ = true; // a tenth of an inch apart
-            clearplace(lines[k], cx, cy);
-            byletters_ = false;
-            spiralat_.push_back({cx, cy, doc_.fontsize()});
+            const std::size_t gap = lines[k].find("   ");
+            const std::size_t second = gap == std::string::npos ? gap : lines[k].find_first_not_of(' ', gap);
+            if (second == std::string::npos || clearplace(lines[k], cx, cy, 0, true, false)) {
+                if (second == std::string::npos) clearplace(lines[k], cx, cy);
+                spiralat_.push_back({cx, cy, doc_.fontsize(), lines[k]});
+                continue;
+            }
+            const double secondx = cx + doc_.textwidth(std::string_view(lines[k]).substr(0, second));
+            const std::string first = lines[k].substr(0, gap);
+            clearplace(first, cx, cy);
+            spiralat_.push_back({cx, cy, doc_.fontsize(), first});
+            setboldarialfont(7, 0);
+            double sx = secondx, sy = spiraly(k, row);
+            clearplace(lines[k].substr(second), sx, sy);
+            spiralat_.push_back({sx, sy, doc_.fontsize(), lines[k].substr(second)});
         }
+        byletters_ = false;
         settagfont();
     }
 
@@ -583,14 +605,17 @@ private:
     // page and of the places kept clear for one (picturekeepclear). The font is left at the
     // size the text takes.
     // `keep` false: the text is tried at its size alone, and when nothing is clear it is not
-    // placed and false is returned.
-    bool clearplace(const std::string& text, double& cx, double& cy, double above = 0, bool keep = true) {
+    // placed and false is returned. `overdots` false: the same when no place is clear of the
+    // dots, the font at its size again.
+    bool clearplace(const std::string& text, double& cx, double& cy, double above = 0, bool keep = true,
+                    bool overdots = true) {
         const double points = doc_.fontsize();
         std::optional<box> here;
         if (clearplaceatsize(text, cx, cy, above, here, false)) return true;
         if (!here) return true;
         if (keep && clearplacesmaller(text, cx, cy, above, points, false)) return true;
         doc_.set_fontsize(points);
+        if (!overdots) return false;
         if (clearplaceatsize(text, cx, cy, above, here, true)) return true;
         if (!keep) return false;
         if (clearplacesmaller(text, cx, cy, above, points, true)) return true;
@@ -789,7 +814,11 @@ private:
         double x, y, points;
     };
     std::vector<wordplace> wordat_;   // where reservewords placed each word, and its size
-    std::vector<wordplace> spiralat_; // where reservespirallines placed the spiral lines
+    struct spiralplace {
+        double x, y, points;
+        std::string text;
+    };
+    std::vector<spiralplace> spiralat_; // where reservespirallines placed the spiral lines
     double x_, y_, s_;
     bool print_;
     printdoc& doc_;
