@@ -713,10 +713,12 @@ private:
         struct move {
             double dx, dy;
         };
-        // The steps within the text's reach across first, then any other across the picture.
+        // The steps within the text's reach across first, then any other across the picture;
+        // a text that takes dots out keeps within its reach.
         std::vector<move> moves, further;
         for (const auto& [m, k] : neareststeps())
             (std::abs(m) <= std::min(across, nearacross) ? moves : further).push_back({m * colstep, k * rowstep});
+        const std::size_t near = moves.size();
         moves.insert(moves.end(), further.begin(), further.end());
         for (const move& mv : moves) {
             const box b = at(cx + mv.dx, cy + mv.dy);
@@ -728,7 +730,8 @@ private:
             cleardots(here);
             return keep(here, cx, cy);
         }
-        for (const move& mv : moves) {
+        for (std::size_t i = 0; i < near; ++i) {
+            const move& mv = moves[i];
             const box b = at(cx + mv.dx, cy + mv.dy);
             if (b.inside(bounds) && !taken(b, textgap)) {
                 cleardots(b);
