@@ -105,18 +105,26 @@ int letterslot(char letter) {
 
 // The steps around a text's place, nearest first: m columns of two dots (48 twips at scale 1)
 // across, k thirds of a row (53.3 twips) down, within 24 across and 15 down (five rows, room to
-// step round the values of a crowded picture above or below); (0, 0) left out.
+// step round the values of a crowded picture above or below); then, for a text with no place
+// that near, the steps further across, as far as the picture is wide (80), nearest first;
+// (0, 0) left out.
+constexpr int nearacross = 24;
 const std::vector<std::pair<int, int>>& neareststeps() {
     static const std::vector<std::pair<int, int>> steps = [] {
+        constexpr int widest = static_cast<int>(picturecolumns) / 2;
         std::vector<std::pair<int, int>> all;
         for (int k = -15; k <= 15; ++k)
-            for (int m = -24; m <= 24; ++m)
+            for (int m = -widest; m <= widest; ++m)
                 if (k != 0 || m != 0) all.emplace_back(m, k);
         auto cost = [](const std::pair<int, int>& p) {
             const double dx = p.first * 48.0, dy = p.second * 160.0 / 3;
             return dx * dx + dy * dy;
         };
-        std::stable_sort(all.begin(), all.end(), [&](const auto& a, const auto& b) { return cost(a) < cost(b); });
+        std::stable_sort(all.begin(), all.end(), [&](const auto& a, const auto& b) {
+            const bool neara = std::abs(a.first) <= nearacross, nearb = std::abs(b.first) <= nearacross;
+            if (neara != nearb) return neara;
+            return cost(a) < cost(b);
+        });
         return all;
     }();
     return steps;
@@ -275,29 +283,51 @@ public:
     // The lines take their places before the values (reservespirallines), on the row of the
     // last group of the type's templates, so that the values keep clear of them.
     void spirallines() {
+        if (!spiralat_.empty()) {
+            for (const spiralplace& at : spiralat_) {
+                setboldarialfont(7, 0);
+                doc_.set_fontsize(at.points); // set smaller where it had no room
+                doc_.set_currentx(at.x);
+                doc_.set_currenty(at.y);
+                doc_.text(at.text);
+            }
+            return;
+        }
         const std::array<std::string, 3> lines = spiraltexts();
         for (std::size_t k = 0; k < lines.size(); ++k) {
             setboldarialfont(7, 0);
-            const bool placed = spiralat_.size() == lines.size();
-            double cx = placed ? spiralat_[k].x : spiralx(), cy = placed ? spiralat_[k].y : spiraly(k, lastrow_);
-            if (placed) doc_.set_fontsize(spiralat_[k].points); // set smaller where it had no room
-            doc_.set_currentx(cx);
-            doc_.set_currenty(cy);
+            doc_.set_currentx(spiralx());
+            doc_.set_currenty(spiraly(k, lastrow_));
             if (print_) doc_.text(lines[k]);
         }
     }
+    // A line of two counts with no place clear of the coil at any size is set as its two
+    // counts, each taking its place as a value does, rather than be printed across the coil.
     void reservespirallines() {
         if (!print_ || bt_ != "SPR") return;
         const std::array<std::string, 3> lines = spiraltexts();
         const double row = lastgrouprow();
+        byletters_ = true; // a tenth of an inch apart
         for (std::size_t k = 0; k < lines.size(); ++k) {
             setboldarialfont(7, 0);
             double cx = spiralx(), cy = spiraly(k, row);
-            byletters_ = true; // a tenth of an inch apart
-            clearplace(lines[k], cx, cy);
-            byletters_ = false;
-            spiralat_.push_back({cx, cy, doc_.fontsize()});
+            const std::size_t gap = lines[k].find("   ");
+            const std::size_t second = gap == std::string::npos ? gap : lines[k].find_first_not_of(' ', gap);
+            if (second == std::string::npos || clearplace(lines[k], cx, cy, 0, true, false)) {
+                if (second == std::string::npos) clearplace(lines[k], cx, cy);
+                spiralat_.push_back({cx, cy, doc_.fontsize(), lines[k]});
+                continue;
+            }
+            const double secondx = cx + doc_.textwidth(std::string_view(lines[k]).substr(0, second));
+            const std::string first = lines[k].substr(0, gap);
+            clearplace(first, cx, cy);
+            spiralat_.push_back({cx, cy, doc_.fontsize(), first});
+            setboldarialfont(7, 0);
+            double sx = secondx, sy = spiraly(k, row);
+            clearplace(lines[k].substr(second), sx, sy);
+            spiralat_.push_back({sx, sy, doc_.fontsize(), lines[k].substr(second)});
         }
+        byletters_ = false;
         settagfont();
     }
 
@@ -562,33 +592,46 @@ private:
     // Where a text goes, in the font in force: at (cx, cy) as its template says, unless its
     // line there would meet a text placed before on this picture (as a PDF reader boxes them,
     // or on one line within three times `labelgap` across), its letters meet the picture's
-    // dots or reach past the picture's room across (its box less `edgewhite` at either side);
-    // it then takes the nearest place around (within five rows, and across twice a text's
-    // width and the white kept beside a text on its line) clear of them, inside that room.
-    // Where no place is clear of the dots,
-    // the nearest one clear of the texts, with the dots under the text left out so that it
-    // reads. Where no place keeps the full white to the texts, the same search with the texts
-    // only apart. Nothing clear: the template's place.
+    // dots (its legs, hooks, arcs and coil) or reach past the picture's room across (its box
+    // less `edgewhite` at either side); it then takes the nearest place around (within five
+    // rows, and across twice a text's width and the white kept beside a text on its line)
+    // clear of them, inside that room. Where no place keeps the full white to the texts, the
+    // same search with the texts only apart. With nothing clear at its size, the same searches
+    // at smaller sizes, a step at a time down to 5 points. Only where no place at any size is
+    // clear of the dots: the nearest one clear of the texts, at its size and then smaller,
+    // with the dots under the text left out so that it reads. Nothing clear: the template's
+    // place.
     // Every search keeps the text's line `picturesymbolwhite` clear of the symbols on the
-    // page and of the places kept clear for one (picturekeepclear). A text with no place at
-    // its size is set smaller, a step at a time down to 5 points, before it takes the
-    // template's place; the font is left at the size it takes.
-    // `keep` false: when nothing is clear the text is not placed and false is returned.
-    bool clearplace(const std::string& text, double& cx, double& cy, double above = 0, bool keep = true) {
+    // page and of the places kept clear for one (picturekeepclear). The font is left at the
+    // size the text takes.
+    // `keep` false: the text is tried at its size alone, and when nothing is clear it is not
+    // placed and false is returned. `overdots` false: the same when no place is clear of the
+    // dots, the font at its size again.
+    bool clearplace(const std::string& text, double& cx, double& cy, double above = 0, bool keep = true,
+                    bool overdots = true) {
         const double points = doc_.fontsize();
         std::optional<box> here;
-        if (clearplaceatsize(text, cx, cy, above, here)) return true;
+        if (clearplaceatsize(text, cx, cy, above, here, false)) return true;
         if (!here) return true;
+        if (keep && clearplacesmaller(text, cx, cy, above, points, false)) return true;
+        doc_.set_fontsize(points);
+        if (!overdots) return false;
+        if (clearplaceatsize(text, cx, cy, above, here, true)) return true;
         if (!keep) return false;
+        if (clearplacesmaller(text, cx, cy, above, points, true)) return true;
+        doc_.set_fontsize(points);
+        placed_.push_back(*here);
+        return false;
+    }
+    // clearplace's searches at the sizes under `points`; the font is left at the last tried.
+    bool clearplacesmaller(const std::string& text, double& cx, double& cy, double above, double points, bool overdots) {
         for (const double step : {0.85, 0.7, 0.55, 0.4}) {
             const double smaller = std::max(points * step, minpoints);
             if (!(smaller < doc_.fontsize() - 0.05)) continue;
             doc_.set_fontsize(smaller);
             std::optional<box> small;
-            if (clearplaceatsize(text, cx, cy, above, small)) return true;
+            if (clearplaceatsize(text, cx, cy, above, small, overdots)) return true;
         }
-        doc_.set_fontsize(points);
-        placed_.push_back(*here);
         return false;
     }
 
@@ -596,8 +639,10 @@ private:
     static constexpr double minpoints = 5;
 
     // The two searches of clearplace at the font's size; `here` is the text's box at its
-    // template place (none for a text of blanks, which is placed where it is).
-    bool clearplaceatsize(const std::string& text, double& cx, double& cy, double above, std::optional<box>& here) {
+    // template place (none for a text of blanks, which is placed where it is). `overdots`: a
+    // place clear of the texts may take the dots under it out.
+    bool clearplaceatsize(const std::string& text, double& cx, double& cy, double above, std::optional<box>& here,
+                          bool overdots) {
         const std::optional<printdoc::inkbox> ink = doc_.textink(text);
         if (!ink) return true;
         const double line = doc_.textheight();
@@ -610,8 +655,8 @@ private:
         };
         here = at(cx, cy);
         const double gap = 10 * s_;
-        if (clearplacewith(ink, at, *here, cx, cy, std::max(gap, labelgap), above)) return true;
-        return clearplacewith(ink, at, *here, cx, cy, gap, above);
+        if (clearplacewith(ink, at, *here, cx, cy, std::max(gap, labelgap), above, overdots)) return true;
+        return clearplacewith(ink, at, *here, cx, cy, gap, above, overdots);
     }
 
     // True when the text's line (its advance across, its line down, and its ink; its ink alone
@@ -639,9 +684,10 @@ private:
     static constexpr double rulewhite = 12;
 
     // One search of clearplace with `textgap` between texts; false when no place was found.
+    // Without `overdots` only places clear of the dots count.
     template <typename At>
     bool clearplacewith(const std::optional<printdoc::inkbox>& ink, At at, const box& here, double& cx, double& cy,
-                        double textgap, double above) {
+                        double textgap, double above, bool overdots) {
         const double gap = 10 * s_;
         const box picture{x_ - 2 * 144 * s_, y_, x_ + (picturecolumns + 2) * 24 * s_, y_ + 11 * 160 * s_};
         // Across, the picture's room; down, the picture's rows or as far as the template
@@ -667,19 +713,25 @@ private:
         struct move {
             double dx, dy;
         };
-        std::vector<move> moves;
+        // The steps within the text's reach across first, then any other across the picture;
+        // a text that takes dots out keeps within its reach.
+        std::vector<move> moves, further;
         for (const auto& [m, k] : neareststeps())
-            if (std::abs(m) <= across) moves.push_back({m * colstep, k * rowstep});
+            (std::abs(m) <= std::min(across, nearacross) ? moves : further).push_back({m * colstep, k * rowstep});
+        const std::size_t near = moves.size();
+        moves.insert(moves.end(), further.begin(), further.end());
         for (const move& mv : moves) {
             const box b = at(cx + mv.dx, cy + mv.dy);
             if (b.inside(bounds) && !taken(b, textgap) && !meetsdots(b, gap))
                 return keep(b, cx + mv.dx, cy + mv.dy);
         }
+        if (!overdots) return false;
         if (inroom && !taken(here, textgap)) {
             cleardots(here);
             return keep(here, cx, cy);
         }
-        for (const move& mv : moves) {
+        for (std::size_t i = 0; i < near; ++i) {
+            const move& mv = moves[i];
             const box b = at(cx + mv.dx, cy + mv.dy);
             if (b.inside(bounds) && !taken(b, textgap)) {
                 cleardots(b);
@@ -765,7 +817,11 @@ private:
         double x, y, points;
     };
     std::vector<wordplace> wordat_;   // where reservewords placed each word, and its size
-    std::vector<wordplace> spiralat_; // where reservespirallines placed the spiral lines
+    struct spiralplace {
+        double x, y, points;
+        std::string text;
+    };
+    std::vector<spiralplace> spiralat_; // where reservespirallines placed the spiral lines
     double x_, y_, s_;
     bool print_;
     printdoc& doc_;

@@ -407,6 +407,64 @@ TEST_F(placement_test, a_value_moves_off_the_dots_of_a_row_ending_in_a_blank_byt
     EXPECT_EQ(atend.dots, inside.dots);
 }
 
+// A picture's strokes are ink a value keeps clear of: on a picture of dots everywhere but one
+// clear window, the value moves into the window, far across the picture or set smaller where
+// it is too narrow for the value's size, rather than print over dots it takes out.
+TEST_F(placement_test, a_value_takes_a_clear_window_before_it_takes_dots_out) {
+    printdoc& doc = VSPrinter();
+    settagfont();
+    const double points = doc.fontsize();
+    const std::optional<printdoc::inkbox> ink = doc.textink("1-6");
+    ASSERT_TRUE(ink);
+    const double width = ink->x2 - ink->x1;
+    // A window of n dot columns taken out leaves 24 n + 4 twips clear between the dots left;
+    // the value needs its width and 10 twips each side.
+    const int fullcolumns = static_cast<int>(std::ceil((width + 16) / 24)) + 4; // room for a step of 48
+    const int narrowcolumns = static_cast<int>(std::ceil((0.85 * width + 16) / 24)) + 1;
+    ASSERT_LT(24 * narrowcolumns + 4, width + 20) << "the narrow window is too narrow for the value's size";
+    struct windowcase {
+        const char* name;
+        int firstcolumn, columns;
+        bool smaller;
+    };
+    for (const windowcase& c : {windowcase{"by its place, too narrow for its size", 10, narrowcolumns, true},
+                                windowcase{"far across the picture", 110, fullcolumns, false}}) {
+        SCOPED_TRACE(c.name);
+        doc.startdoc();
+        picturerows r = emptypicturerows();
+        for (std::size_t j = 1; j <= 10; ++j) r[j].assign(picturecolumns, '\xFF');
+        // Dot rows 9 to 32 (Y + 180 to Y + 640, the first four of row 1 to 4) of the window's columns taken out.
+        for (int col = c.firstcolumn; col < c.firstcolumn + c.columns; ++col)
+            for (int d = 9; d <= 32; ++d) {
+                const int j = (d - 1) / 8, k = 8 * j + 8 - d;
+                char& byte = r[static_cast<std::size_t>(j)][static_cast<std::size_t>(col - 1)];
+                byte = static_cast<char>(static_cast<unsigned char>(byte) & ~(1u << k));
+            }
+        const picturerows before = r;
+        // B and G given, so that no erase region clears the dots.
+        bendfieldset f = fields_of("80", {{1, "   1060"}, {2, "   2000"}, {7, "   3000"}});
+        std::string letters;
+        placebenddimensions(f, true, r, X, Y, false, nullptr, letters, 1, true, false);
+        const drawn_text t = text_named("1-6");
+        doc.set_fontsize(t.size);
+        const std::optional<printdoc::inkbox> at = doc.textink("1-6");
+        ASSERT_TRUE(at);
+        // No dot of the picture as it was drawn for lies under the value's letters.
+        int under = 0;
+        for (std::size_t j = 1; j <= 10; ++j)
+            for (std::size_t col = 1; col <= picturecolumns; ++col)
+                for (int k = 0; k < 8; ++k) {
+                    if (!(static_cast<unsigned char>(before[j][col - 1]) & (1u << k))) continue;
+                    const double dx = X + 24.0 * static_cast<double>(col), dy = Y + 20.0 * (8.0 * static_cast<double>(j) + 8 - k);
+                    under += dx + 10 > t.x + at->x1 && dx - 10 < t.x + at->x2 && dy + 10 > t.y + at->y1 &&
+                             dy - 10 < t.y + at->y2;
+                }
+        EXPECT_EQ(under, 0) << "at (" << t.x << ", " << t.y << ") size " << t.size;
+        if (c.smaller) EXPECT_LT(t.size, points);
+        else EXPECT_DOUBLE_EQ(t.size, points);
+    }
+}
+
 // The arc 9 sets its radius R at column 25 of row 6: an imperial radius in the fixed
 // feet-inch form reads as its picture text, a metric one keeps its millimetres.
 TEST_F(placement_test, the_radius_reads_as_the_other_dimensions_do) {

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <set>
 #include <tuple>
@@ -251,6 +252,90 @@ TEST_P(tagsymbolletterlists, TheValuesListedInAFrameStandClearOfTheSymbol) {
 
 INSTANTIATE_TEST_SUITE_P(bystyle, tagsymbolletterlists, ::testing::ValuesIn(letterstyles()),
                          symbolstylename);
+
+// The strokes of a generated picture (its legs, hooks, arcs and coil, printed as dots) are ink
+// its values keep clear of: on the styles whose pictures are crowded, with every letter given, in
+// both units, no value, spiral line or type label of a picture lies over a dot of it, and no two of
+// them touch (a hook through "G=", "TURNS MID=6" over the coil, two turn lines run together).
+class tagpicturestrokes : public tagsymbolletterrun,
+                          public ::testing::WithParamInterface<std::tuple<int, bool>> {};
+
+TEST_P(tagpicturestrokes, NoValueLabelCrossesAStrokeOrAnotherLabel) {
+    const auto [style, metric] = GetParam();
+    // A hook, a truss, a return, arcs lettered by their length, a stirrup, spirals by their
+    // pitch and by their turns, at two sizes by turns.
+    std::vector<barline> lines{barline{}};
+    {
+        const symbolfitunits units(metric, metric ? "H" : "");
+        recordunits(metric);
+        letterquietdialogs quiet;
+        ::tlv::dialogs& before = ui();
+        install_dialogs(&quiet);
+        const std::vector<std::string> table = tabletypes();
+        for (const std::string type : {"1", "3", "11", "40", "49", "T1", "SP", "SPR"}) {
+            if (std::find(table.begin(), table.end(), type) == table.end()) continue;
+            const char* size = lines.size() % 2 ? (metric ? "15M" : "5") : (metric ? "25M" : "8");
+            barline l = letterline(type, bendtypedimletters(type), metric, size, "STRK" + type);
+            if (l.taglen > 0) lines.push_back(l);
+        }
+        install_dialogs(&before);
+    }
+    ASSERT_GE(lines.size(), 7u) << "the types drawn";
+    choose(style);
+    printrunnoting(lines, metric);
+    ASSERT_FALSE(drawn.tags.empty());
+
+    for (std::size_t d = 0; d < previews.size(); ++d)
+        for (std::size_t p = 0; p < previews[d].pages.size(); ++p) {
+            const print_page& page = previews[d].pages[p];
+            std::set<std::string> values;
+            // Every letter is given, so nothing of a picture is erased: the page draws every dot
+            // of each picture on it, none left out under a label.
+            std::size_t picturedots = 0;
+            std::string who;
+            for (const symbolfitdrawntag& t : drawn.tags) {
+                if (t.document != d || t.page != p) continue;
+                values.insert(t.picturetexts.begin(), t.picturetexts.end());
+                const std::string mark = trimvalue(tagfield(t.fields, 5));
+                who += " " + mark;
+                picturerows rows = emptypicturerows();
+                ASSERT_TRUE(readbendpicture(bendpcsfile(mark.substr(4)), rows)) << mark;
+                for (std::size_t j = 1; j <= 10; ++j)
+                    for (const char c : rows[j]) picturedots += static_cast<std::size_t>(std::popcount(static_cast<unsigned char>(c)));
+            }
+            SCOPED_TRACE("the page of" + who);
+            std::vector<std::pair<const print_item*, page_box>> labels;
+            std::vector<page_box> dots;
+            for (const print_item& it : page.items) {
+                if (islabelofvalues(it, values)) {
+                    if (const std::optional<page_box> b = ink_box(it)) labels.emplace_back(&it, *b);
+                } else if (it.kind == item_kind::rectangle && std::abs(it.x2 - it.x1) <= 60 &&
+                           std::abs(it.y2 - it.y1) <= 60) {
+                    const double half = std::max(it.penwidth, 1.0) / 2;
+                    dots.push_back({std::min(it.x1, it.x2) - half, std::min(it.y1, it.y2) - half,
+                                    std::max(it.x1, it.x2) + half, std::max(it.y1, it.y2) + half});
+                }
+            }
+            EXPECT_EQ(dots.size(), picturedots) << "the dots of the pictures, none left out under a label";
+            for (const auto& [label, b] : labels) {
+                const bool crossed = std::any_of(dots.begin(), dots.end(), [&](const page_box& d) { return d.meets(b); });
+                EXPECT_FALSE(crossed) << "\"" << label->text << "\" at (" << label->x1 << ", " << label->y1
+                                      << ") lies over a stroke of its picture";
+            }
+            // A dot of a 300-dpi printer of white between two labels, so that they read apart.
+            for (std::size_t i = 0; i < labels.size(); ++i)
+                for (std::size_t j = i + 1; j < labels.size(); ++j)
+                    EXPECT_GE(box_gap(labels[i].second, labels[j].second), 4.8)
+                        << "\"" << labels[i].first->text << "\" touches \"" << labels[j].first->text << "\"";
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(bystyle, tagpicturestrokes,
+                         ::testing::Combine(::testing::Values(14, 16, 18, 36, 38), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<int, bool>>& i) {
+                             return "Style" + std::to_string(std::get<0>(i.param)) +
+                                    (std::get<1>(i.param) ? "Metric" : "Imperial");
+                         });
 
 } // namespace
 } // namespace tlv::test
