@@ -761,8 +761,9 @@ TEST_F(typeahead_shop_test, keys_typed_while_the_list_saves_checks_or_closes_go_
         cfg.marksizecheck = marksizecheck; // Y turned it off for now
         EXPECT_EQ(reader.titles, c.boxes) << testing::PrintToString(reader.texts);
         if (c.whilebox) {
-            if (std::string_view(c.box) == "Mark does not match size")
+            if (std::string_view(c.box) == "Mark does not match size") {
                 EXPECT_EQ(reader.inputs, std::vector<std::string>{"N"}) << "the box offered N, whatever was typed";
+            }
             EXPECT_EQ(setaside(reader), c.setaside ? c.setaside : "");
         }
         const std::vector<barline> now = listof(c.rel);
