@@ -63,10 +63,16 @@ class current_job_hold {
     bool imperialsizes_, softmetric_, hardmetric_, imperial_, metric_, noround_;
 };
 
-// The number at the start of an answer, rounded half to even; 0 for none.
-std::int64_t linenumber(std::string_view answer) {
-    const double v = round_half_even(textvalue(trimvalue(answer)));
-    if (!(v > 0)) return v < 0 ? -1 : 0;
+// The job line number typed as the answer, read whole; 0 for none. A typed text that is no
+// whole number is refused and said (0: nothing is sent), never read as the number it begins with.
+std::int64_t linenumber(std::string_view answer, std::string_view field) {
+    const std::string why = outsidecountfault(answer);
+    if (!why.empty()) {
+        saytypedvaluerefused(field, trimvalue(answer), why, "a job line number");
+        return 0;
+    }
+    const double v = outsidecount(answer).value_or(0);
+    if (!(v > 0)) return 0;
     return v > 1e9 ? 1000000000 : static_cast<std::int64_t>(v);
 }
 
@@ -147,7 +153,7 @@ void jtminitialize(std::int32_t& stopcode, bool pendingonly) {
             }
             selection = true;
         } else {
-            first = cancelled ? 0 : linenumber(answer);
+            first = cancelled ? 0 : linenumber(answer, "Starting jobline");
         }
     }
     if (selection) {
@@ -173,7 +179,7 @@ void jtminitialize(std::int32_t& stopcode, bool pendingonly) {
         bool cancelled = false;
         const std::string answer = inputbox("Enter Ending jobline for Rez Izadeda Inititialization", title,
                                             std::to_string(lastusedjobline(joblist)), &cancelled);
-        last = cancelled ? 0 : linenumber(answer);
+        last = cancelled ? 0 : linenumber(answer, "Ending jobline");
         if (last == 0) {
             playerrorsound();
             stopcode = 1;

@@ -127,11 +127,19 @@ TEST_F(jtminit_test, missing_or_reversed_lines_send_nothing) {
         const char* first;
         const char* last; // nullptr: not asked
         std::int32_t stop;
-    } cases[] = {{"", nullptr, 1}, {"0", nullptr, 1}, {"2", "0", 1}, {"5", "3", 0}};
+        const char* refused = nullptr; // the message of a typed number not read whole
+    } cases[] = {{"", nullptr, 1},
+                 {"0", nullptr, 1},
+                 {"2", "0", 1},
+                 {"5", "3", 0},
+                 {"2.5", nullptr, 1, "2.5 is not a whole number"},
+                 {"1x", nullptr, 1, "1x is not a number"},
+                 {"1", "3abc", 1, "3abc is not a number"}};
     for (const auto& c : cases) {
         scripted_dialogs d;
         d.expect_input("Enter Starting jobline", c.first);
         if (c.last) d.expect_input("Enter Ending jobline", c.last);
+        if (c.refused) d.expect_message(c.refused, 1);
         if (c.stop == 0) d.expect_message("Total Database Barlines Created = 0\r\n\r\n", 1);
         std::int32_t stop = 0;
         jtminitialize(stop, false);
