@@ -5,6 +5,7 @@
 #include "common/barsize.h"
 #include "common/datapaths.h"
 #include "common/files.h"
+#include "common/jobunitshold.h"
 #include "common/lengthconv.h"
 #include "common/number.h"
 #include "common/numbers.h"
@@ -35,33 +36,6 @@ namespace jtminit_detail {
 std::function<double()> timesource;
 // A bulk upload or a pending run is under way: the uploads it makes start no other.
 bool running = false;
-
-// The current job and release and the job's units while it lives: a run sends each job's lists
-// in that job's units, as its bar-list screen does, and leaves the screen it may have started
-// from (a save) as it found it.
-class current_job_hold {
-  public:
-    current_job_hold()
-        : job_(curjobline), rel_(currelline), imperialsizes_(app.imperialsizes), softmetric_(app.softmetricsizes),
-          hardmetric_(app.hardmetricsizes), imperial_(app.imperialmode), metric_(app.metricmode), noround_(jobnoround) {}
-    ~current_job_hold() {
-        curjobline = job_;
-        currelline = rel_;
-        app.imperialsizes = imperialsizes_;
-        app.softmetricsizes = softmetric_;
-        app.hardmetricsizes = hardmetric_;
-        app.imperialmode = imperial_;
-        app.metricmode = metric_;
-        jobnoround = noround_;
-    }
-    current_job_hold(const current_job_hold&) = delete;
-    current_job_hold& operator=(const current_job_hold&) = delete;
-
-  private:
-    jobline job_;
-    relline rel_;
-    bool imperialsizes_, softmetric_, hardmetric_, imperial_, metric_, noround_;
-};
 
 // The job line number typed as the answer, read whole; 0 for none. A typed text that is no
 // whole number is refused and said (0: nothing is sent), never read as the number it begins with.
@@ -112,7 +86,9 @@ void jtminitialize(std::int32_t& stopcode, bool pendingonly) {
         ~running_end() { running = false; }
     } runend;
     const jtm_barlisting_modes modes;
-    const current_job_hold current;
+    // Each job's lists go in that job's units, as its bar-list screen does; the screen the run
+    // may have started from (a save) is left as it was found.
+    const job_units_hold current;
     std::vector<jobline> joblist(1);
     if (const store_result read = [&] {
             const caller_says_read_failure saying;

@@ -10,6 +10,7 @@
 #include "common/files.h"
 #include "common/listname.h"
 #include "common/materials.h"
+#include "common/jobunitshold.h"
 #include "common/number.h"
 #include "common/text.h"
 #include "store/barlistfile.h"
@@ -328,32 +329,16 @@ namespace {
 // for the shipper's papers.
 class paper_weights_hold {
   public:
-    explicit paper_weights_hold(const jobline& job)
-        : job_(curjobline), rel_(currelline), imperialsizes_(app.imperialsizes),
-          softmetricsizes_(app.softmetricsizes), hardmetricsizes_(app.hardmetricsizes),
-          imperialmode_(app.imperialmode), metricmode_(app.metricmode), noround_(jobnoround),
-          longest_(cfg.shippertable) {
+    explicit paper_weights_hold(const jobline& job) : longest_(cfg.shippertable) {
         curjobline = job;
         setunitsfromjob();
     }
-    ~paper_weights_hold() {
-        curjobline = job_;
-        currelline = rel_;
-        app.imperialsizes = imperialsizes_;
-        app.softmetricsizes = softmetricsizes_;
-        app.hardmetricsizes = hardmetricsizes_;
-        app.imperialmode = imperialmode_;
-        app.metricmode = metricmode_;
-        jobnoround = noround_;
-        cfg.shippertable = longest_;
-    }
+    ~paper_weights_hold() { cfg.shippertable = longest_; }
     paper_weights_hold(const paper_weights_hold&) = delete;
     paper_weights_hold& operator=(const paper_weights_hold&) = delete;
 
   private:
-    jobline job_;
-    relline rel_;
-    bool imperialsizes_, softmetricsizes_, hardmetricsizes_, imperialmode_, metricmode_, noround_;
+    job_units_hold units_; // made first, put back last
     decltype(cfg.shippertable) longest_;
 };
 
