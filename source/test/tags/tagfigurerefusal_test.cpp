@@ -16,7 +16,32 @@
 namespace tlv::test {
 namespace {
 
-class tagfigurerefusal : public tagsymbolfit {};
+// The preview of a run: every page printed, then closed.
+void printandclose(form& f) {
+    printeverypage(f);
+    f.close();
+}
+
+class tagfigurerefusal : public tagsymbolfit {
+  protected:
+    // The tag run of release A1 of a metric list holding `lines`, as TAGGING starts it.
+    tagrun metricrunof(const std::vector<barline>& lines, const listheader& header) {
+        writebarlistlines("A1", lines, header);
+        curjobline = jobline{};
+        currelline = relline{};
+        currelline.Releasenumber = "A1";
+        tagfilelist.clear();
+        tagfilelist(1, 1) = "A1";
+        tagfilelist(1, 2) = "Metric";
+        tagrun run;
+        run.filecount = 1;
+        run.tagspass = true;
+        run.savedjobline = curjobline;
+        run.savedrelline = currelline;
+        run.lengthfieldformat = barcodestdformat;
+        return run;
+    }
+};
 
 TEST_F(tagfigurerefusal, ASpiralLongerThanItsTagShowsIsRefusedNamingItAndTheOthersPrint) {
     choose(14);
@@ -32,24 +57,8 @@ TEST_F(tagfigurerefusal, ASpiralLongerThanItsTagShowsIsRefusedNamingItAndTheOthe
                  symbolfitbar(20, "16", "", "16ST02", {}, 6000)};
     }
     ASSERT_EQ(lines[1].taglen, 5672655) << "the length the bar list worked out for 3000 turns";
-    writebarlistlines("A1", lines, header);
-    curjobline = jobline{};
-    currelline = relline{};
-    currelline.Releasenumber = "A1";
-    tagfilelist.clear();
-    tagfilelist(1, 1) = "A1";
-    tagfilelist(1, 2) = "Metric";
-    tagrun run;
-    run.filecount = 1;
-    run.tagspass = true;
-    run.savedjobline = curjobline;
-    run.savedrelline = currelline;
-    run.lengthfieldformat = barcodestdformat;
+    tagrun run = metricrunof(lines, header);
 
-    const auto closepreview = [](form& f) {
-        printeverypage(f);
-        f.close();
-    };
     driver.expect("frmPrinterdialogbox", [](form& f) { f.button("cmdOkay")->click(); });
     dialogs.expect_input("Enter starting Line Number", "1", std::string("Tag Printing"));
     dialogs.expect_input("Enter starting tag number", "1", std::string("Tag Printing"));
@@ -59,7 +68,7 @@ TEST_F(tagfigurerefusal, ASpiralLongerThanItsTagShowsIsRefusedNamingItAndTheOthe
                                "line in the bar list.",
                            vbOK, std::string("Line  1 CRITICAL WARNING!"), vbCritical);
     // The one tag is the whole run: no document follows the alignment question.
-    driver.expect("FVSP", closepreview);
+    driver.expect("FVSP", printandclose);
     if (cfg.asktagalignment)
         dialogs.expect_message("Do you need to re-print the first", vbNo, std::string("Tag Alignment"));
     dialogs.expect_message("TAGS PRINTED = 1", vbOK, std::string("Tag Printing"));
@@ -136,26 +145,10 @@ TEST_F(tagfigurerefusal, MetricSpiralsOfEveryLetterAreTaggedOrNamedWithTheirReas
         if (refused(i)) ++toolong;
     }
     ASSERT_EQ(toolong, 4) << "the sets of lengths typed for turns";
-    writebarlistlines("A1", lines, header);
-    curjobline = jobline{};
-    currelline = relline{};
-    currelline.Releasenumber = "A1";
-    tagfilelist.clear();
-    tagfilelist(1, 1) = "A1";
-    tagfilelist(1, 2) = "Metric";
-    tagrun run;
-    run.filecount = 1;
-    run.tagspass = true;
-    run.savedjobline = curjobline;
-    run.savedrelline = currelline;
-    run.lengthfieldformat = barcodestdformat;
-    const auto closepreview = [](form& f) {
-        printeverypage(f);
-        f.close();
-    };
+    tagrun run = metricrunof(lines, header);
     driver.expect("frmPrinterdialogbox", [](form& f) { f.button("cmdOkay")->click(); });
-    driver.expect("FVSP", closepreview);
-    driver.expect("FVSP", closepreview);
+    driver.expect("FVSP", printandclose);
+    driver.expect("FVSP", printandclose);
     answeringdialogs answers;
     install_dialogs(&answers);
     runtagpass(run);
