@@ -1,6 +1,7 @@
 // The columns of the SQL tables Jobs, Releases, Barlines and Materials: one table per record,
 // in the order the row writers fill them, each column tied to its record field (and element)
-// through the record's field table. The row mappers, the readers and the schema of the
+// through the record's field table. Every field of a record, each element of it, has its
+// column: a record comes back from the store as it was written. The row mappers, the readers and the schema of the
 // embedded database all walk these tables; table names come only from here.
 #pragma once
 
@@ -22,7 +23,9 @@ struct edb_column {
     int width = 0;        // characters of a text column
     const field_desc* field = nullptr; // nullptr: a key column the caller fills
     int element = 0;      // 0-based element of the field, in disk order
-    bool cleaned = false; // text read trimmed and up to a NUL (edb_clean)
+    // A column added to the tables after their first form: a table another server's
+    // administrator made without it keeps its rows without it (Talvern adds it to its own).
+    bool later = false;
 };
 
 struct edb_table {
@@ -35,6 +38,9 @@ const edb_table& edb_jobs();
 const edb_table& edb_releases();
 const edb_table& edb_barlines();
 const edb_table& edb_materials();
+
+// The SQL type of a column on an engine: VARCHAR of a text's width, SMALLINT, INTEGER, ...
+std::string edb_column_type(const edb_column& column, sql_engine engine);
 
 // CREATE TABLE IF NOT EXISTS statements (and the indexes of the lookups) of the four tables,
 // then those of the account, preference and lock tables, for an engine; text columns take their field's width, numbers their kinds.

@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/drives.h"
 #include "sql/edbcolumns.h"
+#include "sql/edbrows.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -26,16 +27,10 @@ const bool reset_registered = register_state_reset([] {
     sqlskiperrors = false;
 });
 
-// Makes the tables of a fresh embedded file; an existing table is left as it is.
+// Makes the tables of a fresh embedded file; an existing table is left as it is, but for the
+// columns it lacks.
 bool make_embedded_tables(sql_connection& c, std::string& error) {
-    for (const std::string& statement : edb_schema(sql_engine::sqlite)) {
-        QSqlQuery q(c.db());
-        if (!q.exec(QString::fromStdString(statement))) {
-            error = sql_error_text(q.lastError());
-            return false;
-        }
-    }
-    return true;
+    return edb_make_tables(c, error);
 }
 
 // An ODBC driver reports a lost connection in words of its own: the server counts as gone
@@ -84,7 +79,12 @@ bool EDBopenconnection(sql_connection& connection, std::string& error) {
         if (!connection.open(target, error)) return false;
         return edbconnect_detail::make_embedded_tables(connection, error);
     }
-    return connection.open(target, error);
+    if (!connection.open(target, error)) return false;
+    // A store made before some columns gets them at its first connection of the run (a server
+    // that refuses keeps its rows without them, as before).
+    std::string refused;
+    edb_complete_tables(connection, refused);
+    return true;
 }
 
 std::int32_t EDBbardetestvalue() {
@@ -246,6 +246,13 @@ bool edb_operation::goon(const QSqlError& error) {
     return false;
 }
 
+bool edb_operation::refuse(const std::string& why) {
+    if (shared_) return endshared(why);
+    if (first_error_.empty()) first_error_ = why;
+    if (!sqlskiperrors && edbconnect_callers_saying == 0) msgbox(why, vbExclamation | vbOKOnly, title_);
+    return false;
+}
+
 bool edb_connection_lost(const QSqlError& error, const sql_connection& connection) {
     // The embedded file has no connection to lose (Qt's SQLite driver reports a refused
     // statement as a connection error).
@@ -259,6 +266,15 @@ bool edb_connection_lost(const QSqlError& error, const sql_connection& connectio
 store_result edb_operation::result() const {
     if (first_error_.empty()) return {};
     return store_result::failure("Error during " + name_ + ": " + first_error_);
+}
+
+std::string edb_stored_text(std::string_view text) {
+    const std::size_t start = text.find_first_not_of('\0');
+    if (start == std::string_view::npos) return "";
+    text.remove_prefix(start);
+    text = text.substr(0, text.find('\0'));
+    const std::size_t end = text.find_last_not_of(' ');
+    return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
 }
 
 std::string edb_clean(std::string_view text) {

@@ -152,6 +152,10 @@ class edb_operation {
     // failure; nothing is shown while the caller says the failure: the operation ends).
     bool goon_unconnected();
 
+    // A step the store refuses for a reason of its own (not a statement's error): the operation
+    // ends, and the user is told `why` once, unless the caller says the failure.
+    bool refuse(const std::string& why);
+
     bool failed() const { return !first_error_.empty(); }
     store_result result() const;
     const std::string& name() const { return name_; }
@@ -181,5 +185,9 @@ bool edb_connection_lost(const QSqlError& error, const sql_connection& connectio
 // keep of a fixed field), blanks trimmed at both ends; every other character, a double quote
 // too, stays. Every back end stores the same text (PostgreSQL refuses a NUL inside a text).
 std::string edb_clean(std::string_view text);
+// A field's text as a row stores it: up to its first NUL (leading NULs are padding), the
+// blanks at its end dropped; leading blanks and every other character stay, so the field reads
+// back as written (its unused end as blanks, where the file may hold NULs).
+std::string edb_stored_text(std::string_view text);
 
 } // namespace tlv

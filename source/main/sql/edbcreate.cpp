@@ -190,7 +190,7 @@ class jobconversion {
 
     bool jobrow(const jobline& job, const std::string& key, std::int32_t& jobnumber, std::string& error) {
         const std::int32_t kind = EDBbarestvalue();
-        if (!r_.erased && !r_.exec(QStringLiteral("DELETE FROM Jobs WHERE UPPER(jobnumber)=UPPER(?) AND barest=?"),
+        if (!r_.erased && !r_.exec(QStringLiteral("DELETE FROM Jobs WHERE UPPER(TRIM(jobnumber))=UPPER(?) AND barest=?"),
                                    {qtext(ucase(key)), kind}, error))
             return false;
         ++jobnumber;
@@ -213,10 +213,10 @@ class jobconversion {
         }
         const std::int32_t kind = EDBbardetestvalue();
         const QString qkey = qtext(listkey(name));
+        // Every line the file holds, an empty one too, at its place: as the record writer.
         for (std::size_t i = 1; i < lines.size(); ++i) {
-            if (isemptybarline(lines[i])) continue;
             r_.position = static_cast<std::int32_t>(i);
-            const int added = bars_.add({kind, 0, qkey}, &lines[i], edb_mapper{"EDBxrecbarlinefrombarline"});
+            const int added = bars_.add({kind, 0, qkey, static_cast<int>(i)}, &lines[i], edb_mapper{"EDBxrecbarlinefrombarline"});
             if (added < 0) {
                 error = bars_.error;
                 return false;
@@ -459,13 +459,7 @@ std::string EDBmaketables() {
     sql_connection c;
     std::string error;
     if (!EDBopenconnection(c, error)) return "";
-    const bool postgres = c.postgres();
-    if (c.engine() != sql_engine::sqlite && !postgres) return "";
-    for (const std::string& statement : edb_schema(postgres ? sql_engine::postgres : sql_engine::sqlite)) {
-        QSqlQuery q(c.db());
-        if (!q.exec(QString::fromStdString(statement))) return sql_error_text(q.lastError());
-    }
-    return "";
+    return edb_make_tables(c, error) ? std::string() : error;
 }
 
 void EDBconvertflatfiles(std::int32_t& status, bool erased) {

@@ -35,9 +35,9 @@ const csvfile files[] = {
     {"JOBS.CSV", edb_jobs, "SELECT * FROM Jobs WHERE barest=0 ORDER BY line"},
     {"JOBSEST.CSV", edb_jobs, "SELECT * FROM Jobs WHERE barest=2 ORDER BY line"},
     {"RELEASES.CSV", edb_releases, "SELECT * FROM Releases ORDER BY jobnumber, line"},
-    {"BARSBAR.CSV", edb_barlines, "SELECT * FROM Barlines WHERE bardetest=0 ORDER BY releasenumber, line"},
-    {"BARSDET.CSV", edb_barlines, "SELECT * FROM Barlines WHERE bardetest=1 ORDER BY releasenumber, line"},
-    {"BARSEST.CSV", edb_barlines, "SELECT * FROM Barlines WHERE bardetest=2 ORDER BY releasenumber, line"},
+    {"BARSBAR.CSV", edb_barlines, "SELECT * FROM Barlines WHERE bardetest=0 ORDER BY releasenumber, place, line"},
+    {"BARSDET.CSV", edb_barlines, "SELECT * FROM Barlines WHERE bardetest=1 ORDER BY releasenumber, place, line"},
+    {"BARSEST.CSV", edb_barlines, "SELECT * FROM Barlines WHERE bardetest=2 ORDER BY releasenumber, place, line"},
 };
 
 // The column of the table a query column stands for; nullptr for one the table lacks.

@@ -2,6 +2,7 @@
 #include "sql/edbrows.h"
 
 #include "core/settings.h"
+#include "core/state.h"
 #include "platform/ansi.h"
 #include "platform/dialogs.h"
 #include "sql/edbconnect.h"
@@ -10,6 +11,9 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <optional>
+#include <map>
+#include <set>
 
 #include <cfloat>
 #include <cmath>
@@ -116,7 +120,7 @@ QVariant edb_value(const edb_column& c, const void* record) {
     const void* p = element_of(c, record);
     switch (c.kind) {
     case edb_kind::text:
-        return ansi_to_qstring(edb_clean(std::string_view(static_cast<const char*>(p), static_cast<std::size_t>(c.width))));
+        return ansi_to_qstring(edb_stored_text(std::string_view(static_cast<const char*>(p), static_cast<std::size_t>(c.width))));
     case edb_kind::int16: return QVariant(static_cast<int>(*static_cast<const std::int16_t*>(p)));
     case edb_kind::int32: return QVariant(static_cast<int>(*static_cast<const std::int32_t*>(p)));
     case edb_kind::float32: return QVariant(static_cast<double>(*static_cast<const float*>(p)));
@@ -189,14 +193,14 @@ bool edb_bind_row(const edb_write_plan& plan, QSqlQuery& query, const std::vecto
     const edb_table& t = *plan.table;
     for (std::size_t i = 0; i < t.keys.size(); ++i) {
         if (!plan.keyhere[i]) {
-            missing(t.keys[i]);
+            if (!t.keys[i].later) missing(t.keys[i]);
             continue;
         }
         query.bindValue(place++, i < keys.size() ? keys[i] : QVariant());
     }
     for (std::size_t i = 0; i < t.fields.size(); ++i) {
         if (!plan.fieldhere[i]) {
-            missing(t.fields[i]);
+            if (!t.fields[i].later) missing(t.fields[i]);
             continue;
         }
         query.bindValue(place++, edb_value(t.fields[i], record));
@@ -228,8 +232,7 @@ bool edb_fill_record(const edb_table& table, const std::vector<int>& places, con
         void* p = element_of(c, record);
         switch (c.kind) {
         case edb_kind::text: {
-            const std::string bytes = qstring_to_ansi(v.toString());
-            put_text(c, record, c.cleaned ? edb_clean(bytes) : bytes);
+            put_text(c, record, qstring_to_ansi(v.toString()));
             break;
         }
         case edb_kind::int16:
@@ -271,6 +274,111 @@ bool edb_fill_record(const edb_table& table, const std::vector<int>& places, con
         }
     }
     return all;
+}
+
+namespace edbrows_detail {
+
+// The stores whose record tables this run has completed, and the columns looked for.
+std::set<std::string> completed;
+std::map<std::string, bool> seen;
+const bool completed_reset = register_state_reset([] {
+    completed.clear();
+    seen.clear();
+});
+
+bool exec(sql_connection& c, const std::string& statement, std::string& error) {
+    QSqlQuery q(c.db());
+    if (q.exec(QString::fromStdString(statement))) return true;
+    error = sql_error_text(q.lastError());
+    return false;
+}
+
+// The columns a table holds now; nullopt when it cannot be queried (it is not there).
+std::optional<QSqlRecord> held_columns(sql_connection& c, const edb_table& t) {
+    QSqlQuery probe(c.db());
+    if (!probe.exec(QStringLiteral("SELECT * FROM ") + QString::fromLatin1(t.name.data(), static_cast<qsizetype>(t.name.size())) +
+                    QStringLiteral(" WHERE 1=0")))
+        return std::nullopt;
+    return probe.record();
+}
+
+// The indexes over the columns added to the record tables.
+const std::vector<std::string>& added_indexes() {
+    static const std::vector<std::string> indexes = [] {
+        std::vector<std::string> out;
+        for (const std::string& s : edb_schema(sql_engine::sqlite))
+            if (s.find("barlines_place") != std::string::npos || s.find("releases_key") != std::string::npos)
+                out.push_back(s);
+        return out;
+    }();
+    return indexes;
+}
+
+bool talvern_tables(const sql_connection& c) { return c.engine() == sql_engine::sqlite || c.postgres(); }
+
+bool complete(sql_connection& c, std::string& error) {
+    const sql_engine engine = c.postgres() ? sql_engine::postgres : sql_engine::sqlite;
+    for (const edb_table* t : {&edb_jobs(), &edb_releases(), &edb_barlines(), &edb_materials()}) {
+        const std::optional<QSqlRecord> held = held_columns(c, *t);
+        if (!held) continue;
+        for (const auto* list : {&t->keys, &t->fields})
+            for (const edb_column& col : *list) {
+                if (held->indexOf(QString::fromStdString(col.name)) >= 0) continue;
+                const std::string add = "ALTER TABLE " + std::string(t->name) + " ADD COLUMN " + col.name + " " +
+                                        edb_column_type(col, engine);
+                if (!exec(c, add, error)) {
+                    // Another workstation may have added it meanwhile.
+                    const std::optional<QSqlRecord> now = held_columns(c, *t);
+                    if (!now || now->indexOf(QString::fromStdString(col.name)) < 0) return false;
+                    error.clear();
+                }
+                if (t == &edb_barlines() && col.name == "place" &&
+                    !exec(c, "UPDATE Barlines SET place=line WHERE place IS NULL", error))
+                    return false;
+            }
+    }
+    for (const std::string& s : added_indexes()) {
+        std::string ignored;
+        exec(c, s, ignored); // an index only speeds the reads; a table not there has none
+    }
+    seen.clear();
+    return true;
+}
+
+} // namespace edbrows_detail
+
+bool edb_table_holds(sql_connection& connection, const edb_table& table, std::string_view column) {
+    using namespace edbrows_detail;
+    const std::string key = edb_connect_text() + "|" + std::string(table.name) + "|" + std::string(column);
+    if (const auto found = seen.find(key); found != seen.end()) return found->second;
+    const std::optional<QSqlRecord> held = held_columns(connection, table);
+    if (!held) return false;
+    const bool holds = held->indexOf(QString::fromLatin1(column.data(), static_cast<qsizetype>(column.size()))) >= 0;
+    seen[key] = holds;
+    return holds;
+}
+
+bool edb_complete_tables(sql_connection& connection, std::string& error) {
+    using namespace edbrows_detail;
+    if (!connection.is_open() || !talvern_tables(connection)) return true;
+    const std::string store = edb_connect_text();
+    if (completed.count(store)) return true;
+    if (!complete(connection, error)) return false;
+    completed.insert(store);
+    return true;
+}
+
+bool edb_make_tables(sql_connection& connection, std::string& error) {
+    using namespace edbrows_detail;
+    if (!connection.is_open() || !talvern_tables(connection)) return true;
+    const std::vector<std::string> schema = edb_schema(connection.postgres() ? sql_engine::postgres : sql_engine::sqlite);
+    // The tables first, then their missing columns, then the indexes (some over those columns).
+    for (const std::string& s : schema)
+        if (s.rfind("CREATE TABLE", 0) == 0 && !exec(connection, s, error)) return false;
+    if (!edb_complete_tables(connection, error)) return false;
+    for (const std::string& s : schema)
+        if (s.rfind("CREATE TABLE", 0) != 0 && !exec(connection, s, error)) return false;
+    return true;
 }
 
 } // namespace tlv

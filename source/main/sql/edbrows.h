@@ -4,6 +4,7 @@
 // record, or a record from the current row of a query.
 #pragma once
 
+#include "platform/sqldb.h"
 #include "sql/edbcolumns.h"
 
 #include <QSqlQuery>
@@ -50,8 +51,8 @@ bool edb_plan_write(const QSqlDatabase& db, const edb_table& table, edb_write_pl
 bool edb_bind_row(const edb_write_plan& plan, QSqlQuery& query, const std::vector<QVariant>& keys,
                   const void* record, const edb_mapper& mapper);
 
-// The value a field column stores from a record: cleaned text, an integer, a float, a
-// decimal text for currency.
+// The value a field column stores from a record: its text as edb_stored_text keeps it, an
+// integer, a float, a decimal text for currency.
 QVariant edb_value(const edb_column& column, const void* record);
 
 // The place of each field column in a query's record; -1 for a column it lacks.
@@ -61,6 +62,21 @@ std::vector<int> edb_plan_read(const QSqlRecord& record, const edb_table& table)
 // out-of-range column leaves its field as it was. True when every column was read.
 bool edb_fill_record(const edb_table& table, const std::vector<int>& places,
                      const QSqlQuery& query, void* record);
+
+// Makes the tables of the store on an engine whose tables Talvern makes (the embedded file,
+// PostgreSQL): every table that is missing, then the columns a table made before them lacks
+// (the rows of Barlines made before `place` take their `line` as their place), then the
+// indexes. Another server's tables are its administrator's: nothing is done there. Once a run
+// for each store the columns are looked at. False, with the client's description, when a
+// statement failed.
+bool edb_make_tables(sql_connection& connection, std::string& error);
+// Only the columns (and the indexes over them) of the four record tables that exist, once a
+// run for each store: what every operation on those tables asks first.
+bool edb_complete_tables(sql_connection& connection, std::string& error);
+
+// Whether the table holds the column (looked at once a run for each store; false when the
+// table cannot be queried).
+bool edb_table_holds(sql_connection& connection, const edb_table& table, std::string_view column);
 
 // Integer and currency conversions of a column value (nullopt: Null, no number, too big).
 // A fraction rounds to the nearest whole number, a half to the even one.

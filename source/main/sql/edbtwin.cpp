@@ -22,6 +22,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
+#include <climits>
 #include <functional>
 #include <map>
 #include <set>
@@ -53,6 +55,9 @@ step run(edb_operation& op, QSqlQuery& q, const QString& sql, std::initializer_l
 // rows and both adding theirs.
 step begin(edb_operation& op, const std::string& group) {
     if (!op.connected()) return op.goon_unconnected() ? step::skipped : step::end;
+    // An account deleted while logged in here writes nothing more (a store operation asked
+    // once, when it began).
+    if (!op.shared() && !edb_account_writes(op)) return step::end;
     std::string error;
     // Inside a store operation's transaction the writer's work is part of it.
     if (!op.shared() && !op.connection().begin(error)) return op.goon(error) ? step::skipped : step::end;
@@ -158,6 +163,13 @@ bool read_rows(edb_operation& op, QSqlQuery& q, const edb_table& table, std::vec
     return true;
 }
 
+// The order of a list's rows: their places (a store another server's administrator made
+// without them, their `line`).
+QString barlines_order(edb_operation& op) {
+    return op.connected() && edb_table_holds(op.connection(), edb_barlines(), "place") ? QStringLiteral("place, line")
+                                                                                         : QStringLiteral("line");
+}
+
 std::string release_key(std::string_view name) {
     return edb_clean(filenamenodatdet(name));
 }
@@ -166,11 +178,42 @@ std::string job_key(std::string_view job) {
     return ucase(edb_clean(job));
 }
 
-// The Jobs table holds no weights: each production job's totals are those of its releases'
-// rows, summed as the job master's totals are (an estimate release left out). `job` names the
-// one job of `jobs` to sum for ("" for all). False when the operation ended.
-bool add_release_totals(edb_operation& op, std::vector<jobline>& jobs, const std::string& job) {
-    if (EDBbarestvalue() != 0) return true; // an estimate's totals are its estimating list's
+// The job kind of a list's job: an estimate's job is an estimating job, any other list's a
+// bar-listing one (detailing lists belong to the bar-listing jobs).
+std::int32_t jobkindof(std::string_view list) {
+    return listkindof(list) == edb_estimate_kind ? edb_estimate_kind : edb_barlist_kind;
+}
+
+// Reads every job row of a query into records 1..n of `out`; `unweighed` marks each row
+// written before the table held the job totals (its cell (20, 1) is Null). False when the
+// operation ended.
+bool read_jobs(edb_operation& op, QSqlQuery& q, std::vector<jobline>& out, std::vector<bool>& unweighed) {
+    out.assign(1, jobline{});
+    unweighed.assign(1, false);
+    const std::vector<int> places = edb_plan_read(q.record(), edb_jobs());
+    const int totals = q.record().indexOf(QStringLiteral("jobtotals201"));
+    while (true) {
+        if (!q.next()) {
+            if (q.lastError().isValid() && !op.goon(q.lastError())) return false;
+            break;
+        }
+        out.emplace_back();
+        edb_fill_record(edb_jobs(), places, q, &out.back());
+        unweighed.push_back(totals < 0 || q.value(totals).isNull());
+    }
+    return true;
+}
+
+// A job row written before the table held the job totals has none: its totals are those of
+// its releases' rows, summed as the job master's totals are (an estimate release left out), as
+// they were given before. `job` names the one job of `jobs` to sum for ("" for all); only the
+// jobs `unweighed` marks are summed. False when the operation ended.
+bool add_release_totals(edb_operation& op, std::vector<jobline>& jobs, const std::string& job,
+                        const std::vector<bool>& unweighed, std::int32_t jobkind) {
+    if (jobkind != edb_barlist_kind) return true; // an estimate's totals are its estimating list's
+    bool any = false;
+    for (std::size_t k = 1; k < jobs.size() && k < unweighed.size(); ++k) any = any || unweighed[k];
+    if (!any) return true;
     // The columns the sum needs: the job key, the release number (an estimate release is left
     // out) and the release totals.
     static const QString columns = [] {
@@ -192,6 +235,7 @@ bool add_release_totals(edb_operation& op, std::vector<jobline>& jobs, const std
     if (!ran) return true;
     std::map<std::string, std::vector<std::size_t>> places;
     for (std::size_t k = 1; k < jobs.size(); ++k) {
+        if (k >= unweighed.size() || !unweighed[k]) continue;
         jobs[k].jobtotals = {};
         if (!isblank(jobs[k].Jobnumber)) places[job_key(jobs[k].Jobnumber.view())].push_back(k);
     }
@@ -216,14 +260,18 @@ store_result edb_twin::EDBfputahbarlst(std::string_view name, const std::vector<
     if (cfg.readonlymode) return {};
     edb_operation op("EDBfputahbarlst", "File Conversion Error");
     const std::string key = release_key(name);
-    const std::int32_t kind = EDBbardetestvalue();
+    // The kind its name gives (.DAT, .DET, an estimate), whatever screen writes it.
+    const std::int32_t kind = listkindof(name);
     const QString qkey = ansi_to_qstring(key);
     return write_group<barline>(
         op, edb_barlines(), "Barlines/" + std::to_string(kind) + "/" + key,
         QStringLiteral("UPPER(releasenumber)=UPPER(?) AND bardetest=?"), {qkey, kind}, lines,
-        // Comment lines and lines without a size-grade are kept; only an empty line is not.
-        [](const barline& l) { return !isemptybarline(l); },
-        [&](const barline&, std::int32_t, std::size_t) { return std::vector<QVariant>{kind, 0, qkey}; },
+        // Every line the file holds, an empty one too, each at its place: the list reads back
+        // as the file does.
+        [](const barline&) { return true; },
+        [&](const barline&, std::int32_t, std::size_t place) {
+            return std::vector<QVariant>{kind, 0, qkey, static_cast<int>(place)};
+        },
         edb_mapper{"EDBxrecbarlinefrombarline"},
         [&](const barline& l) {
             return "EDBxrecbarlinefrombarline completed for release " + trimvalue(key) + "  for line #" +
@@ -291,7 +339,7 @@ store_result edb_twin::EDBfputahbarlstheaderonly(std::string_view path, const jo
     QSqlQuery find(op.connection().db());
     bool ran = false;
     if (!open_query(op, find,
-                    QStringLiteral("SELECT line, jobnumber FROM Releases WHERE UPPER(releasenumber)=UPPER(?) ORDER BY line"),
+                    QStringLiteral("SELECT line, jobnumber FROM Releases WHERE UPPER(TRIM(releasenumber))=UPPER(?) ORDER BY line"),
                     {key}, ran))
         return op.result();
     if (!ran || !find.next()) {
@@ -308,7 +356,7 @@ store_result edb_twin::EDBfputahbarlstheaderonly(std::string_view path, const jo
         if (!op.goon(error)) return op.result();
     } else {
         QSqlQuery update(op.connection().db());
-        if (!update.prepare(plan.update("UPPER(releasenumber)=UPPER(?) AND UPPER(jobnumber)=UPPER(?) AND line=?"))) {
+        if (!update.prepare(plan.update("UPPER(TRIM(releasenumber))=UPPER(?) AND UPPER(jobnumber)=UPPER(?) AND line=?"))) {
             if (!op.goon(update.lastError())) return op.result();
         } else {
             const QString qjob = ansi_to_qstring(jobnumber);
@@ -322,10 +370,10 @@ store_result edb_twin::EDBfputahbarlstheaderonly(std::string_view path, const jo
         }
     }
 
-    const std::int32_t kind = EDBbarestvalue();
+    const std::int32_t kind = jobkindof(path);
     const QString jobkey = ansi_to_qstring(job_key(jobnumber));
     QSqlQuery findjob(op.connection().db());
-    if (!open_query(op, findjob, QStringLiteral("SELECT line FROM Jobs WHERE UPPER(jobnumber)=UPPER(?) AND barest=? ORDER BY line"),
+    if (!open_query(op, findjob, QStringLiteral("SELECT line FROM Jobs WHERE UPPER(TRIM(jobnumber))=UPPER(?) AND barest=? ORDER BY line"),
                     {jobkey, kind}, ran))
         return op.result();
     if (!ran || !findjob.next()) {
@@ -338,7 +386,7 @@ store_result edb_twin::EDBfputahbarlstheaderonly(std::string_view path, const jo
         if (!op.goon(error)) return op.result();
     } else {
         QSqlQuery update(op.connection().db());
-        if (!update.prepare(plan.update("UPPER(jobnumber)=UPPER(?) AND barest=? AND line=?"))) {
+        if (!update.prepare(plan.update("UPPER(TRIM(jobnumber))=UPPER(?) AND barest=? AND line=?"))) {
             if (!op.goon(update.lastError())) return op.result();
         } else {
             edb_bind_row(plan, update, {jobline_number, kind, 0}, &job, jobmapper);
@@ -361,8 +409,9 @@ store_result edb_twin::EDBfgetahbarlst(std::string_view name, std::vector<barlin
     QSqlQuery q(op.connection().db());
     bool ran = false;
     if (!open_query(op, q,
-                    QStringLiteral("SELECT * FROM Barlines WHERE UPPER(releasenumber)=UPPER(?) AND bardetest=? ORDER BY line"),
-                    {ansi_to_qstring(release_key(name)), EDBbardetestvalue()}, ran))
+                    QStringLiteral("SELECT * FROM Barlines WHERE UPPER(releasenumber)=UPPER(?) AND bardetest=? ORDER BY ") +
+                        barlines_order(op),
+                    {ansi_to_qstring(release_key(name)), listkindof(name)}, ran))
         return op.result();
     if (!ran) return op.result();
     std::vector<barline> read;
@@ -395,7 +444,7 @@ store_result edb_twin::EDBfgetahbarlstheaderonly(std::string_view path, jobline&
     op.connect();
     QSqlQuery q(op.connection().db());
     bool ran = false;
-    if (!open_query(op, q, QStringLiteral("SELECT * FROM Releases WHERE UPPER(releasenumber)=UPPER(?) ORDER BY line"),
+    if (!open_query(op, q, QStringLiteral("SELECT * FROM Releases WHERE UPPER(TRIM(releasenumber))=UPPER(?) ORDER BY line"),
                     {ansi_to_qstring(release_key(path))}, ran))
         return op.result();
     if (!ran || !q.next()) return op.result();
@@ -404,15 +453,19 @@ store_result edb_twin::EDBfgetahbarlstheaderonly(std::string_view path, jobline&
     const std::string jobnumber = jobplace < 0 ? std::string() : trimvalue(qstring_to_ansi(q.value(jobplace).toString()));
     q.finish();
     QSqlQuery j(op.connection().db());
-    if (!open_query(op, j, QStringLiteral("SELECT * FROM Jobs WHERE UPPER(jobnumber)=UPPER(?) AND barest=? ORDER BY line"),
-                    {ansi_to_qstring(job_key(jobnumber)), EDBbarestvalue()}, ran))
+    const std::int32_t jobkind = jobkindof(path);
+    if (!open_query(op, j, QStringLiteral("SELECT * FROM Jobs WHERE UPPER(TRIM(jobnumber))=UPPER(?) AND barest=? ORDER BY line"),
+                    {ansi_to_qstring(job_key(jobnumber)), jobkind}, ran))
         return op.result();
     if (!ran || !j.next()) return op.result();
+    // The first row of the job, over what the caller's record held.
     std::vector<jobline> one(2);
     one[1] = job;
     edb_fill_record(edb_jobs(), edb_plan_read(j.record(), edb_jobs()), j, &one[1]);
+    const int totals = j.record().indexOf(QStringLiteral("jobtotals201"));
+    const std::vector<bool> unweighed{false, totals < 0 || j.value(totals).isNull()};
     j.finish();
-    if (add_release_totals(op, one, jobnumber)) job = one[1];
+    if (add_release_totals(op, one, jobnumber, unweighed, jobkind)) job = one[1];
     return op.result();
 }
 
@@ -424,7 +477,7 @@ store_result edb_twin::EDBrelexists(std::string_view name, bool& exists) {
     op.connect();
     QSqlQuery q(op.connection().db());
     bool ran = false;
-    if (!open_query(op, q, QStringLiteral("SELECT releasenumber FROM Releases WHERE UPPER(releasenumber)=UPPER(?)"),
+    if (!open_query(op, q, QStringLiteral("SELECT releasenumber FROM Releases WHERE UPPER(TRIM(releasenumber))=UPPER(?)"),
                     {ansi_to_qstring(release_key(name))}, ran) ||
         !ran)
         return op.failed() ? op.result() : store_result::failure("the store did not answer whether " + std::string(name) + " exists");
@@ -443,9 +496,10 @@ store_result edb_twin::EDBfgetahjoblst(std::vector<jobline>& list) {
         return op.result();
     if (!ran) return op.result();
     std::vector<jobline> read;
-    if (!read_rows(op, q, edb_jobs(), read)) return op.result();
+    std::vector<bool> unweighed;
+    if (!read_jobs(op, q, read, unweighed)) return op.result();
     q.finish();
-    if (read.size() > 1 && add_release_totals(op, read, "")) list = std::move(read);
+    if (read.size() > 1 && add_release_totals(op, read, "", unweighed, EDBbarestvalue())) list = std::move(read);
     return op.result();
 }
 
@@ -739,6 +793,7 @@ store_result edb_twin::EDBtakesitecounter(int n, const std::string& seed,
         return r ? store_result::failure("Error during EDBtakesitecounter: the store did not answer") : r;
     };
     op.connect();
+    if (op.connected() && !op.shared() && !edb_account_writes(op)) return ended();
     if (ensure_sitecounters(op) != step::done) return ended();
     // Each turn reads the row and writes the advanced value only while the row holds what was
     // read: one statement, which every engine makes atomic. A turn lost to another
@@ -960,6 +1015,7 @@ store_result edb_twin::EDBLocjobmasfilenow(bool set) {
         }
         return op.result();
     }
+    if (op.connected() && !edb_account_writes(op)) return op.result();
     std::string holder, when;
     bool readable = false;
     const bool held = read_lock(op, holder, when, readable);
@@ -1001,7 +1057,18 @@ store_result edb_twin::EDBbegin(std::string_view operation) {
         return store_result::failure(std::string(operation) + ": another store operation is under way");
     operation_ = std::make_unique<edb_transaction>(operation);
     store_result begun = operation_->begin();
-    if (!begun) operation_.reset();
+    if (!begun) {
+        operation_.reset();
+        return begun;
+    }
+    // An account deleted while logged in here begins no store operation.
+    edb_operation op(operation, "EDB Error");
+    op.connect();
+    if (!edb_account_writes(op)) {
+        const std::string why = operation_->failure();
+        operation_.reset();
+        return store_result::failure(why.empty() ? std::string(operation) + ": refused" : why);
+    }
     return begun;
 }
 
@@ -1060,7 +1127,7 @@ store_result edb_twin::EDBeachbarlst(std::int32_t kind,
     op.connect();
     QSqlQuery q(op.connection().db());
     bool ran = false;
-    if (!open_query(op, q, QStringLiteral("SELECT * FROM Barlines WHERE bardetest=? ORDER BY UPPER(releasenumber), line"),
+    if (!open_query(op, q, QStringLiteral("SELECT * FROM Barlines WHERE bardetest=? ORDER BY UPPER(releasenumber), ") + barlines_order(op),
                     {kind}, ran) ||
         !ran)
         return op.failed() ? op.result() : store_result::failure("the store did not answer EDBfgetahbarlst");
@@ -1090,17 +1157,27 @@ store_result write_statement(edb_operation& op, const std::string& group, const 
     return op.result();
 }
 
-// Whether a count query finds a row.
-store_result count_held(edb_operation& op, const QString& sql, std::initializer_list<QVariant> values, bool& held) {
-    held = false;
+// The number a count query gives.
+store_result count_rows(edb_operation& op, const QString& sql, std::initializer_list<QVariant> values, std::int32_t& count) {
+    count = 0;
     op.connect();
     QSqlQuery q(op.connection().db());
     bool ran = false;
     if (!open_query(op, q, sql, values, ran) || !ran)
         return op.failed() ? op.result() : store_result::failure("the store did not answer " + op.name());
     if (!q.next()) return op.failed() ? op.result() : store_result::failure(qstring_to_ansi(q.lastError().text()));
-    held = edb_integer(q.value(0)).value_or(0) > 0;
+    const std::optional<long long> n = edb_integer(q.value(0));
+    if (!n) return store_result::failure("the store gave no count for " + op.name());
+    count = static_cast<std::int32_t>(std::clamp<long long>(*n, 0, INT32_MAX));
     return op.result();
+}
+
+// Whether a count query finds a row.
+store_result count_held(edb_operation& op, const QString& sql, std::initializer_list<QVariant> values, bool& held) {
+    std::int32_t count = 0;
+    store_result r = count_rows(op, sql, values, count);
+    held = count > 0;
+    return r;
 }
 
 } // namespace edbtwin_detail
@@ -1110,6 +1187,13 @@ store_result edb_twin::EDBbarlinesheld(std::string_view name, std::int32_t kind,
     edb_operation op("EDBbarlinesheld", "File Conversion Error");
     return count_held(op, QStringLiteral("SELECT COUNT(*) FROM Barlines WHERE UPPER(releasenumber)=UPPER(?) AND bardetest=?"),
                       {ansi_to_qstring(release_key(name)), kind}, held);
+}
+
+store_result edb_twin::EDBbarlinescount(std::string_view name, std::int32_t kind, std::int32_t& count) {
+    using namespace edbtwin_detail;
+    edb_operation op("EDBbarlinescount", "File Conversion Error");
+    return count_rows(op, QStringLiteral("SELECT COUNT(*) FROM Barlines WHERE UPPER(releasenumber)=UPPER(?) AND bardetest=?"),
+                      {ansi_to_qstring(release_key(name)), kind}, count);
 }
 
 store_result edb_twin::EDBdeletebarlines(std::string_view name, std::int32_t kind) {
@@ -1148,7 +1232,7 @@ store_result edb_twin::EDBrenamebarlines(std::string_view from, std::string_view
 store_result edb_twin::EDBjobheld(std::string_view job, std::int32_t kind, bool& held) {
     using namespace edbtwin_detail;
     edb_operation op("EDBjobheld", "EDB Job File Error");
-    return count_held(op, QStringLiteral("SELECT COUNT(*) FROM Jobs WHERE UPPER(jobnumber)=UPPER(?) AND barest=?"),
+    return count_held(op, QStringLiteral("SELECT COUNT(*) FROM Jobs WHERE UPPER(TRIM(jobnumber))=UPPER(?) AND barest=?"),
                       {ansi_to_qstring(job_key(job)), kind}, held);
 }
 
@@ -1157,7 +1241,7 @@ store_result edb_twin::EDBdeletejobrow(std::string_view job, std::int32_t kind) 
     if (cfg.readonlymode) return {};
     edb_operation op("EDBdeletejobrow", "EDB Job File Error");
     return write_statement(op, "Jobs/" + std::to_string(kind),
-                           QStringLiteral("DELETE FROM Jobs WHERE UPPER(jobnumber)=UPPER(?) AND barest=?"),
+                           QStringLiteral("DELETE FROM Jobs WHERE UPPER(TRIM(jobnumber))=UPPER(?) AND barest=?"),
                            {ansi_to_qstring(job_key(job)), kind});
 }
 
@@ -1166,7 +1250,7 @@ store_result edb_twin::EDBrenamejobrow(std::string_view from, std::string_view t
     if (cfg.readonlymode) return {};
     edb_operation op("EDBrenamejobrow", "EDB Job File Error");
     return write_statement(op, "Jobs/" + std::to_string(kind),
-                           QStringLiteral("UPDATE Jobs SET jobnumber=? WHERE UPPER(jobnumber)=UPPER(?) AND barest=?"),
+                           QStringLiteral("UPDATE Jobs SET jobnumber=? WHERE UPPER(TRIM(jobnumber))=UPPER(?) AND barest=?"),
                            {ansi_to_qstring(job_key(to)), ansi_to_qstring(job_key(from)), kind});
 }
 

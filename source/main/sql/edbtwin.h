@@ -47,6 +47,7 @@ class edb_twin : public sql_twin {
     store_result EDBbegin(std::string_view operation) override;
     store_result EDBend(bool commit) override;
     store_result EDBbarlinesheld(std::string_view name, std::int32_t kind, bool& held) override;
+    store_result EDBbarlinescount(std::string_view name, std::int32_t kind, std::int32_t& count) override;
     store_result EDBdeletebarlines(std::string_view name, std::int32_t kind) override;
     store_result EDBrenamebarlines(std::string_view from, std::string_view to, std::int32_t kind) override;
     store_result EDBjobheld(std::string_view job, std::int32_t kind, bool& held) override;

@@ -207,19 +207,68 @@ void EDBusernameaddordelete(std::string_view name, std::string_view password, bo
         status = edb_account_exists_or_missing;
         return;
     }
-    QSqlQuery w(op.connection().db());
-    bool done = false;
+    // The account and the rows under its name change together or not at all.
+    std::string why;
+    if (op.connected() && !op.connection().begin(why)) {
+        op.goon(why);
+        failed();
+        return;
+    }
+    bool done = true;
+    const auto each = [&](const QString& sql, std::initializer_list<QVariant> values) {
+        if (!done) return;
+        QSqlQuery w(op.connection().db());
+        bool ran = false;
+        step(op, w, sql, values, ran);
+        done = ran;
+    };
+    // What an account deleted before left under the name goes with it: a new account starts
+    // from nothing of the old one's. ADMIN's row made at its first login keeps ADMIN's rights
+    // and preferences.
+    if (!(add && sametext(name, "ADMIN"))) {
+        each(QStringLiteral("DELETE FROM Usersprivileges WHERE UPPER(Name)=UPPER(?)"), {key});
+        each(QStringLiteral("DELETE FROM UsersSetupPref WHERE UPPER(name)=UPPER(?)"), {key});
+        each(QStringLiteral("DELETE FROM Usersloghistory WHERE UPPER(name)=UPPER(?)"), {key});
+    }
     if (add) {
         // The hash takes the password trimmed and upper-cased, so it matches without regard
         // to case and outer blanks; none is stored for a blank one.
         const std::string hash = hashpassword(sqlpasswordtext(password));
         const QVariant stored = hash.empty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(ansi_to_qstring(hash));
-        step(op, w, QStringLiteral("INSERT INTO Users (name, password) VALUES (?, ?)"), {ansi_to_qstring(name), stored},
-             done);
+        each(QStringLiteral("INSERT INTO Users (name, password) VALUES (?, ?)"), {ansi_to_qstring(name), stored});
+        // A new account works read-only until the administrator grants it more; ADMIN's row
+        // is made with its own defaults when it is first read.
+        if (!sametext(name, "ADMIN"))
+            each(QStringLiteral("INSERT INTO Usersprivileges (Name, ALLOWDATAENTRY, ALLOWREPORTPRINT, ALLOWPRINTINGTAGS, "
+                                "ALLOWMODIFYJOBS, ALLOWSETUPPREF, ALLOWREADONLY) VALUES (?, 0, 0, 0, 0, 0, 1)"),
+                 {ansi_to_qstring(name)});
     } else {
-        step(op, w, QStringLiteral("DELETE FROM Users WHERE UPPER(name)=UPPER(?)"), {key}, done);
+        each(QStringLiteral("DELETE FROM Users WHERE UPPER(name)=UPPER(?)"), {key});
     }
-    if (!done) failed();
+    if (done && op.connection().in_transaction() && !op.connection().commit(why)) {
+        op.connection().rollback();
+        op.goon(why);
+        done = false;
+    }
+    if (!done) {
+        if (op.connection().in_transaction()) op.connection().rollback();
+        failed();
+    }
+}
+
+bool edb_account_writes(edb_operation& op) {
+    using namespace edbusers_detail;
+    const std::string user = trimvalue(app.username);
+    if (user.empty() || sametext(user, "ADMIN")) return true;
+    QSqlQuery q(op.connection().db());
+    bool ran = false;
+    if (!step(op, q, QStringLiteral("SELECT COUNT(*) FROM Users WHERE UPPER(name)=UPPER(?)"), {name_key(user)}, ran))
+        return false;
+    if (!ran || !q.next()) return true; // the failure was asked about, and Yes goes on
+    if (q.value(0).toLongLong() > 0) return true;
+    return op.refuse("The account " + user + " no longer exists in the SQL store: it was deleted while " + user +
+                     " was logged in here. Nothing more is saved under it.\r\n\r\nEnd Talvern and log in with an "
+                     "account that exists.");
 }
 
 void EDBgetprivilegesrow(edb_rights_row& row, std::string_view name) {

@@ -39,8 +39,10 @@ inline constexpr std::int32_t edb_account_done = 0;
 inline constexpr std::int32_t edb_account_exists_or_missing = 1;
 inline constexpr std::int32_t edb_account_failed = 2;
 
-// Adds the account with the hash of the password (an empty password stores none), or deletes
-// it; only the Users row goes, the rights, history and preference rows stay. `status` as above
+// Adds the account with the hash of the password (an empty password stores none) and its
+// rights row, Read Only alone (rows left under the name by an account deleted before go
+// first); or deletes it with its rights, its logon history and its preference rows, in one
+// transaction. ADMIN's rights are never made here. `status` as above
 // (the caller sets it to 0 first); on a failure `error`, when given, names the operation and
 // why. Nothing outside SQL mode. A caller that says the failure itself (edb_caller_says_failure)
 // gets no box for a store that cannot be reached.
@@ -60,6 +62,12 @@ void EDBgetprivileges(std::string_view name);
 // Writes `userrights` into the row (1 granted, 0 not) with `Name` set to the name; a failure
 // names the error (the row is then as it was).
 store_result EDBputprivileges(const edb_rights_row& row, std::string_view name);
+
+// Whether the account logged in here (`username`) may still write to the store: false when
+// the store holds no account of that name any more (it was deleted while logged in here); the
+// operation then ends and the refusal is said once (edb_operation::refuse). ADMIN, and nobody
+// logged in, always may. A look-up that fails is the operation's failure.
+bool edb_account_writes(class edb_operation& op);
 
 // A password as the store hashes and compares it: trimmed and upper-cased.
 std::string sqlpasswordtext(std::string_view typed);

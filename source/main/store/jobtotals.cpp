@@ -401,6 +401,17 @@ std::string listkey(const relline& rel) { return storekey(filenamenodatdet(produ
 
 bool storeholdssizetotals() { return !reads_sql(); }
 
+namespace {
+
+// A job whose rows by size could not be worked out shows its total row alone: the stored rows
+// by size may be older than its lists.
+void sizesnotknown(jobline& job) {
+    for (int r = 1; r < 20; ++r)
+        for (int c = 1; c <= 4; ++c) job.jobtotals(r, c) = 0;
+}
+
+} // namespace
+
 std::vector<std::string> releasesizetotals(const jobline& job, std::vector<relline>& rels) {
     std::vector<std::string> notes;
     if (storeholdssizetotals()) return notes;
@@ -423,6 +434,7 @@ std::vector<std::string> jobsizetotals(jobline& job) {
     std::vector<relline> rels(2);
     if (store_result read = fgetahrellst(number, rels); !read) {
         notes.push_back("Job " + number + ": no weights by size, its releases could not be read: " + oneline(read.error));
+        sizesnotknown(job);
         return notes;
     }
     notes = releasesizetotals(job, rels);
@@ -450,6 +462,7 @@ std::vector<std::string> jobsizetotals(std::vector<jobline>& jobs, std::map<std:
         });
         !read) {
         notes.push_back("No weights by size: the releases could not be read: " + oneline(read.error));
+        for (std::size_t k = 1; k < jobs.size(); ++k) sizesnotknown(jobs[k]);
         return notes;
     }
     struct place {
@@ -536,7 +549,10 @@ store_result storejobline(bool forjobmas, int slot, bool forcefull) {
         return store_result::failure("The job line of " + job + " was not stored: " + read.error);
     for (std::size_t k = 1; k < list.size(); ++k) {
         if (sametext(list[k].Jobnumber, job)) {
-            list[k] = curjobline;
+            // With the SQL store the totals of a job at its slot go alone, as the file's slot
+            // takes them in place: what another workstation changed of the job stays.
+            if (slot != 0 && !forcefull && EDBinuse()) list[k].jobtotals = curjobline.jobtotals;
+            else list[k] = curjobline;
             return fputahjoblst(list);
         }
     }

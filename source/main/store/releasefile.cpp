@@ -77,7 +77,12 @@ std::string releasefilepath(std::string_view drive, std::string_view job) {
 }
 
 store_result fgetahrellst(std::string_view job, std::vector<relline>& list) {
-    if (reads_sql()) return sqltwin().EDBfgetahrellst(job, list);
+    if (reads_sql()) {
+        // Repaired as the file's records are read.
+        store_result read = sqltwin().EDBfgetahrellst(job, list);
+        repairrellines(list);
+        return read;
+    }
     makefolder(release_folder(cfg.datadrive));
     const std::string path = releasefilepath(cfg.datadrive, job);
     if (path.empty()) return store_result::failure("invalid job number " + std::string(job));
@@ -112,7 +117,12 @@ store_result fputahrellst(std::string_view job, std::vector<relline>& list) {
     if (write_blocked(write_gate::data_file)) return {};
     const write_route route = write_route_for();
     store_result result;
-    if (route.sql) result = sqltwin().EDBfputahrellst(job, list);
+    // The store takes the records repaired, as the file does (a release known only by its
+    // short number keeps it as its number).
+    if (route.sql) {
+        repairrellines(list);
+        result = sqltwin().EDBfputahrellst(job, list);
+    }
     if (!route.file) return result;
     const std::string path = releasefilepath(cfg.datadrive, job);
     if (path.empty()) return store_result::failure("invalid job number " + std::string(job));

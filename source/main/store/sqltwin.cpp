@@ -1,6 +1,9 @@
 // The "not in use" SQL twin and the twin in use.
 #include "store/sqltwin.h"
 
+#include "common/datapaths.h"
+#include "common/files.h"
+#include "common/text.h"
 #include "core/settings.h"
 #include "core/state.h"
 #include "platform/dialogs.h"
@@ -21,6 +24,19 @@ const bool said_reset_registered = register_state_reset([] { notavailablesaid = 
 
 bool EDBinuse() {
     return cfg.sqlstore && !cfg.sqlonetimecreate;
+}
+
+std::int32_t listkindof(std::string_view nameorpath) {
+    const std::int32_t mode = app.estimatingmode ? edb_estimate_kind : app.detailingmode ? edb_detailing_kind : edb_barlist_kind;
+    const std::string path = ucase(trimvalue(barlistfilepath(nameorpath)));
+    const auto endswith = [&](std::string_view tail) {
+        return path.size() >= tail.size() && path.compare(path.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    if (endswith(".DAT") || endswith(".DET")) {
+        if (folderpart(path).ends_with("\\ESTIMATE\\")) return edb_estimate_kind;
+        return endswith(".DET") ? edb_detailing_kind : edb_barlist_kind;
+    }
+    return mode;
 }
 
 store_result sql_twin::EDBfgetahbarlst(std::string_view, std::vector<barline>&) {
@@ -100,6 +116,10 @@ store_result sql_twin::EDBend(bool) {
 }
 store_result sql_twin::EDBbarlinesheld(std::string_view, std::int32_t, bool& held) {
     held = false;
+    return store_result::failure(not_in_use);
+}
+store_result sql_twin::EDBbarlinescount(std::string_view, std::int32_t, std::int32_t& count) {
+    count = 0;
     return store_result::failure(not_in_use);
 }
 store_result sql_twin::EDBdeletebarlines(std::string_view, std::int32_t) {

@@ -26,6 +26,12 @@ inline constexpr std::int32_t edb_barlist_kind = 0;
 inline constexpr std::int32_t edb_detailing_kind = 1;
 inline constexpr std::int32_t edb_estimate_kind = 2;
 
+// The kind of list a list name or path names, the one the files road keeps it as: a list of
+// the estimating folder is an estimate, a .DET a detailing list, a .DAT a production list,
+// whatever the working mode; a name without a folder or an extension takes them from the
+// working mode (barlistfilepath). Every SQL read and write of a list takes its kind from this.
+std::int32_t listkindof(std::string_view nameorpath);
+
 // Each call reads or writes the SQL store and reports its own errors to the user ("Error
 // during ... Continue anyway?"); a result that is not ok means the user abandoned the call
 // or the store could not serve it. Arrays are 1-based (element 0 is not used).
@@ -105,6 +111,8 @@ class sql_twin {
     // bar-line writer makes its key): whether the store holds any, removing them, giving
     // them another key.
     virtual store_result EDBbarlinesheld(std::string_view name, std::int32_t kind, bool& held);
+    // How many rows (the list's lines) the store holds of the list and kind.
+    virtual store_result EDBbarlinescount(std::string_view name, std::int32_t kind, std::int32_t& count);
     virtual store_result EDBdeletebarlines(std::string_view name, std::int32_t kind);
     virtual store_result EDBrenamebarlines(std::string_view from, std::string_view to, std::int32_t kind);
     // The job's rows of one job kind: whether the store holds one, removing, renumbering.

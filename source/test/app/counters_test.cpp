@@ -16,6 +16,7 @@
 #include "sql/edbconnect.h"
 #include "sql/edbcreate.h"
 #include "sql/edbtwin.h"
+#include "sql/edbusers.h"
 #include "store/jobmasfile.h"
 #include "store/lastused.h"
 #include "store/parmsfile.h"
@@ -119,6 +120,10 @@ class counters_test : public ::testing::TestWithParam<store_kind> {
             ASSERT_EQ(EDBmaketables(), "");
             // As DATABASE leaves the store: ADMIN holds the site's preferences, the counters start
             // from them. The store without file copies locks the job master.
+            // BOB's account, as the administrator adds it.
+            std::int32_t status = 0;
+            EDBusernameaddordelete("BOB", "PW", true, status);
+            ASSERT_EQ(status, edb_account_done);
             ASSERT_TRUE(twin.EDBgivesiteparms());
             cfg.locksjobmas = true;
         }

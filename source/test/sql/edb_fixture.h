@@ -53,6 +53,21 @@ void blank_texts(R& record) {
             for (int k = 0; k < f.count; ++k) std::memset(element_ptr(&record, f, k), ' ', static_cast<std::size_t>(f.width));
 }
 
+// A record as the SQL store gives it back: every text as a row stores it (up to its first NUL,
+// padded with blanks); every other field as written.
+template <class R>
+R as_stored(R record) {
+    for (const field_desc& f : record_layout<R>::fields())
+        if (f.kind == field_kind::text)
+            for (int k = 0; k < f.count; ++k) {
+                char* p = static_cast<char*>(element_ptr(&record, f, k));
+                const std::string kept = edb_stored_text(std::string_view(p, static_cast<std::size_t>(f.width)));
+                std::memset(p, ' ', static_cast<std::size_t>(f.width));
+                std::memcpy(p, kept.data(), kept.size());
+            }
+    return record;
+}
+
 class edb_test {
   public:
     temp_drive drive{"CX"};

@@ -4,6 +4,7 @@
 #include "sql/edbcreate.h"
 
 #include "common/datapaths.h"
+#include "jobreports/jobreport.h"
 #include "jobs/jobselection.h"
 #include "platform/drives.h"
 #include "store/barlistfile.h"
@@ -123,17 +124,8 @@ class EdbCreate : public ::testing::Test, public edb_test {
         ASSERT_TRUE(fgetahbarlst(barlistfilepath(name), file, true).ok);
         ASSERT_TRUE(twin.EDBfgetahbarlst(barlistfilepath(name), stored).ok);
         ASSERT_EQ(stored.size(), file.size()) << name;
-        for (std::size_t i = 1; i < file.size(); ++i) {
-            EXPECT_EQ(stored[i].line, file[i].line) << name << " " << i;
-            EXPECT_EQ(stored[i].qty, file[i].qty) << name << " " << i;
-            EXPECT_EQ(stored[i].szgr.str(), file[i].szgr.str()) << name << " " << i;
-            EXPECT_EQ(stored[i].mark.str(), file[i].mark.str()) << name << " " << i;
-            EXPECT_EQ(stored[i].comment.str(), file[i].comment.str()) << name << " " << i;
-            EXPECT_EQ(stored[i].code.str(), file[i].code.str()) << name << " " << i;
-            EXPECT_EQ(stored[i].structure.str(), file[i].structure.str()) << name << " " << i;
-            EXPECT_EQ(stored[i].adde.str(), file[i].adde.str()) << name << " " << i;
-            EXPECT_EQ(stored[i].lineweightlbs, file[i].lineweightlbs) << name << " " << i;
-        }
+        // Every field of every line, as the file holds it (a text's unused end as blanks).
+        for (std::size_t i = 1; i < file.size(); ++i) EXPECT_EQ(stored[i], as_stored(file[i])) << name << " " << i;
     }
 
     std::int32_t convert(bool erased = false) {
@@ -165,6 +157,79 @@ TEST_F(EdbCreate, ConvertsEveryListEqualToItsFileAndASecondRunReplacesThem) {
     }
     expect_list_equal("E1", false, true);
     EXPECT_EQ(scalar("SELECT line FROM Jobs WHERE jobnumber='J2' AND barest=0").toInt(), 2);
+    // Every field of the jobs and releases, as the files hold them (but the file's save stamps).
+    edbcreate_mode(true, false, false);
+    std::vector<jobline> files(2), stored(2);
+    cfg.sqlstore = false;
+    ASSERT_TRUE(fgetahjoblst(files).ok);
+    cfg.sqlstore = true;
+    ASSERT_TRUE(fgetahjoblst(stored).ok);
+    ASSERT_EQ(stored.size(), files.size());
+    for (std::size_t k = 1; k < files.size(); ++k) {
+        jobline filejob = as_stored(files[k]);
+        jobline storedjob = stored[k];
+        for (jobline* j : {&filejob, &storedjob}) j->jobmarker = j->jobupdcount = 0; // the file's save stamps
+        EXPECT_EQ(storedjob, filejob) << k;
+    }
+    for (const std::string job : {"J1", "J2"}) {
+        std::vector<relline> filerels(2), storedrels(2);
+        cfg.sqlstore = false;
+        ASSERT_TRUE(fgetahrellst(job, filerels).ok);
+        cfg.sqlstore = true;
+        ASSERT_TRUE(fgetahrellst(job, storedrels).ok);
+        ASSERT_EQ(storedrels.size(), filerels.size());
+        for (std::size_t k = 1; k < filerels.size(); ++k) EXPECT_EQ(storedrels[k], as_stored(filerels[k])) << job << k;
+    }
+}
+
+// The job report, "Weights Based on Tags Printed", of jobs copied by DATABASE: each job's
+// weights are its job line's, as the files give them - also where the releases' rows hold less
+// (their totals not brought up to date since).
+TEST_F(EdbCreate, TheJobReportOfTagsPrintedGivesTheFilesWeightsAfterTheCopy) {
+    cfg.sqlstore = false;
+    edbcreate_mode(true, false, false);
+    std::vector<jobline> jobs(2);
+    ASSERT_TRUE(fgetahjoblst(jobs).ok);
+    for (std::size_t k = 1; k < jobs.size(); ++k) {
+        jobs[k].jobtotals(20, 1) = 1000;
+        jobs[k].jobtotals(20, 2) = 1148;
+        jobs[k].jobtotals(20, 4) = 52;
+        jobs[k].jobtotals(4, 2) = 1148;
+    }
+    ASSERT_TRUE(fputahjoblst(jobs).ok);
+    for (const std::string job : {"J1", "J2"}) {
+        std::vector<relline> rels(2);
+        ASSERT_TRUE(fgetahrellst(job, rels).ok);
+        for (std::size_t k = 1; k < rels.size(); ++k) rels[k].reltotals(20, 1) = 438;
+        ASSERT_TRUE(fputahrellst(job, rels).ok);
+    }
+    cfg.sqlstore = true;
+    answer_run(false, "1", "2");
+    dialogs.expect_message("Total Database Barlines Created", vbOK);
+    ASSERT_EQ(convert(), 0);
+    edbcreate_mode(true, false, false);
+    std::string body[2];
+    for (const bool sql : {false, true}) {
+        cfg.sqlstore = sql;
+        std::vector<jobline> list(2);
+        ASSERT_TRUE(fgetahjoblst(list).ok);
+        ASSERT_EQ(list.size(), 3u);
+        EXPECT_EQ(list[1].jobtotals(20, 1) + list[1].jobtotals(20, 2), 2148) << (sql ? "SQL store" : "files");
+        EXPECT_EQ(list[2].jobtotals(4, 2), 1148) << "the totals by size too";
+        std::string datestart, dateend, phonestart, phoneend;
+        jobreport_context context;
+        context.jobarray = &list;
+        context.jobrepdatestart = &datestart;
+        context.jobrepdateend = &dateend;
+        context.jobrepphonestart = &phonestart;
+        context.jobrepphoneend = &phoneend;
+        jobreport report(context);
+        report.o.jobrepstartline = 1;
+        report.o.jobrependline = 2;
+        body[sql ? 1 : 0] = report.jobrepbody();
+    }
+    EXPECT_EQ(body[1], body[0]) << "the report on the SQL store is the files' report";
+    EXPECT_NE(body[0].find("2148"), std::string::npos) << body[0];
 }
 
 // The run's answers and where they lead.
@@ -467,10 +532,18 @@ TEST_F(EdbCreate, ExportWritesSixFilesInEraseAndAppendMode) {
     EXPECT_EQ(once[0].substr(0, once[0].find("\r\n") + 2).find("\"1\",\"0\",\"0\",\"J1\","), 0u) << once[0];
     EXPECT_EQ(once[2].find("\"1\",\"J1\",\"J1A\","), 0u) << once[2];
     EXPECT_NE(once[3].find("\"BAR/1\","), std::string::npos);
-    // Whole lines: the estimating job, and the estimate's first line (keys first, then the fields).
-    EXPECT_EQ(once[1], R"("1","2","0","E1","JOB E1","I","I","","0","","","","","","","","","","","","","","","","","","","","","","","","0","","0","","","","","","",)" "\r\n");
+    // Whole lines: the estimating job (its totals, save stamps and reserved values after its
+    // texts), and the estimate's first line (keys first, its place among them, then the fields).
+    const auto zeros = [](int n) {
+        std::string z;
+        for (int i = 0; i < n; ++i) z += "\"0\",";
+        return z;
+    };
+    EXPECT_EQ(once[1], R"("1","2","0","E1","JOB E1","I","I","","0","","","","","","","","","","","","","","","","","","","","","","","","0","","0","","","","","","",)" +
+                           zeros(80) + R"("2468","1","",)" + zeros(8) + "\r\n");
     EXPECT_EQ(once[5].substr(0, once[5].find("\r\n") + 2),
-              R"("2","0","E1","","","","A1","FOOTING F1","0","1","","","0","1","#5","0","0","EST","","EST/1","0","0","0","0","0","0","0","0","0","0","0","0","","0","0","","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","","","","","0","","",)" "\r\n");
+              R"("2","0","E1","1","","","","A1","FOOTING F1","0","1","","","0","1","#5","0","0","EST","","EST/1","0","0","0","0","0","0","0","0","0","0","0","0","","0","0","","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","0","","","","","0","","",)" +
+                  zeros(4) + "\r\n");
 
     dialogs.expect_message("Do you want to erase the CSV files", vbNo);
     EDBexporttocsv();

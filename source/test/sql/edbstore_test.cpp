@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <span>
 #include <sstream>
 
 namespace tlv::test {
@@ -57,6 +58,11 @@ barline fixture_bar(int line) {
     l.estmult = 1.33f;
     l.detlabel = "D1";
     l.commentexpanded = "TOP BARS EACH WAY";
+    // The fields the list file keeps beside the ones every store had.
+    l.dim[0] = -7;
+    l.dfinputs[0] = 9;
+    l.relcode = 123456;
+    l.holddims = -102;
     return l;
 }
 
@@ -107,17 +113,20 @@ jobline fixture_job(const std::string& number) {
     j.jobscrap = "3";
     j.roundtaglenroundcu = "Y";
     j.jobcomparetothises = "J0";
+    j.jobtotals(20, 3) = 2148;
+    j.jobtotals(4, 1) = 12;
+    j.jobmarker = 2468;
+    j.jobupdcount = 3;
+    j.jobx3 = "ABC";
+    j.jobx8[1] = -1;
+    j.jobx8[8] = 8;
     return j;
 }
 
-// What a job reads back as: the fields without a column cleared.
-jobline as_read(jobline j) {
-    j.jobtotals = {};
-    j.jobmarker = 0;
-    j.jobupdcount = 0;
-    j.jobx3 = fixedtext<3>{};
-    j.jobx8 = {};
-    return j;
+// What a record reads back as: every field as written, its texts as a row keeps them.
+template <class R>
+R as_read(const R& record) {
+    return as_stored(record);
 }
 
 relline fixture_release(const std::string& name) {
@@ -156,25 +165,8 @@ relline fixture_release(const std::string& name) {
     r.epoxytotallbs = 22;
     r.epoxytotallbsshipp = 33;
     r.relx7[1] = 5;
+    r.relx7[7] = -7;
     return r;
-}
-
-relline as_read(relline r) {
-    r.relno = fixedtext<8>{};
-    r.oldloadno = fixedtext<2>{};
-    r.relx7 = {};
-    relline totals;
-    for (int c = 1; c <= 4; ++c) totals.reltotals(20, c) = r.reltotals(20, c);
-    r.reltotals = totals.reltotals;
-    return r;
-}
-
-barline as_read(barline l) {
-    l.relcode = 0;
-    l.holddims = 0;
-    l.dim[0] = 0;
-    l.dfinputs[0] = 0;
-    return l;
 }
 
 matline fixture_material(const std::string& mat6, int n) {
@@ -200,11 +192,6 @@ matline fixture_material(const std::string& mat6, int n) {
     m.qtyperbag = 50;
     m.tagqtyperbundle = 10;
     m.Qbiitemname = "REBAR";
-    return m;
-}
-
-matline as_read(matline m) {
-    m.matx12 = fixedtext<12>{};
     return m;
 }
 
@@ -267,10 +254,9 @@ TEST_P(EdbRoundTrip, JobsReleasesBarListAndMaterialsFieldByField) {
     jobline readjob;
     relline readheader;
     ASSERT_TRUE(twin.EDBfgetahbarlstheaderonly(barlist_path, readjob, readheader).ok);
-    // The job's weights are those of its releases' rows (A17 alone here).
-    jobline weighed = as_read(job);
-    for (int c = 1; c <= 4; ++c) weighed.jobtotals(20, c) = withlist[1].reltotals(20, c);
-    EXPECT_EQ(readjob, weighed);
+    // The job's own weights, as written (not those of its releases' rows).
+    EXPECT_EQ(readjob, as_read(job));
+    EXPECT_EQ(readjob.jobtotals(20, 3), 2148);
     EXPECT_EQ(readheader, as_read(rel));
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Jobs").toInt(), 2);
     bool exists = false;
@@ -302,6 +288,76 @@ TEST_P(EdbRoundTrip, JobsReleasesBarListAndMaterialsFieldByField) {
     matcount = 0;
     ASSERT_TRUE(twin.EDBfputahmaterials().ok);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Materials").toInt(), 3);
+    EXPECT_TRUE(dialogs.messages().empty());
+}
+
+// A store made before the tables held every field (its tables without the later columns):
+// its first connection of the run gives them the columns, its rows read as they did (a job's
+// totals those of its releases' rows, a list's lines in their line order) and a write stores
+// every field.
+TEST_P(EdbRoundTrip, AStoreMadeBeforeTheLaterColumnsGetsThemAndKeepsItsRows) {
+    const sql_engine engine = GetParam() == edb_backend::sqlite ? sql_engine::sqlite : sql_engine::postgres;
+    {
+        // On one connection: the embedded file makes its missing tables at every opening.
+        sql_connection c;
+        std::string error;
+        ASSERT_TRUE(EDBopenconnection(c, error)) << error;
+        const auto run = [&](const std::string& statement) {
+            QSqlQuery q(c.db());
+            ASSERT_TRUE(q.exec(QString::fromStdString(statement))) << statement << ": " << q.lastError().text().toStdString();
+        };
+        for (const char* t : {"Jobs", "Releases", "Barlines", "Materials"}) run(std::string("DROP TABLE ") + t);
+        for (const edb_table* t : {&edb_jobs(), &edb_releases(), &edb_barlines(), &edb_materials()}) {
+            std::string make = "CREATE TABLE " + std::string(t->name) + " (";
+            bool first = true;
+            for (const auto* list : {&t->keys, &t->fields})
+                for (const edb_column& col : *list) {
+                    if (col.later) continue;
+                    make += (first ? "" : ", ") + col.name + " " + edb_column_type(col, engine);
+                    first = false;
+                }
+            run(make + ")");
+        }
+        run("INSERT INTO Jobs (line, barest, jobactive, Jobnumber, Jobname) VALUES (1, 0, 0, 'J7', 'OLD JOB')");
+        run("INSERT INTO Releases (line, jobnumber, Releasenumber, totals201, totals203) VALUES (1, 'J7', 'J7-1', 100, 250)");
+        for (const char* line : {"2", "1"})
+            run(std::string("INSERT INTO Barlines (bardetest, backupnumber, releasenumber, line, szgr, mark) VALUES (0, 0, "
+                            "'J7-1', ") +
+                line + ", '#4', 'M" + line + "')");
+    }
+    // A new run: the first connection looks at the columns again.
+    reset_all_state();
+    cfg.datadrive = "X:";
+    cfg.miscfolder = "C:\\TALVERN\\SYSTEM\\misc\\";
+    cfg.sqlstore = true;
+    cfg.sqlonetimecreate = false;
+    app.barlistingmode = true;
+
+    std::vector<jobline> jobs(2);
+    ASSERT_TRUE(twin.EDBfgetahjoblst(jobs).ok);
+    ASSERT_EQ(jobs.size(), 2u);
+    EXPECT_EQ(jobs[1].jobtotals(20, 1), 100) << "an old row's totals are its releases'";
+    EXPECT_EQ(jobs[1].jobtotals(20, 3), 250);
+    std::vector<barline> lines(2);
+    ASSERT_TRUE(twin.EDBfgetahbarlst("J7-1", lines).ok);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(trimvalue(lines[1].mark), "M1");
+    EXPECT_EQ(trimvalue(lines[2].mark), "M2");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Barlines WHERE place IS NULL").toInt(), 0) << "old rows take their line as place";
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Barlines WHERE place=line").toInt(), 2);
+
+    jobs[1] = fixture_job("  88");
+    ASSERT_TRUE(twin.EDBfputahjoblst(jobs).ok);
+    std::vector<jobline> again(2);
+    ASSERT_TRUE(twin.EDBfgetahjoblst(again).ok);
+    ASSERT_EQ(again.size(), 2u);
+    EXPECT_EQ(again[1], as_read(jobs[1])) << "every field now";
+    EXPECT_EQ(again[1].Jobnumber.str(), "  88    ");
+    EXPECT_EQ(again[1].jobx3.str(), "ABC");
+    EXPECT_EQ(again[1].jobx8[1], -1);
+    bool held = false;
+    ASSERT_TRUE(twin.EDBjobheld("88", edb_barlist_kind, held).ok);
+    EXPECT_TRUE(held) << "a job number with leading blanks is found by its number";
     EXPECT_TRUE(dialogs.messages().empty());
 }
 
@@ -504,7 +560,7 @@ TEST_P(EdbRoundTrip, EdgeCasesOfTheRowTables) {
              for (int i = 1; i <= 3; ++i) EXPECT_EQ(mattable[static_cast<std::size_t>(i)].mathashcode, 10 * i);
              EXPECT_TRUE(isblank(mattable[4].mat6));
          }},
-        {"texts cleaned or as stored, cut to their width", [sqlite](edb_test& t) {
+        {"texts as stored, cut to their width", [sqlite](edb_test& t) {
              if (!sqlite) t.exec("ALTER TABLE Jobs ALTER COLUMN Jobname TYPE VARCHAR(40)");
              t.exec("INSERT INTO Releases (line, jobnumber, Releasenumber, dwgno, relcolor, relbiditem) "
                     "VALUES (1, 'J1', 'R1', ' \"S1', ' \"RED', '  BID')");
@@ -513,7 +569,7 @@ TEST_P(EdbRoundTrip, EdgeCasesOfTheRowTables) {
              std::vector<relline> rels;
              EXPECT_TRUE(t.twin.EDBfgetahrellst("j1", rels).ok);
              ASSERT_EQ(rels.size(), 2u);
-             EXPECT_EQ(rels[1].dwgno.str(), "\"S1     ");
+             EXPECT_EQ(rels[1].dwgno.str(), " \"S1    ");
              EXPECT_EQ(rels[1].relcolor.str(), " \"RED   ");
              EXPECT_EQ(rels[1].relbiditem.str(), "  BID     ");
              std::vector<jobline> jobs;
@@ -554,8 +610,11 @@ TEST_F(EdbGroups, KindsKeepTheirRowsApart) {
     app.detailingmode = true;
     ASSERT_TRUE(twin.EDBfputahbarlst("a17.DET", numbered_list(2, "DET")).ok);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Barlines WHERE bardetest=1 AND backupnumber=0").toInt(), 2);
-    // An empty detailing list leaves no detailing rows, and the bar-list rows stay.
+    // Two empty lines are two rows, as the file holds two lines; a list of no line leaves no
+    // detailing rows, and the bar-list rows stay.
     ASSERT_TRUE(twin.EDBfputahbarlst("a17.DET", std::vector<barline>(3)).ok);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Barlines WHERE bardetest=1").toInt(), 2);
+    ASSERT_TRUE(twin.EDBfputahbarlst("a17.DET", std::vector<barline>(1)).ok);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Barlines WHERE bardetest=1").toInt(), 0);
     std::vector<barline> untouched = numbered_list(1, "KEEP");
     ASSERT_TRUE(twin.EDBfgetahbarlst("A17", untouched).ok);
@@ -608,6 +667,66 @@ TEST_F(EdbGroups, KindsKeepTheirRowsApart) {
     // The header writer of a list without a release row writes nothing and says nothing.
     ASSERT_TRUE(twin.EDBfputahbarlstheaderonly("NOSUCH.DAT", fixture_job("J9"), fixture_release("NOSUCH")).ok);
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Jobs WHERE Jobnumber='J9'").toInt(), 0);
+}
+
+// The kind of a list's rows is the one its name gives, whatever screen writes or reads it: a
+// detailing screen writing the production list writes production rows, and back.
+TEST_F(EdbGroups, TheKindIsTheNamesWhateverTheWorkingMode) {
+    const struct {
+        const char* mode;
+        const char* name;
+        int kind;
+    } cases[] = {
+        {"barlisting", "X:\\TALVERN\\DATA\\BARLISTS\\A17.DET", 1},
+        {"detailing", "X:\\TALVERN\\DATA\\BARLISTS\\A17.DAT", 0},
+        {"detailing", "a17.dat", 0},
+        {"barlisting", "A17.DET", 1},
+        {"estimating", "X:\\TALVERN\\DATA\\BARLISTS\\A17.DAT", 0},
+        {"barlisting", "X:\\TALVERN\\DATA\\ESTIMATE\\E17.DAT", 2},
+        {"detailing", "A17", 1},
+        {"barlisting", "A17", 0},
+        {"estimating", "E17", 2},
+    };
+    const auto setmode = [](const std::string& m) {
+        app.barlistingmode = m == "barlisting";
+        app.detailingmode = m == "detailing";
+        app.estimatingmode = m == "estimating";
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " " + c.name);
+        exec("DELETE FROM Barlines");
+        setmode(c.mode);
+        EXPECT_EQ(listkindof(c.name), c.kind);
+        ASSERT_TRUE(twin.EDBfputahbarlst(c.name, numbered_list(2, "K")).ok);
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM Barlines WHERE bardetest=" + std::to_string(c.kind)).toInt(), 2);
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM Barlines").toInt(), 2) << "no row of another kind";
+        // Read back from a screen of each other mode by the same name.
+        for (const char* other : {"barlisting", "detailing", "estimating"}) {
+            setmode(other);
+            if (listkindof(c.name) != c.kind) continue; // a bare name is the mode's
+            std::vector<barline> read(2);
+            ASSERT_TRUE(twin.EDBfgetahbarlst(c.name, read).ok);
+            EXPECT_EQ(read.size(), 3u) << other;
+        }
+    }
+    setmode("barlisting");
+}
+
+// Every field of every record, each element of it, has exactly one column: a record comes
+// back from the store as it was written.
+TEST(EdbColumns, EveryFieldOfEveryRecordHasOneColumn) {
+    const auto check = [](const edb_table& t, std::span<const field_desc> fields) {
+        for (const field_desc& f : fields)
+            for (int k = 0; k < f.count; ++k) {
+                int columns = 0;
+                for (const edb_column& c : t.fields) columns += c.field == &f && c.element == k;
+                EXPECT_EQ(columns, 1) << t.name << " " << f.name << "[" << k << "]";
+            }
+    };
+    check(edb_jobs(), record_layout<jobline>::fields());
+    check(edb_releases(), record_layout<relline>::fields());
+    check(edb_barlines(), record_layout<barline>::fields());
+    check(edb_materials(), record_layout<matline>::fields());
 }
 
 // The switches and the connection text.

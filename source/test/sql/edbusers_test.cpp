@@ -23,6 +23,7 @@
 #include <chrono>
 #include <fstream>
 #include <set>
+#include <functional>
 #include <thread>
 
 namespace tlv::test {
@@ -43,6 +44,14 @@ class EdbUsers : public ::testing::TestWithParam<edb_backend>, public edb_test {
         app.username = "ADMIN";
     }
     int count(const std::string& statement) { return scalar(statement).toInt(); }
+    // The accounts the administrator added: a user logged in has one.
+    void accounts(const std::vector<std::string>& names) {
+        for (const std::string& name : names) {
+            std::int32_t status = 0;
+            EDBusernameaddordelete(name, "PW", true, status);
+            ASSERT_EQ(status, edb_account_done) << name;
+        }
+    }
     recording_sound sound;
 };
 
@@ -72,7 +81,7 @@ TEST_P(EdbUsers, AccountsAreFoundByTrimmedUpperNameWithSaltedHashes) {
     EXPECT_EQ(stored.find("SECRET"), std::string::npos);
     EXPECT_EQ(stored.find("secret"), std::string::npos);
 
-    // An existing add and a missing delete say so; a delete takes the Users row alone.
+    // An existing add and a missing delete say so; a delete takes the account's rows with it.
     status = 0;
     EDBusernameaddordelete("bob", "x", true, status);
     EXPECT_EQ(status, edb_account_exists_or_missing);
@@ -84,10 +93,118 @@ TEST_P(EdbUsers, AccountsAreFoundByTrimmedUpperNameWithSaltedHashes) {
     EDBusernameaddordelete("BOB", "", false, status);
     EXPECT_EQ(status, edb_account_done);
     EXPECT_FALSE(EDBusernameisvalid("BOB", hash));
-    EXPECT_EQ(count("SELECT COUNT(*) FROM Usersprivileges WHERE Name='BOB'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Usersprivileges WHERE Name='BOB'"), 0);
 
     EXPECT_EQ(EDBgetuserlist(), std::vector<std::string>({"ADMIN"}));
     EXPECT_TRUE(dialogs.shown().empty());
+}
+
+// Delete Account BRONWYN, who had every right, then Add New Account BRONWYN: the new account
+// has Read Only alone, no preference row or logon of the old one, and ADMIN's rows stay.
+TEST_P(EdbUsers, ADeletedAccountTakesItsRowsAndANewOneOfItsNameStartsReadOnlyAlone) {
+    std::int32_t status = 0;
+    EDBusernameaddordelete("BRONWYN", "first", true, status);
+    ASSERT_EQ(status, edb_account_done);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Usersprivileges WHERE Name='BRONWYN' AND ALLOWREADONLY=1 AND "
+                    "ALLOWDATAENTRY=0 AND ALLOWREPORTPRINT=0 AND ALLOWPRINTINGTAGS=0 AND ALLOWMODIFYJOBS=0 AND "
+                    "ALLOWSETUPPREF=0"),
+              1)
+        << "a new account's rights row is made with it, Read Only alone";
+    edb_rights_row row;
+    EDBgetprivilegesrow(row, "BRONWYN");
+    userrights = user_rights{};
+    userrights.ALLOWDATAENTRY = userrights.ALLOWREPORTPRINT = userrights.ALLOWPRINTINGTAGS = userrights.ALLOWMODIFYJOBS =
+        userrights.ALLOWSETUPPREF = true;
+    ASSERT_TRUE(EDBputprivileges(row, "BRONWYN"));
+    ASSERT_TRUE(sqltwin().EDBputparms("BRONWYN"));
+    app.username = "BRONWYN";
+    bool logged = false;
+    EDBusernamelogin(true, "BRONWYN", logged);
+    ASSERT_TRUE(logged);
+    app.username = "ADMIN";
+    ASSERT_TRUE(sqltwin().EDBputparms("ADMIN"));
+    EDBgetprivileges("ADMIN");
+
+    status = 0;
+    EDBusernameaddordelete("bronwyn", "", false, status);
+    EXPECT_EQ(status, edb_account_done);
+    for (const char* table : {"Users", "Usersprivileges", "UsersSetupPref", "Usersloghistory"})
+        EXPECT_EQ(count(std::string("SELECT COUNT(*) FROM ") + table + " WHERE UPPER(name)='BRONWYN'"), 0) << table;
+    EXPECT_EQ(count("SELECT COUNT(*) FROM UsersSetupPref WHERE name='ADMIN'"), 800) << "ADMIN's rows stay";
+
+    status = 0;
+    EDBusernameaddordelete("BRONWYN", "second", true, status);
+    ASSERT_EQ(status, edb_account_done);
+    EDBgetprivileges("BRONWYN");
+    EXPECT_TRUE(userrights.ALLOWREADONLY);
+    for (const bool granted : {userrights.ALLOWDATAENTRY, userrights.ALLOWREPORTPRINT, userrights.ALLOWPRINTINGTAGS,
+                               userrights.ALLOWMODIFYJOBS, userrights.ALLOWSETUPPREF})
+        EXPECT_FALSE(granted);
+    std::vector<int> missing;
+    parmslines.setvalue(12, "HELD");
+    ASSERT_TRUE(sqltwin().EDBgetparms("BRONWYN", missing));
+    EXPECT_EQ(missing.size(), 798u) << "no preference row of the old account (the store switches are nobody's)";
+    app.username = "BRONWYN";
+    logged = false;
+    EDBusernamelogin(true, "BRONWYN", logged);
+    EXPECT_TRUE(logged) << "no open logon of the old account is asked about";
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+// An account deleted while it is logged in on a workstation: its next write to the store is
+// refused and said, whatever it writes, and nothing of it is stored.
+TEST_P(EdbUsers, ADeletedAccountStillLoggedInWritesNothingMore) {
+    std::int32_t status = 0;
+    EDBusernameaddordelete("BRONWYN", "pw", true, status);
+    ASSERT_EQ(status, edb_account_done);
+    ASSERT_TRUE(sqltwin().EDBputparms("BRONWYN"));
+    app.username = "BRONWYN";
+    std::vector<jobline> jobs = {jobline{}, jobline{}};
+    jobs[1].Jobnumber = "8301";
+    ASSERT_TRUE(sqltwin().EDBfputahjoblst(jobs)) << "a write while the account exists";
+    {
+        const std::string admin = app.username;
+        app.username = "ADMIN";
+        status = 0;
+        EDBusernameaddordelete("BRONWYN", "", false, status);
+        ASSERT_EQ(status, edb_account_done);
+        app.username = admin;
+    }
+    const std::string said = "The account BRONWYN no longer exists in the SQL store";
+    jobs[1].customer = "DUPRE & FILS";
+    const struct {
+        const char* name;
+        std::function<store_result()> write;
+    } writes[] = {
+        {"the job list", [&] { return sqltwin().EDBfputahjoblst(jobs); }},
+        {"a bar list", [] { return sqltwin().EDBfputahbarlst("X:\\TALVERN\\DATA\\BARLISTS\\8301-1.DAT", numbered_list(2, "B")); }},
+        {"the preferences", [] { return sqltwin().EDBputparms("BRONWYN"); }},
+        {"the job-master lock", [] { return sqltwin().EDBLocjobmasfilenow(true); }},
+        {"a store operation", [] {
+             store_result begun = sqltwin().EDBbegin("Deleting job 8301");
+             if (begun) sqltwin().EDBend(false);
+             return begun;
+         }},
+    };
+    for (const auto& w : writes) {
+        SCOPED_TRACE(w.name);
+        const std::size_t before = dialogs.shown().size();
+        if (std::string(w.name) != "a store operation") dialogs.expect_message(said, vbOK);
+        const store_result r = w.write();
+        EXPECT_FALSE(r.ok);
+        EXPECT_NE(r.error.find("BRONWYN no longer exists"), std::string::npos) << r.error;
+        if (std::string(w.name) == "a store operation") {
+            EXPECT_EQ(dialogs.shown().size(), before) << "its caller says it";
+        }
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Jobs WHERE customer='DUPRE & FILS'"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Barlines"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM UsersSetupPref WHERE name='BRONWYN'"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM FileLocks"), 0);
+    // A counter take is refused as well: the caller says it.
+    std::string held;
+    const store_result take = sqltwin().EDBtakesitecounter(540, "7001", [](const std::string&) { return std::string("7002"); }, held);
+    EXPECT_FALSE(take.ok);
 }
 
 TEST_P(EdbUsers, SqlMetacharactersInNamesAreStoredAndFoundUnchanged) {
@@ -273,6 +390,7 @@ TEST_P(EdbUsers, ALineWriteKeepsTheUsersOtherRows) {
 }
 
 TEST_P(EdbUsers, JobMasterLockRow) {
+    accounts({"BOB", "CAROL"});
     std::string who, when;
     EXPECT_FALSE(Locjobmasfileis(who, when));
     app.username = "BOB";
@@ -303,6 +421,8 @@ TEST_P(EdbUsers, JobMasterLockRow) {
 // Eight processes take the lock at the same moment: exactly one holds it.
 TEST_P(EdbUsers, EightProcessesRaceForTheLock) {
     twin.EDBLocjobmasfileis(app.username, app.username); // the tables are there before the race
+    app.username = "ADMIN";
+    accounts({"RACER0", "RACER1", "RACER2", "RACER3", "RACER4", "RACER5", "RACER6", "RACER7"});
     app.username.clear();
     int gate[2];
     ASSERT_EQ(pipe(gate), 0);
@@ -343,6 +463,7 @@ TEST_P(EdbUsers, ThreeUsersTakingTheSitesCounterAreNeverHandedOneNumberTwice) {
     parmslines.setvalue(1, "C:");
     parmslines.setvaluenumber(540, 7001);
     const std::vector<std::string> users{"ALICE", "BOB", "CAROL"};
+    accounts(users);
     for (const std::string& user : users) ASSERT_TRUE(twin.EDBputparms(user));
     constexpr int takes = 30;
     const int workstations = static_cast<int>(users.size());
@@ -429,6 +550,9 @@ TEST_F(EdbLockFault, ServerStoppedBetweenLockAndJobSave) {
     old[1].Jobnumber = "J1";
     old[2].Jobnumber = "J2";
     ASSERT_TRUE(twin.EDBfputahjoblst(old));
+    std::int32_t status = 0;
+    EDBusernameaddordelete("BOB", "PW", true, status);
+    ASSERT_EQ(status, edb_account_done);
     app.username = "BOB";
     ASSERT_TRUE(Locjobmasfilenow(true));
     ASSERT_TRUE(pg->stop_immediate());
