@@ -11,7 +11,9 @@
 #include "records/matline.h"
 #include "store/barlistfile.h"
 #include "store/materialfile.h"
+#include "store/dispatch.h"
 #include "store/retry.h"
+#include "store/sqltwin.h"
 
 #include <string>
 
@@ -57,6 +59,20 @@ bool copydattodet(std::string_view path) {
     }
     const std::string source = folder + stem + ".DAT";
     const std::string target = folder + stem + ".DET";
+    // The store takes the production list's lines as the detailing list's; its file copy (or
+    // the files road's list) is the file copied whole.
+    const write_route route = write_route_for();
+    if (route.sql) {
+        std::vector<barline> lines(2);
+        store_result copied = fgetahbarlst(source, lines);
+        if (copied) copied = sqltwin().EDBfputahbarlst(target, lines);
+        if (!copied) {
+            msgbox("The detailing list " + target + " could not be made from " + source + ": " + copied.error,
+                   vbOKOnly | vbExclamation, "Detailing List Not Made");
+            return false;
+        }
+        if (!route.file) return true;
+    }
     if (retry_step(copy_retry, [&] { return copy_file_path(source, target, false); })) return true;
     msgbox("The detailing list " + target + " could not be made from " + source +
                ".\r\n\r\nThe production list may be missing, or the detailing list may be in use.",

@@ -14,8 +14,9 @@ namespace tlv {
 
 // Copies the production list (.DAT) of a release over its detailing list (.DET) in the same
 // folder: only the extension of the file name changes, and the folder must be the bar-list
-// folder. The copy is retried; a path that is no bar-list file or a copy that still fails is
-// told to the user, and false comes back.
+// folder. With the SQL store its lines become the detailing list's rows (and the file is copied
+// too when it keeps file copies). The file copy is retried; a path that is no bar-list file or
+// a copy that still fails is told to the user, and false comes back.
 bool copydattodet(std::string_view path);
 
 // Whether a line of the list, as the site's store holds it (the SQL store when it is read), is

@@ -90,16 +90,23 @@ void frmBarlst::cmdBarlistingordetailing_Click() {
     if (app.detailingmode) {
         std::string action, text;
         int style = vbYesNoCancel;
-        const bool datexists = fileexists(dat);
+        // Both lists as the store holds them, each of its own kind.
+        const store_answer held = barlistheld(dat);
+        const bool datexists = held.read && held.yes;
         bool refused = false;
-        const store_answer tagged = datexists ? filehastaggedorsuspended(dat) : store_answer{};
+        store_answer tagged = datexists ? filehastaggedorsuspended(dat) : store_answer{held.read, false};
+        const store_count detlines = datexists ? storedlinecount(det) : store_count{};
+        const store_count datlines = datexists ? storedlinecount(dat) : store_count{};
+        if (tagged.read && !detlines.read) tagged.read = detlines.read;
+        if (tagged.read && !datlines.read) tagged.read = datlines.read;
         if (!tagged.read) {
-            // Whether the production list was tagged is not known: it is not made again over.
+            // Whether the production list was tagged, or how long it is, is not known: it is not
+            // made again over.
             playerrorsound();
             text = "The Barlist File could not be read: " + tagged.read.error + crlf + crlf + "BARLIST UPDATE NOT ALLOWED!!!";
             style = vbOKOnly + vbExclamation;
             refused = true;
-        } else if (datexists && barlistlinecount(det) < barlistlinecount(dat)) {
+        } else if (datexists && detlines.count < datlines.count) {
             text = std::string("WARNING: Barlist File Has More Lines Than the Detailing File!") + crlf +
                    "Suggest you answer --NO-- to recreating Barlist from Detailing file, and investigate!";
             style = vbYesNoCancel + vbCritical + vbDefaultButton2;
@@ -157,10 +164,20 @@ void frmBarlst::cmdBarlistingordetailing_Click() {
     }
     if (app.barlistingmode) {
         int answer = vbNo;
-        if (!fileexists(det))
+        // The detailing list as the store holds it; one the store could not tell of is not
+        // made again over.
+        const store_answer detheld = barlistheld(det);
+        const store_count detlines = detheld.read && detheld.yes ? storedlinecount(det) : store_count{};
+        const store_count datlines = detheld.read && detheld.yes ? storedlinecount(dat) : store_count{};
+        const store_result read = !detheld.read ? detheld.read : !detlines.read ? detlines.read : datlines.read;
+        if (!read) {
+            playerrorsound();
+            msgbox("The Detailing File could not be read: " + read.error + crlf + crlf + "It is not made again from the Barlist.",
+                   vbOKOnly + vbExclamation, "Go To Detailing");
+        } else if (!detheld.yes)
             answer = msgbox("Detailing File Not Found, but the Barlist File Exists. Create from Barlist?",
                             vbYesNo + vbQuestion, "File Not Found");
-        else if (barlistlinecount(det) < barlistlinecount(dat) && barlistlinecount(det) <= 1)
+        else if (detlines.count < datlines.count && detlines.count <= 1)
             answer = msgbox("Detailing File Exists, but is either empty, or has only 1 line. Create from Barlist?",
                             vbYesNo + vbQuestion, "Detailing File Looks Empty");
         if (answer == vbYes) copydattodet(dat);

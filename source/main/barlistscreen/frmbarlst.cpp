@@ -2,6 +2,7 @@
 // columns, the layout for 25 to 50 rows, the top buttons and the caption.
 #include "barlistscreen/frmbarlst.h"
 
+#include "barlist/barlistservices.h"
 #include "barlist/fcnlines.h"
 #include "barlist/linefigures.h"
 #include "barlist/barlistcreate.h"
@@ -303,20 +304,27 @@ void frmBarlst::formloadsub() {
     const bool pathrefused = barlistpath.empty();
     if (!pathrefused) backupmaybe(barlistpath);
 
-    if (!pathrefused && !EDBinuse() && !fileexists(barlistpath)) {
+    // The lists as the store holds them, each of its own kind: a list of the other kind is
+    // offered only when the store says this one is not there and that one is.
+    const store_answer here = pathrefused || app.estimatingmode ? store_answer{} : barlistheld(barlistpath);
+    if (!pathrefused && !app.estimatingmode && here.read && !here.yes) {
         const std::string dat = replaceall(barlistpath, ".DET", ".DAT");
         const std::string det = replaceall(barlistpath, ".DAT", ".DET");
+        const auto heldthere = [](const std::string& path) {
+            const store_answer other = barlistheld(path);
+            return other.read && other.yes;
+        };
         std::string question;
-        if (app.detailingmode && fileexists(dat))
+        if (app.detailingmode && heldthere(dat))
             question = "Detailing File Not Found, but the Barlist File Exists. Create from Barlist?";
-        else if (app.barlistingmode && fileexists(det))
+        else if (app.barlistingmode && heldthere(det))
             question = "Barlist File Not Found, but the Detailing File Exists. Create from Detailing File?";
         if (!question.empty()) {
             QApplication::restoreOverrideCursor();
             const int answer = msgbox(question, vbYesNo + vbQuestion, "File Not Found");
             QApplication::setOverrideCursor(Qt::WaitCursor);
             if (answer == vbYes && !listreadonly()) {
-                if (app.detailingmode) copyfileapi(dat, barlistpath, false);
+                if (app.detailingmode) copydattodet(dat);
                 else barlistcreationallowed(barlistpath);
             }
         }
@@ -332,6 +340,10 @@ void frmBarlst::formloadsub() {
         const std::string notshown = read.ok && !pathrefused ? figuresnotshown() : std::string();
         loadfailed = pathrefused || !read.ok || !notshown.empty();
         holdlist(!loadfailed);
+        if (!loadfailed) {
+            const store_answer held = barlistheld(barlistpath);
+            if (held.read && held.yes) notestored();
+        }
         if (!read.ok) {
             playerrorsound();
             msgbox("The bar list " + barlistpath + " could not be read: " + read.error +
@@ -512,11 +524,22 @@ void frmBarlst::Form_QueryUnload(bool& cancel, int unloadmode) {
         if (first == vbYes) {
             int answer = vbNo;
             const std::string title = "Exiting Detailing Screen";
-            if (fileexists(datpath) && barlistlinecount(datpath) > barlistlinecount(barlistpath)) {
+            // Both lists as the store holds them, each of its own kind; a list the store could
+            // not tell of, or not count, is never made again over.
+            const store_answer held = barlistheld(datpath);
+            const store_count datlines = held.read && held.yes ? storedlinecount(datpath) : store_count{};
+            const store_count detlines = held.read && held.yes ? storedlinecount(barlistpath) : store_count{};
+            const store_result counted = !held.read ? held.read : !datlines.read ? datlines.read : detlines.read;
+            if (!counted) {
+                playerrorsound();
+                answer = msgbox("The Barlist File " + datpath + " could not be read: " + counted.error +
+                                    "\r\n\r\nBARLIST UPDATE NOT ALLOWED!!!",
+                                vbOKOnly + vbExclamation, title);
+            } else if (held.yes && datlines.count > detlines.count) {
                 answer = msgbox("WARNING: Barlist File Has More Lines Than the Detailing File!\r\n"
                                 "Suggest you answer --NO-- to recreating Barlist from Detailing file, and investigate!",
                                 vbYesNoCancel + vbCritical + vbDefaultButton2, title);
-            } else if (fileexists(datpath)) {
+            } else if (held.yes) {
                 std::vector<barline> prod(2);
                 // A production list that cannot be read (or not whole) is never made again over.
                 const store_result prodread = fgetahbarlst(datpath, prod);
@@ -652,6 +675,13 @@ bool frmBarlst::savebarlst(bool final) {
         resetarraytotallines(last);
         trace("a2");
     }
+    // Nothing changed since the list was read or saved: nothing is written, its backup neither.
+    if (sameasstored()) {
+        savefailure.clear();
+        QApplication::restoreOverrideCursor();
+        savinginprogress = false;
+        return true;
+    }
     // The backup is refreshed before the file is replaced, so it still holds the last
     // longer state; the replace itself is atomic, so a shortened list leaves no old tail.
     backupmaybe(barlistpath);
@@ -700,15 +730,46 @@ bool frmBarlst::savebarlst(bool final) {
         }
         pauseseconds(0.2f);
     }
-    if (ok) heldlist.saved();
+    if (ok) {
+        heldlist.saved();
+        notestored();
+    }
     QApplication::restoreOverrideCursor();
     savinginprogress = false;
     return ok;
 }
 
 void frmBarlst::holdlist(bool read) {
+    asstored.reset();
     if (read && !EDBinuse() && !barlistpath.empty()) heldlist.take(barlistpath);
     else heldlist.release();
+}
+
+namespace {
+
+// The lines of a list without the empty lines at its end (one cleared line for an empty one).
+std::vector<barline> storedform(const std::vector<barline>& lines) {
+    std::vector<barline> out(lines.begin(),
+                             lines.begin() + std::max<std::ptrdiff_t>(2, std::min<std::ptrdiff_t>(
+                                                                             lastusedbarline(lines) + 1,
+                                                                             static_cast<std::ptrdiff_t>(lines.size()))));
+    if (out.size() < 2) out.assign(2, barline{});
+    return out;
+}
+
+} // namespace
+
+void frmBarlst::notestored() {
+    asstored = stored_list{storedform(barlines), curjobline, currelline};
+}
+
+bool frmBarlst::sameasstored() const {
+    if (!asstored) return false;
+    relline rel = currelline;
+    relline was = asstored->rel;
+    repairrelline(rel);
+    repairrelline(was);
+    return asstored->job == curjobline && was == rel && asstored->lines == storedform(barlines);
 }
 
 // A line holding a figure its cell cannot show (a quantity of 2147483647, a length past the
@@ -737,7 +798,11 @@ void frmBarlst::reloadbarlines() {
         return;
     }
     holdlist(read.ok);
-    if (read) return;
+    if (read) {
+        const store_answer held = barlistheld(barlistpath);
+        if (held.read && held.yes) notestored();
+        return;
+    }
     loadfailed = true;
     playerrorsound();
     msgbox("The bar list " + barlistpath + " could not be read again: " + read.error +
@@ -896,6 +961,13 @@ void frmBarlst::readonlylockgridmaybe() {
     else button("cmdMenubuttons")->setEnabled(false);
     for (const char* name : {"cmdMiscmenu", "cmdSavefile", "cmdAutocadcall", "cmdBarlistingordetailing"})
         button(name)->setEnabled(false);
+    // Greyed for the account's missing right: the buttons say so.
+    if (EDBinuse() && !userrights.ALLOWDATAENTRY) {
+        const QString tip = ansi_to_qstring(lackedrightstip({"Permit Data Entry"}));
+        for (const char* name : {"cmdVertdimsonoroff", "cmdMenubuttons", "cmdMiscmenu", "cmdSavefile", "cmdAutocadcall",
+                                 "cmdBarlistingordetailing"})
+            button(name)->setToolTip(tip);
+    }
 }
 
 // ---- layout for 25 to 50 rows -----------------------------------------------------------------
@@ -1108,7 +1180,9 @@ void frmBarlst::Topbuttonsset() {
 void frmBarlst::gobarlistdetailcaptionset() {
     QPushButton* b = button("cmdBarlistingordetailing");
     QFont f = b->font();
-    f.setItalic(app.barlistingmode && fileexists(replaceall(barlistpath, ".DAT", ".DET")));
+    // Italic: the release has a detailing list, as the store holds it.
+    const store_answer detailing = app.barlistingmode ? barlistheld(replaceall(barlistpath, ".DAT", ".DET")) : store_answer{};
+    f.setItalic(detailing.read && detailing.yes);
     b->setFont(f);
     b->setText(app.detailingmode ? "Go Barlist" : "Go Detail");
 }

@@ -10,11 +10,13 @@
 #include "platform/pagedcursor.h"
 #include "platform/spreadgrid.h"
 #include "records/barline.h"
+#include "records/jobline.h"
 #include "store/fileversion.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -271,6 +273,17 @@ public:
     // lock keeps a second workstation out): a save over what another workstation saved asks.
     held_file heldlist;
     void holdlist(bool read);
+    // The list as the store holds it, as this screen read or last saved it: a save of the same
+    // lines under the same header writes nothing, so opening a menu (which saves first) changes
+    // nothing in a list. None while the list is not there yet, or was changed by other means.
+    struct stored_list {
+        std::vector<barline> lines; // without the empty lines at the end
+        jobline job;
+        relline rel;
+    };
+    std::optional<stored_list> asstored;
+    void notestored();
+    bool sameasstored() const;
     // Says a read list holding a figure its cells cannot show; the words naming it ("" none).
     std::string figuresnotshown();
     std::string figurenotshown; // what the last opening found, "" when every figure shows

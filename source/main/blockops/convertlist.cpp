@@ -140,7 +140,14 @@ void insertconverteddetailingfiletoorfromestimate(frmBarlst& screen, std::string
         path = replaceall(replaceall(path, "\\BARLISTS\\", "\\ESTIMATE\\"), ".DET", ".DAT");
     insertline = insertlinewithin(screen, insertline);
     const std::string name = trimvalue(zfile);
-    if (!fileexists(path)) {
+    // The source as the store holds it, of the kind its name gives.
+    const store_answer held = barlistheld(path);
+    if (!held.read) {
+        playerrorsound();
+        msgbox(name + " could not be read: " + held.read.error);
+        return;
+    }
+    if (!held.yes) {
         playerrorsound();
         msgbox(name + (toest ? " - Detailing File Not Found" : " - Estimating File Not Found"));
         return;

@@ -766,7 +766,9 @@ void frmCustomdialog1::cmdOkay_Click() {
 void frmCustomdialog1::estimatejoblinefromdetailing() {
     if (!is_safe_file_name(text("Text1"))) return;
     const std::string path = replaceall(replaceall(barlistfilepath(text("Text1")), "\\ESTIMATE\\", "\\BARLISTS\\"), ".DAT", ".DET");
-    if (!fileexists(path)) return;
+    // The detailing list as the store holds it.
+    const store_answer held = barlistheld(path);
+    if (!held.read || !held.yes) return;
     playdonesound();
     const std::string crlf = customdialog::crlf;
     if (msgbox("Do you want to copy information from the Detailing job line" + crlf +

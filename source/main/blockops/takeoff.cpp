@@ -99,7 +99,17 @@ void detailingselectivetakeoff(frmBarlst& screen, std::string_view zfilebar, std
     std::string path = ucase(barlistfilepath(shown));
     if (path.empty()) return end();
     if (bartarget) path = replaceall(path, ".DET", ".DAT");
-    const bool exists = fileexists(path);
+    // The target as the store holds it, of the kind its name gives; one it could not tell of
+    // is not written into on a guess.
+    const store_answer held = barlistheld(path);
+    if (!held.read) {
+        playerrorsound();
+        msgbox(kind + " " + shown + " could not be read: " + held.read.error + takeoff_crlf + takeoff_crlf +
+                   "Nothing was written.",
+               vbExclamation, title);
+        return end();
+    }
+    const bool exists = held.yes;
     if (!exists) {
         if (msgbox(shown + " - File Not Found. Create It?", vbYesNo + vbQuestion, title) != vbYes) return end();
     } else if (const store_answer tagged = bartarget ? filehastaggedlines(path) : store_answer{}; !tagged.read) {

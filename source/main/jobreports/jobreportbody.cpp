@@ -85,8 +85,12 @@ double jobreport::detailingweight(const jobline& job, const relline& r) {
         curjobline = job;
         setunitsfromjob();
         std::vector<barline> lines(2);
-        if (fileexists(path)) {
-            if (!fgetahbarlst(path, lines, true)) {
+        // The detailing list as the store holds it (its rows with the SQL store).
+        const store_answer held = barlistheld(path);
+        if (!held.read) {
+            failedfile(path);
+        } else if (held.yes) {
+            if (!fgetahbarlst(path, lines)) {
                 failedfile(path);
             } else {
                 blankfcnandcommentlines(lines);

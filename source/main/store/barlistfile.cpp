@@ -430,8 +430,46 @@ std::size_t barlistlinecount(std::int64_t filelength) {
                                     static_cast<std::int64_t>(line_size));
 }
 
+namespace {
+
+// A list the store keeps (a production or detailing list, an estimate), not a file beside it.
+bool storelist(const std::string& path) {
+    const std::string u = ucase(trimvalue(path));
+    return u.ends_with(".DAT") || u.ends_with(".DET");
+}
+
+} // namespace
+
+store_count storedlinecount(std::string_view nameorpath) {
+    const std::string path = barlistfilepath(nameorpath);
+    if (path.empty()) return {store_result::failure("invalid bar-list name " + std::string(nameorpath)), 0};
+    store_count counted;
+    if (reads_sql()) {
+        counted.read = sqltwin().EDBbarlinescount(path, listkindof(path), counted.count);
+        return counted;
+    }
+    if (!fileexists(path)) return counted;
+    const std::optional<std::int64_t> length = file_length(path);
+    if (!length) return {store_result::failure(path + ": its length could not be read"), 0};
+    counted.count = static_cast<std::int32_t>(
+        std::min<std::size_t>(barlistlinecount(*length), static_cast<std::size_t>(barlistfileformat.most) + 1));
+    return counted;
+}
+
+store_answer barlistheld(std::string_view nameorpath) {
+    const std::string path = barlistfilepath(nameorpath);
+    if (path.empty()) return {store_result::failure("invalid bar-list name " + std::string(nameorpath)), false};
+    if (!reads_sql()) return {{}, fileexists(path)};
+    const store_count counted = storedlinecount(path);
+    return {counted.read, counted.count > 0};
+}
+
 std::int16_t barlistlinecount(std::string_view name) {
     const std::string path = barlistfilepath(name);
+    if (reads_sql() && storelist(path)) {
+        const store_count counted = storedlinecount(path);
+        return counted.read ? static_cast<std::int16_t>(std::min<std::int32_t>(counted.count, 32767)) : 0;
+    }
     if (!fileexists(path)) return 0;
     const double lines = truncate_toward_zero((static_cast<double>(filelenretry(path)) - 3000) / 500);
     // A file shorter than its header holds no lines; more than 32767 is beyond the lists'
@@ -578,6 +616,13 @@ store_result fputahbarlstwithheader(std::string_view path, const std::vector<bar
         trace("b1");
         const std::size_t n = line_count(lines);
         std::string image(barlist_lines_offset + n * line_size, '\0');
+        // The header area as the file holds it: as a write in place, what the writer does not
+        // write there stays (the weight text after the marker, the bytes between the records).
+        if (fileexists(path)) {
+            const file_bytes in = readfileretry(path, barlist_lines_offset);
+            if (in.status == read_status::failed) return store_result::failure(in.error);
+            std::copy_n(in.bytes.begin(), std::min(in.bytes.size(), barlist_lines_offset), image.begin());
+        }
         trace("b2");
         trace("b3");
         trace("b4");

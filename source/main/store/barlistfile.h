@@ -24,9 +24,23 @@ inline constexpr std::size_t barlist_lines_offset = 3000;
 
 // Number of whole lines in a bar-list file of that length: (length - 3000) div 500, at least 0.
 std::size_t barlistlinecount(std::int64_t filelength);
-// The number of 500-byte line records after the 3000-byte header of the list's file; 0 when
-// it is missing, shorter than its header or cannot be measured.
+// The number of lines the site's store holds of the list (storedlinecount); a file that is no
+// list of the store (a backup) counts its 500-byte line records after the 3000-byte header.
+// 0 when it is missing, shorter than its header or cannot be counted.
 std::int16_t barlistlinecount(std::string_view name);
+
+// The lines the site's store holds of a list (name or full path): with the SQL store read, its
+// rows of the kind its name gives (listkindof, the file's every line), otherwise the line
+// records of its file. 0 for a list that is not there; `read` says why when the store could
+// not count, and the caller does nothing that depends on the count.
+struct store_count {
+    store_result read;
+    std::int32_t count = 0;
+};
+store_count storedlinecount(std::string_view nameorpath);
+// Whether the site's store holds the list of the kind its name gives: with the SQL store read,
+// rows of that kind (a detailing list is no production list); otherwise its file.
+store_answer barlistheld(std::string_view nameorpath);
 
 // `name` is a list name or a full path (barlistfilepath); `path` is used as given.
 // A missing list leaves the targets as they were; the line readers then still apply

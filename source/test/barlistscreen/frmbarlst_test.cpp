@@ -957,6 +957,40 @@ TEST_F(frmbarlst_test, AScreenClosedWhileTheBarlistingMenuIsUpOutlivesTagLst) {
     EXPECT_EQ(returns, 1);
 }
 
+// Opening the Barlisting Menu (Tag/Lst) saves the list first: a list nobody changed is not
+// written at all (its header's weight text stays, and every other byte); a changed one is
+// written with the header bytes the writer does not own kept as the file holds them.
+TEST_F(frmbarlst_test, OpeningTheBarlistingMenuChangesNothingInTheList) {
+    // A list the screen saved, its header rewritten after (the totals update on leaving it).
+    open(1, 3);
+    screen->close();
+    QApplication::processEvents();
+    screen.reset();
+    currelline.reltotals(20, 3) = 443;
+    ASSERT_TRUE(updatebarlstheaders(curjobline, currelline));
+    const std::string before = drive.drive.read_file(path);
+    ASSERT_NE(before.find("TALVRNX   WT = 443"), std::string::npos);
+    open(1, 0);
+    const std::string backup = drive.drive.read_file(barlstbackuppath(path));
+    modal_driver driver;
+    driver.expect("frmBarlstmenu", [](form& menu) { menu.close(); });
+    screen->cmdMenubuttons_Click();
+    EXPECT_EQ(drive.drive.read_file(path), before) << "opening a list changes nothing in it";
+    EXPECT_EQ(drive.drive.read_file(barlstbackuppath(path)), backup);
+
+    screen->barlines[2].qty = 77;
+    driver.expect("frmBarlstmenu", [](form& menu) { menu.close(); });
+    screen->cmdMenubuttons_Click();
+    const std::string after = drive.drive.read_file(path);
+    EXPECT_EQ(file_lines()[2].qty, 77);
+    EXPECT_EQ(after.substr(0, 200), before.substr(0, 200)) << "the weight text after the marker stays";
+    EXPECT_EQ(after.substr(0, 3000), before.substr(0, 3000)) << "the same header";
+    // Saved once: a second opening writes nothing more.
+    driver.expect("frmBarlstmenu", [](form& menu) { menu.close(); });
+    screen->cmdMenubuttons_Click();
+    EXPECT_EQ(drive.drive.read_file(path), after);
+}
+
 // A store that cannot give the list's lines: the screen says so and shows the list read-only,
 // so that no save replaces the stored lines with the empty screen.
 struct unreadable_store : sql_twin {
