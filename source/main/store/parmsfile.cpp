@@ -767,20 +767,20 @@ store_result takeparmcounter(int n, const std::function<std::optional<std::strin
     if (app.custswitch04 && cfg.tagdocmode.find("TAGSSAVEDOC") != std::string::npos)
         return store_result::failure("The setup preferences are kept as a tag document; line " + std::to_string(n) +
                                      " is not taken.");
-    // Lines never read from a file (line 1 without a value) are not written to one: the take is
-    // of the lines held, as a write of them writes nothing.
-    if (isblank(parmslines.value(1))) {
-        held = parmslines.value(n);
-        if (const std::optional<std::string> taken = checked(advance(held))) parmslines.setvalue(n, *taken);
-        return {};
-    }
     const std::string path = parmsfilepath();
     if (store_result kept = parms_keptfile(path); !kept) return kept;
     const parms_lock lock(path);
     std::vector<std::string> filelines;
     if (store_result read = stored_parms_lines(path, filelines); !read) return read;
-    // A missing or empty file holds the lines in memory as they stand: it is written whole.
+    // A missing or empty file holds the lines in memory as they stand: it is written whole,
+    // unless they were never read from a file (line 1 without a value), which no write puts
+    // into one. A number taken from them would be handed out again by every workstation, so
+    // none is taken. A file that holds the line is taken from under its lock, whatever its
+    // line 1 holds.
     const bool whole = filelines.empty();
+    if (whole && isblank(parmslines.value(1)))
+        return store_result::failure(path + " holds no preferences, so line " + std::to_string(n) +
+                                     " has no value stored to take from: no number was taken.");
     const std::string before = parmslines.line(n);
     const std::string stored = whole ? parmslines.value(n) : filelines[static_cast<std::size_t>(n) - 1].substr(label_width);
     held = stored;

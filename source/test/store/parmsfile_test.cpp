@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -528,6 +529,43 @@ TEST_F(parmsfile_test, the_line_writer_keeps_the_lines_another_workstation_saved
         EXPECT_EQ(parmslines.value(7).substr(0, 2), "V7") << "the lines held are not read over";
         std::filesystem::remove(drive.path(archive));
     }
+}
+
+// A counter of a file whose line 1 is blank is taken from the file under its lock, as any
+// other: two workstations never step through the same numbers. Lines never read from a file
+// (none there) give no number at all, and say why.
+TEST_F(parmsfile_test, a_counter_is_taken_from_the_file_whatever_its_line_1_holds) {
+    std::vector<std::string> lines(800, std::string());
+    lines[0] = pref("System drive", "");
+    lines[539] = pref("Next order number", "7001");
+    drive.write_file(parms_path, text_file(lines));
+    ASSERT_TRUE(getparms());
+    ASSERT_TRUE(isblank(parmslines.value(1)));
+    const auto next = [](const std::string& v) -> std::optional<std::string> {
+        return std::to_string(std::stol(trimvalue(v)) + 1);
+    };
+    std::string held;
+    ASSERT_TRUE(takeparmcounter(540, next, held));
+    EXPECT_EQ(trimvalue(held), "7001");
+    // The other workstation's take: the file as it holds it now, not the lines held here.
+    std::vector<std::string> theirs = splittextlines(drive.read_file(parms_path));
+    ASSERT_EQ(theirs.size(), 800u);
+    EXPECT_EQ(trimvalue(theirs[539].substr(40)), "7002");
+    theirs[539] = pref("Next order number", "7010");
+    drive.write_file(parms_path, text_file(theirs));
+    ASSERT_TRUE(takeparmcounter(540, next, held));
+    EXPECT_EQ(trimvalue(held), "7010");
+    EXPECT_EQ(trimvalue(splittextlines(drive.read_file(parms_path))[539].substr(40)), "7011");
+    EXPECT_TRUE(isblank(splittextlines(drive.read_file(parms_path))[0].substr(40))) << "line 1 as it was";
+
+    // No file: the lines held were never read, and nothing is taken from them.
+    std::filesystem::remove(drive.path(parms_path));
+    parmslines.setvalue(540, "7020");
+    const store_result refused = takeparmcounter(540, next, held);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_NE(refused.error.find("no number was taken"), std::string::npos) << refused.error;
+    EXPECT_EQ(trimvalue(parmslines.value(540)), "7020");
+    EXPECT_FALSE(drive.exists(parms_path));
 }
 
 // A file that cannot be read again, or that another workstation left as no preferences file,
