@@ -27,6 +27,7 @@
 #include "bending/bendcount.h"
 #include "common/files.h"
 #include "common/formshow.h"
+#include "common/readonlynotice.h"
 #include "jobs/contractors.h"
 #include "quickbooks/qbcustomers.h"
 #include "quickbooks/qbdocument.h"
@@ -321,11 +322,20 @@ void TlvMain::restrictbuttons() {
         for (const char* name : {"cmdTaggingdirect", "cmdDetailing", "cmdEstimating", "cmdOptimumshearing",
                                  "cmdShipper", "cmdKurvata", "cmdSetup", "cmdPlendrix"})
             disable(name);
-    if (EDBinuse() && !userrights.ALLOWSETUPPREF) {
-        disable("cmdTaggingdirect");
-        disable("cmdSetup");
-    }
-    if (EDBinuse() && !userrights.ALLOWPRINTINGTAGS) disable("cmdTaggingdirect");
+    if (!EDBinuse() || cfg.readonlymode) return;
+    // A button the account's rights grey says which rights it lacks.
+    const auto lacking = [this](const char* name, const std::vector<std::string_view>& rights) {
+        if (rights.empty()) return;
+        if (QPushButton* b = button(name)) {
+            b->setEnabled(false);
+            b->setToolTip(ansi_to_qstring(lackedrightstip(rights)));
+        }
+    };
+    std::vector<std::string_view> tagging;
+    if (!userrights.ALLOWPRINTINGTAGS) tagging.push_back("Permit Printing Tags");
+    if (!userrights.ALLOWSETUPPREF) tagging.push_back("Permit Changing Setup Preferences");
+    lacking("cmdTaggingdirect", tagging);
+    if (!userrights.ALLOWSETUPPREF) lacking("cmdSetup", {"Permit Changing Setup Preferences"});
 }
 
 void TlvMain::Form_Load() {

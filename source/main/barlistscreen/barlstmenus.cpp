@@ -15,10 +15,12 @@
 #include "common/listname.h"
 #include "common/number.h"
 #include "common/prompts.h"
+#include "common/readonlynotice.h"
 #include "common/text.h"
 #include "common/wait.h"
 #include "core/settings.h"
 #include "core/state.h"
+#include "platform/ansi.h"
 #include "platform/dialogs.h"
 #include "platform/typeahead.h"
 #include "records/jobline.h"
@@ -124,7 +126,10 @@ void frmBarlstmenu::Form_Load() {
         placement->setText(QStringLiteral("Print Invoice or B.O.L."));
         disable({"cmdEstlist", "cmdPricing"});
     }
-    if (EDBinuse() && !userrights.ALLOWPRINTINGTAGS) disable({"cmdPrinttags"});
+    if (EDBinuse() && !userrights.ALLOWPRINTINGTAGS) {
+        disable({"cmdPrinttags"});
+        button("cmdPrinttags")->setToolTip(ansi_to_qstring(lackedrightstip({"Permit Printing Tags"})));
+    }
 }
 
 void frmBarlstmenu::cmdSortandaccumulate_Click() {

@@ -20,6 +20,15 @@ std::string accountrightnotice(std::string_view what) {
                           ". An administrator can give it that right on the EDB User Account Setup screen.");
 }
 
+std::string lackedrightstip(const std::vector<std::string_view>& rights) {
+    std::string names;
+    for (std::size_t i = 0; i < rights.size(); ++i)
+        names += (i == 0 ? "" : i + 1 == rights.size() ? " and " : ", ") + std::string(rights[i]);
+    return "Greyed: your user account lacks the right" + std::string(rights.size() == 1 ? " " : "s ") + names +
+           ". An administrator can give " + (rights.size() == 1 ? "it" : "them") +
+           " on the EDB User Account Setup screen (setup menu).";
+}
+
 std::string viewonlynotice(std::string_view what) {
     return cfg.readonlymode ? readonlymodenotice() : accountrightnotice(what);
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tlv {
 
@@ -15,6 +16,10 @@ std::string readonlynotice(std::string_view reason);
 std::string readonlymodenotice();
 // A user account of the SQL store without the right to `what` ("modify jobs").
 std::string accountrightnotice(std::string_view what);
+// What a greyed button says when the logged-in account lacks rights of the SQL store: "Greyed:
+// your user account lacks the right Permit Printing Tags. ..." (the rights by their names on
+// the EDB User Account Setup screen, joined with "and").
+std::string lackedrightstip(const std::vector<std::string_view>& rights);
 // A screen opened for viewing only: read-only mode when it is on, else the account's missing
 // right to `what`.
 std::string viewonlynotice(std::string_view what);

@@ -12,6 +12,7 @@
 #include "common/wait.h"
 #include "core/settings.h"
 #include "core/state.h"
+#include "platform/ansi.h"
 #include "platform/dialogs.h"
 #include "platform/typeahead.h"
 #include "store/dispatch.h"
@@ -127,6 +128,7 @@ void frmJobmaster::Locunlocjobmasterscreen() {
     if (sqlinuse() && !userrights.ALLOWMODIFYJOBS) {
         modify->setVisible(true);
         modify->setEnabled(false);
+        modify->setToolTip(ansi_to_qstring(lackedrightstip({"Permit Modify Jobs"})));
         layout(false);
         return;
     }

@@ -5,6 +5,7 @@
 #include "common/numbers.h"
 #include "common/number.h"
 #include "common/prompts.h"
+#include "common/readonlynotice.h"
 #include "common/text.h"
 #include "common/wait.h"
 #include "core/printstate.h"
@@ -110,7 +111,10 @@ FVSP::FVSP() : form("FVSP", "Talvern Print Preview", 13200, 9000, controls) {
     on_click("cmdPageup", [this] { cmdPageup_Click(); });
     on_click("cmdPagedn", [this] { cmdPagedn_Click(); });
     on_click("cmdPrint", [this] { cmdPrint_Click(); });
-    if (!reportprintallowed()) button("cmdPrint")->setEnabled(false);
+    if (!reportprintallowed()) {
+        button("cmdPrint")->setEnabled(false);
+        button("cmdPrint")->setToolTip(ansi_to_qstring(lackedrightstip({"Permit Printing"})));
+    }
 }
 
 FVSP::~FVSP() = default;

@@ -25,14 +25,23 @@ namespace tlv {
 
 namespace zedbfrmuseraccountsetup_detail {
 
-const std::array<control_spec, 6> controls = {{
+const std::array<control_spec, 7> controls = {{
     {"cmdNextAccount", control_kind::command_button, "Next Account", 240, 120, 2175, 495},
     {"cmdAddnewuseraccount", control_kind::command_button, "Add New Account", 2880, 120, 2295, 495},
     {"cmdDeleteaccount", control_kind::command_button, "Delete Account", 5640, 120, 2415, 495},
     {"cmdExit", control_kind::command_button, "Exit", 8520, 120, 2175, 495},
     {"Label1", control_kind::label, "Select for Account:", 240, 840, 10455, 495},
     {"lblHelp", control_kind::label, "", 240, 6990, 10380, 285},
+    {"lblTasks", control_kind::label, "", 240, 7320, 10380, 1150},
 }};
+
+// Which rights each task needs: the rights are not independent of each other.
+constexpr const char* tasks_text =
+    "Which rights a task needs: TAGGING on the master menu needs Permit Printing Tags and Permit Changing "
+    "Setup Preferences; Print Tags on the Barlisting Menu needs Permit Printing Tags; Print Page(s) of the "
+    "print preview, tags included, needs Permit Printing. SETUP needs Permit Changing Setup Preferences, "
+    "typing into a bar list Permit Data Entry, Modify Jobs Permit Modify Jobs. A greyed button says which "
+    "right it lacks.";
 
 // The help line under the grid: how rights are set, and why a right was refused.
 constexpr const char* help_text = "Space (or a click) in the X column sets or clears a right. "
@@ -62,7 +71,7 @@ std::string failuretext(const std::string& title, const std::string& why) {
 } // namespace zedbfrmuseraccountsetup_detail
 
 zEDBfrmuseraccountsetup::zEDBfrmuseraccountsetup()
-    : form("zEDBfrmuseraccountsetup", "EDB User Account Setup", 12315, 7305,
+    : form("zEDBfrmuseraccountsetup", "EDB User Account Setup", 12315, 8600,
            zedbfrmuseraccountsetup_detail::controls) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(size());
@@ -71,6 +80,9 @@ zEDBfrmuseraccountsetup::zEDBfrmuseraccountsetup()
     label("Label1")->setFont(big);
     label("Label1")->setWordWrap(false);
     label("lblHelp")->setText(QString::fromLatin1(zedbfrmuseraccountsetup_detail::help_text));
+    label("lblTasks")->setWordWrap(true);
+    label("lblTasks")->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label("lblTasks")->setText(QString::fromLatin1(zedbfrmuseraccountsetup_detail::tasks_text));
     for (const char* b : {"cmdNextAccount", "cmdAddnewuseraccount", "cmdDeleteaccount", "cmdExit"})
         button(b)->setAutoDefault(false);
     grid_ = new spreadgrid(this, 6, 2);

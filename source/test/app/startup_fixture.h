@@ -31,6 +31,7 @@ struct recording_links : menu_links {
     bool loginrecorded = true;              // answer of EDBusernamelogin
     std::string token;                      // "Bearer ..." that jtmlogin gives
     bool grantrights = true;                // EDBgetprivileges: tags and setup allowed
+    bool grantsetup = true;                 // ... and setup, when the tags are
 
     bool showjobmaster() override { return record("showjobmaster"); }
     bool showshipment() override { return record("showshipment"); }
@@ -74,7 +75,8 @@ struct recording_links : menu_links {
     }
     void EDBgetprivileges(std::string_view user) override {
         calls.push_back("EDBgetprivileges " + std::string(user));
-        userrights.ALLOWSETUPPREF = userrights.ALLOWPRINTINGTAGS = grantrights;
+        userrights.ALLOWPRINTINGTAGS = grantrights;
+        userrights.ALLOWSETUPPREF = grantrights && grantsetup;
     }
     void resetqbcustomers() override { calls.push_back("resetqbcustomers"); }
     void contractorlistinit() override { calls.push_back("contractorlistinit"); }

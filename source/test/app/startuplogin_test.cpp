@@ -249,9 +249,31 @@ TEST_F(login_test, sql_rights_disable_tagging_and_setup) {
     EXPECT_FALSE(m.button("cmdSetup")->isEnabled());
     EXPECT_TRUE(m.button("cmdBarlisting")->isEnabled());
 
+    // Each greyed button says which rights it lacks.
+    EXPECT_EQ(m.button("cmdTaggingdirect")->toolTip().toStdString(),
+              "Greyed: your user account lacks the rights Permit Printing Tags and Permit Changing Setup Preferences. "
+              "An administrator can give them on the EDB User Account Setup screen (setup menu).");
+    EXPECT_NE(m.button("cmdSetup")->toolTip().toStdString().find("lacks the right Permit Changing Setup Preferences."),
+              std::string::npos);
+
     // Closing the menu after this login records the user's logoff.
     m.close();
     EXPECT_TRUE(links.called("logoff BOB"));
+}
+
+// "Permit Printing Tags" given alone: TAGGING still needs the setup right, and says so.
+TEST_F(login_test, the_tag_right_alone_leaves_tagging_greyed_and_says_for_which_right) {
+    sqlstore();
+    links.users["BOB"] = hashpassword("PW");
+    links.grantsetup = false;
+    dialogs.expect_input("Please Enter your User Name:", "bob");
+    typepasswords({"pw"});
+    TlvMain& m = startmenu();
+    EXPECT_FALSE(m.button("cmdTaggingdirect")->isEnabled());
+    const std::string tip = m.button("cmdTaggingdirect")->toolTip().toStdString();
+    EXPECT_NE(tip.find("lacks the right Permit Changing Setup Preferences."), std::string::npos) << tip;
+    EXPECT_EQ(tip.find("Permit Printing Tags"), std::string::npos) << "the right it has is not named";
+    m.close();
 }
 
 // With the SQL store the preferences are the user's rows in the store, read after the SQL

@@ -182,6 +182,47 @@ TEST_F(EdbAccountScreen, AddsAndDeletesAccounts) {
     EXPECT_EQ(EDBgetuserlist(), (std::vector<std::string>{"ADMIN", "BOB"}));
 }
 
+// The road of the shop: BRONWYN given all five rights on the screen, Delete Account BRONWYN,
+// Add New Account BRONWYN with a new password: the new account shows Read Only alone.
+TEST_F(EdbAccountScreen, AnAccountDeletedAndAddedAgainHasReadOnlyAlone) {
+    dialogs.expect_input("Enter New User Name", "bronwyn")
+        .expect_input("Enter New User Password", "first")
+        .expect_message("New Account Added: BRONWYN", vbOK);
+    open();
+    screen->button("cmdAddnewuseraccount")->click();
+    screen->button("cmdNextAccount")->click(); // BOB
+    screen->button("cmdNextAccount")->click(); // BRONWYN
+    ASSERT_EQ(screen->accountname(), "BRONWYN");
+    EXPECT_EQ(marks(), ".....X");
+    screen->zgrid_Click(1, 6);
+    for (int row = 1; row <= 5; ++row) screen->zgrid_Click(1, row);
+    ASSERT_EQ(stored("BRONWYN"), "XXXXX.");
+
+    dialogs.expect_input("Enter User Name to Delete", "bronwyn")
+        .expect_message("DELETE account BRONWYN - Are you SURE?", vbYes)
+        .expect_message("Account DELETED: BRONWYN", vbOK);
+    screen->button("cmdDeleteaccount")->click();
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Usersprivileges WHERE Name='BRONWYN'").toInt(), 0);
+    dialogs.expect_input("Enter New User Name", "bronwyn")
+        .expect_input("Enter New User Password", "second")
+        .expect_message("New Account Added: BRONWYN", vbOK);
+    screen->button("cmdAddnewuseraccount")->click();
+    EXPECT_EQ(stored("BRONWYN"), ".....X");
+    screen.reset();
+    open();
+    screen->button("cmdNextAccount")->click();
+    screen->button("cmdNextAccount")->click();
+    ASSERT_EQ(screen->accountname(), "BRONWYN");
+    EXPECT_EQ(marks(), ".....X") << "Read Only alone, none of the deleted account's rights";
+    // The screen says which rights each task needs.
+    const std::string tasks = qstring_to_ansi(screen->label("lblTasks")->text());
+    EXPECT_NE(tasks.find("TAGGING on the master menu needs Permit Printing Tags and Permit Changing Setup Preferences"),
+              std::string::npos);
+    EXPECT_NE(tasks.find("Print Page(s) of the print preview, tags included, needs Permit Printing"), std::string::npos);
+    EXPECT_TRUE(screen->label("lblTasks")->isVisible());
+    EXPECT_LE(screen->label("lblTasks")->geometry().bottom(), screen->height()) << "the text lies inside the screen";
+}
+
 // With the server stopped an add or a delete is refused in one message that says why (the
 // store's own "Continue anyway?" box does not come first); nothing is added.
 TEST_F(EdbAccountScreen, AnAddOrDeleteWithTheServerStoppedIsOneMessage) {
