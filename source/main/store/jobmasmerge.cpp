@@ -83,6 +83,19 @@ joblist_merge mergejoblists(const std::vector<jobline>& base, const std::vector<
         }
         return false;
     };
+    // The job of what was read that the screen renamed to `row` (its number alone changed),
+    // when the stored list still holds it under its old number: "" for none.
+    auto renamedhere = [&](const jobline& row) -> std::string {
+        for (const auto& [key, at] : inbase) {
+            if (inmine.count(key) || !instored.count(key)) continue;
+            jobline was = base[at];
+            was.Jobnumber = row.Jobnumber;
+            if (samejobrecord(was, row)) return key;
+        }
+        return "";
+    };
+    // The jobs of what was read that the screen renamed, each taken as the renamed line's.
+    std::map<std::string, bool> renamed;
 
     for (std::size_t i = 1; i < mine.size(); ++i) {
         const jobline& row = mine[i];
@@ -121,12 +134,44 @@ joblist_merge mergejoblists(const std::vector<jobline>& base, const std::vector<
             }
             continue;
         }
+        // Renamed here from a job another workstation changed meanwhile: the other's changes
+        // go with the new number, and only a field both changed is a clash.
+        if (!now) {
+            if (const std::string from = renamedhere(row); !from.empty()) {
+                renamed[from] = true;
+                jobline was = base[inbase.at(from)];
+                was.Jobnumber = row.Jobnumber;
+                jobline theirs = stored[instored.at(from)];
+                theirs.Jobnumber = row.Jobnumber;
+                bool clashed = false;
+                const jobline merged = fieldmerge(was, row, theirs, minewins, clashed);
+                if (clashed) out.clashes.push_back(number);
+                out.list.push_back(clashed && !minewins ? theirs : merged);
+                continue;
+            }
+        }
         // Added (or renamed to this number) here.
         if (!now || samejobrecord(*now, row) || renamedfromread(*now)) out.list.push_back(row);
         else clash();
     }
-    // The jobs another workstation added go after the screen's last job.
+    // A job the screen deleted that another workstation changed meanwhile is a clash: its
+    // deletion stands only when `minewins`; otherwise the stored record stays, after the
+    // screen's jobs.
+    std::vector<jobline> keptthere;
+    for (const auto& [key, at] : inbase) {
+        if (inmine.count(key) || renamed.count(key)) continue;
+        const auto s = instored.find(key);
+        if (s == instored.end() || samejobrecord(stored[s->second], base[at])) continue;
+        out.clashes.push_back(trimvalue(stored[s->second].Jobnumber));
+        if (!minewins) keptthere.push_back(stored[s->second]);
+    }
     bool anyadded = false;
+    if (!keptthere.empty()) {
+        while (out.list.size() > 1 && isblank(out.list.back().Jobnumber)) out.list.pop_back();
+        anyadded = true;
+        for (jobline& j : keptthere) out.list.push_back(std::move(j));
+    }
+    // The jobs another workstation added go after the screen's last job.
     for (std::size_t i = 1; i < stored.size(); ++i) {
         const std::string key = jobkey(stored[i]);
         if (key.empty() || instored.at(key) != i || inmine.count(key) || inbase.count(key)) continue;

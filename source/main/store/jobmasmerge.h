@@ -2,8 +2,10 @@
 // screen did not touch are taken as stored now, the jobs another workstation added since the
 // screen read the list are kept, those it deleted stay deleted, a job both changed keeps the
 // fields each side changed, and only a field both changed to different values (or a job one
-// changed and the other deleted, or both made under one number) is a clash for the user to
-// settle. Jobs are known by their numbers (trimmed, any case); lists are 1-based.
+// changed and the other deleted, whichever side deleted it, or both made under one number) is
+// a clash for the user to settle. A job renamed here that another workstation changed keeps
+// the other's changes under its new number. Jobs are known by their numbers (trimmed, any
+// case); lists are 1-based.
 #pragma once
 
 #include "records/jobline.h"
@@ -30,8 +32,9 @@ bool samejobrecord(const jobline& a, const jobline& b);
 // `stored`: the job master as stored now. The screen's lines keep their places (a line it did
 // not touch takes the stored record, or leaves when another workstation deleted the job, and a
 // job both changed is the stored record with the fields the screen changed); jobs added
-// elsewhere follow in their stored order. A clash takes the screen's fields when `minewins`,
-// else the stored record.
+// elsewhere follow in their stored order. A clash takes the screen's fields when `minewins`
+// (a job the screen deleted stays deleted), else the stored record (a job the screen deleted
+// and the other workstation changed follows the screen's jobs).
 joblist_merge mergejoblists(const std::vector<jobline>& base, const std::vector<jobline>& mine,
                             const std::vector<jobline>& stored, bool minewins);
 
