@@ -59,9 +59,15 @@ void jobreport::millcutunits(const jobline& job) {
 }
 
 void jobreport::millcutcollect(const std::string& path, const jobline& job) {
-    if (!fileexists(path)) return;
+    // The list as the store holds it (its rows with the SQL store).
+    const store_answer held = barlistheld(path);
+    if (!held.read) {
+        failedfile(path);
+        return;
+    }
+    if (!held.yes) return;
     std::vector<barline> lines(2);
-    if (!fgetahbarlst(path, lines, true)) {
+    if (!fgetahbarlst(path, lines)) {
         failedfile(path);
         return;
     }

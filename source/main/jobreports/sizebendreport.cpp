@@ -364,9 +364,15 @@ void sizebendreport::gatherrelease(const std::string& release) {
         return;
     }
     const std::string path = barlistfilepath(release);
-    if (!fileexists(path)) return;
+    // The list as the store holds it (its rows with the SQL store).
+    const store_answer held = barlistheld(path);
+    if (!held.read) {
+        notread(path);
+        return;
+    }
+    if (!held.yes) return;
     std::vector<barline> lines(2);
-    if (!fgetahbarlst(path, lines, true)) {
+    if (!fgetahbarlst(path, lines)) {
         notread(path);
         return;
     }

@@ -305,7 +305,12 @@ void frmRelmaster::aroweditedperformallchanges(int r, int c) {
 
 void frmRelmaster::copyreleaseinfo(int r, const std::string& after) {
     const std::string source = barlistfilepath(fixfilename(after));
-    if (source.empty() || !fileexists(source)) {
+    // Lists as the store holds them.
+    const auto held = [](const std::string& path) {
+        const store_answer there = barlistheld(path);
+        return there.read && there.yes;
+    };
+    if (source.empty() || !held(source)) {
         playerrorsound();
         return;
     }
@@ -346,7 +351,7 @@ void frmRelmaster::copyreleaseinfo(int r, const std::string& after) {
         if (j > 1) {
             const std::string number = trimvalue(rellines[static_cast<std::size_t>(s + j - 1)].Releasenumber);
             from = barlistfilepath(fixfilename(number));
-            if (from.empty() || !fileexists(from)) {
+            if (from.empty() || !held(from)) {
                 // No bar list to copy from: that line keeps what it has.
                 playerrorsound();
                 msgbox("Release " + number + " has no bar list: line" + leadnum(t) + " was not copied.", vbOKOnly,

@@ -19,7 +19,9 @@
 #include "store/barlistfile.h"
 #include "store/parmsfile.h"
 #include "store/parmslines.h"
+#include "sql/edbtwin.h"
 #include "store/releasefile.h"
+#include "store/sqltwin.h"
 #include "support/drive_faults.h"
 #include "support/modal_driver.h"
 #include "support/pdf_reader.h"
@@ -303,6 +305,39 @@ TEST_F(sizebendreport_test, TonsAreTheLinesWholePoundsOver2000) {
     EXPECT_DOUBLE_EQ(rep.sizebendtotals(2, 5, 2, 1, 1), (104 + 42) / 2000.0);
     EXPECT_DOUBLE_EQ(rep.sizebendtotals(2, 5, 1, 1, 1), 14) << "pieces are not converted";
     EXPECT_TRUE(app.imperialmode) << "the units are put back";
+}
+
+// On the SQL store (the embedded file, without file copies) the report reads the lists the
+// store holds, as it reads the files on the files road: the same figures.
+TEST_F(sizebendreport_test, TheSqlStoreGivesTheFilesFigures) {
+    std::optional<double> weight[2];
+    for (const bool sql : {false, true}) {
+        SCOPED_TRACE(sql ? "SQL store" : "files");
+        edb_twin twin;
+        if (sql) {
+            std::filesystem::remove_all(drive.drive.path("C:\\TALVERN\\DATA\\BARLISTS"));
+            makefolder("C:\\TALVERN\\DATA\\BARLISTS");
+            install_sql_twin(&twin);
+            cfg.sqlstore = true;
+        }
+        releases("1001", {sbrelease("1001-1", "", "", 0)});
+        releases("1002", {sbrelease("1002-1", "", "", 0)});
+        barlist("1001-1", {straight("#5", 10, 480)});
+        barlist("1002-1", {straight("#5", 4, 3048)});
+        if (sql) {
+            EXPECT_FALSE(fileexists(barlistfilepath("1001-1"))) << "the lines are rows only";
+        }
+        curjobline = jobs[1];
+        setunitsfromjob();
+        sbanswers a;
+        a.tons = true;
+        sizebendreport rep = run(a);
+        weight[sql ? 1 : 0] = rep.sizebendtotals(2, 5, 2, 1, 1);
+        cfg.sqlstore = false;
+        install_sql_twin(nullptr);
+    }
+    EXPECT_DOUBLE_EQ(*weight[0], (104 + 42) / 2000.0);
+    EXPECT_EQ(weight[1], weight[0]);
 }
 
 // The release filters: a blank order date is out of an order range; the shipped choice; the
