@@ -819,6 +819,15 @@ void frmBarlst::Reverttobackupfile() {
         msgbox("This list is read-only: it cannot be reverted to its backup file.", vbOKOnly + vbExclamation, title);
         return;
     }
+    // The SQL store keeps no backup of a list (a backup file on the drive is older than the
+    // store's lines): nothing is copied over the list that the store would not show.
+    if (EDBinuse() && !cfg.sqlreadflat) {
+        playerrorsound();
+        msgbox("The SQL store keeps no backup of a list: " + filenamenodat(barlistpath) +
+                   " cannot be reverted. Its lines are kept as they are.",
+               vbOKOnly + vbExclamation, title);
+        return;
+    }
     if (!fileexists(backup)) {
         msgbox(backup + ": Backup File Not Found", vbOKOnly, "");
         pauseseconds(0.02f);

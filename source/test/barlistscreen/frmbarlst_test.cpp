@@ -557,6 +557,25 @@ TEST_F(frmbarlst_test, RevertReplacesTheListByItsBackup) {
     EXPECT_EQ(s.linecount(), 10);
 }
 
+// The SQL store keeps no backup of a list: a backup file left on the drive from before the
+// store is never copied over the list (the screen would show the store's lines all the same).
+TEST_F(frmbarlst_test, RevertOnTheSqlStoreSaysThereIsNoBackup) {
+    edb_twin store;
+    ASSERT_TRUE(listinsqlstore(store));
+    const std::string backup = barlstbackuppath(path);
+    fputahbarlstwithheader(backup, screenlines(9), true);
+    screen = std::make_unique<frmBarlst>();
+    screen->Form_Load();
+    ASSERT_EQ(screen->linecount(), 3);
+    dialogs.expect_message("The SQL store keeps no backup of a list", vbOK, std::string("Revert to Backup File"));
+    screen->Reverttobackupfile();
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(screen->linecount(), 3);
+    EXPECT_FALSE(fileexists(path)) << "nothing copied over the list";
+    install_sql_twin(nullptr);
+    cfg.sqlstore = false;
+}
+
 TEST_F(frmbarlst_test, TheAutomaticSaveRunsOnTheClock) {
     test_clock clock(5000);
     open(1, 10);
