@@ -387,7 +387,7 @@ void frmBarlst::cmdSavefile_Click() {
 
 void frmBarlst::cmdMenubuttons_Click() {
     // The menus work on the stored list (tags, printouts): one that was not saved is not handed on.
-    if (!savebarlst(true) && !savefailure.empty()) return saynotsaved("The list", savefailure, "Barlisting Menu");
+    if (!savebarlstifchanged() && !savefailure.empty()) return saynotsaved("The list", savefailure, "Barlisting Menu");
     if (app.custswitch25 && taggedlistlocked) {
         wrapalaserfrovorak();
     } else {
@@ -406,7 +406,7 @@ void frmBarlst::cmdMenubuttons_Click() {
 }
 
 void frmBarlst::cmdMiscmenu_Click() {
-    if (!savebarlst(true) && !savefailure.empty()) return saynotsaved("The list", savefailure, "Misc. Menu");
+    if (!savebarlstifchanged() && !savefailure.empty()) return saynotsaved("The list", savefailure, "Misc. Menu");
     frmMiscmenu menu(*this);
     menu.Form_Load();
     show_modal(menu);

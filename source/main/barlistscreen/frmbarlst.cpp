@@ -675,20 +675,15 @@ bool frmBarlst::savebarlst(bool final) {
         resetarraytotallines(last);
         trace("a2");
     }
-    // Nothing changed since the list was read or saved: nothing is written, its backup neither.
-    if (sameasstored()) {
-        savefailure.clear();
-        QApplication::restoreOverrideCursor();
-        savinginprogress = false;
-        return true;
-    }
     // The backup is refreshed before the file is replaced, so it still holds the last
     // longer state; the replace itself is atomic, so a shortened list leaves no old tail.
     backupmaybe(barlistpath);
     bool ok = false;
     savefailure.clear();
-    // A list another workstation saved since this screen read it is not written over unasked.
-    if (!EDBinuse()) {
+    // A list another workstation saved since this screen read it is not written over unasked
+    // (with the SQL store, through its file copies; without them the job's lock keeps a second
+    // workstation out).
+    if (!EDBinuse() || cfg.sqldualwrite) {
         QApplication::restoreOverrideCursor();
         const store_result same = checkbeforesave(heldlist, "the bar list " + trimvalue(currelline.Releasenumber));
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -741,26 +736,24 @@ bool frmBarlst::savebarlst(bool final) {
 
 void frmBarlst::holdlist(bool read) {
     asstored.reset();
-    if (read && !EDBinuse() && !barlistpath.empty()) heldlist.take(barlistpath);
+    if (read && (!EDBinuse() || cfg.sqldualwrite) && !barlistpath.empty()) heldlist.take(barlistpath);
     else heldlist.release();
 }
 
-namespace {
-
-// The lines of a list without the empty lines at its end (one cleared line for an empty one).
-std::vector<barline> storedform(const std::vector<barline>& lines) {
-    std::vector<barline> out(lines.begin(),
-                             lines.begin() + std::max<std::ptrdiff_t>(2, std::min<std::ptrdiff_t>(
-                                                                             lastusedbarline(lines) + 1,
-                                                                             static_cast<std::ptrdiff_t>(lines.size()))));
-    if (out.size() < 2) out.assign(2, barline{});
-    return out;
+bool frmBarlst::savebarlstifchanged() {
+    if (reversedlengthmode || listreadonly() || savinginprogress) return savebarlst(true);
+    std::int32_t last = lastusedbarline(barlines);
+    resetarraytotallines(last);
+    // Nothing changed since the list was read or saved: nothing is written, its backup neither.
+    if (sameasstored()) {
+        savefailure.clear();
+        return true;
+    }
+    return savebarlst(true);
 }
 
-} // namespace
-
 void frmBarlst::notestored() {
-    asstored = stored_list{storedform(barlines), curjobline, currelline};
+    asstored = stored_list{barlines, curjobline, currelline};
 }
 
 bool frmBarlst::sameasstored() const {
@@ -769,7 +762,7 @@ bool frmBarlst::sameasstored() const {
     relline was = asstored->rel;
     repairrelline(rel);
     repairrelline(was);
-    return asstored->job == curjobline && was == rel && asstored->lines == storedform(barlines);
+    return asstored->job == curjobline && was == rel && asstored->lines == barlines;
 }
 
 // A line holding a figure its cell cannot show (a quantity of 2147483647, a length past the

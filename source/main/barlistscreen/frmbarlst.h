@@ -269,21 +269,24 @@ public:
     bool multfieldhasvalues = false;
     // The list could not be read: it is shown read-only so that a save never replaces it.
     bool loadfailed = false;
-    // The list file as this screen read or last saved it (not with the SQL store, whose job
-    // lock keeps a second workstation out): a save over what another workstation saved asks.
+    // The list file as this screen read or last saved it (with the SQL store its file copy;
+    // without copies the job lock keeps a second workstation out): a save over what another
+    // workstation saved asks.
     held_file heldlist;
     void holdlist(bool read);
-    // The list as the store holds it, as this screen read or last saved it: a save of the same
-    // lines under the same header writes nothing, so opening a menu (which saves first) changes
-    // nothing in a list. None while the list is not there yet, or was changed by other means.
+    // The list as the store holds it, as this screen read or last saved it (none while the list
+    // is not there yet, or was changed by other means).
     struct stored_list {
-        std::vector<barline> lines; // without the empty lines at the end
+        std::vector<barline> lines; // every line, as the store holds them
         jobline job;
         relline rel;
     };
     std::optional<stored_list> asstored;
     void notestored();
     bool sameasstored() const;
+    // The final save before a menu works on the stored list: a list nobody changed since it was
+    // read or saved is not written (opening a menu changes nothing in a list).
+    bool savebarlstifchanged();
     // Says a read list holding a figure its cells cannot show; the words naming it ("" none).
     std::string figuresnotshown();
     std::string figurenotshown; // what the last opening found, "" when every figure shows

@@ -326,7 +326,7 @@ store_result edb_twin::EDBfputahmaterials() {
         edb_mapper{"EDBxrecmaterialfrommatline", true}, nullptr);
 }
 
-store_result edb_twin::EDBfputahbarlstheaderonly(std::string_view path, const jobline& job, const relline& rel) {
+store_result edb_twin::EDBfputahbarlstheaderonly(std::string_view path, const jobline&, const relline& rel) {
     using namespace edbtwin_detail;
     if (cfg.readonlymode) return {};
     edb_operation op("EDBfputahbarlstheaderonly", "File Conversion Error");
@@ -334,7 +334,6 @@ store_result edb_twin::EDBfputahbarlstheaderonly(std::string_view path, const jo
     op.connect();
     if (begin(op, "Header/" + release_key(path)) == step::end) return op.result();
     const edb_mapper relmapper{"EDBxrecreleasefromrelline"};
-    const edb_mapper jobmapper{"EDBxrecjobfromjobline"};
 
     QSqlQuery find(op.connection().db());
     bool ran = false;
@@ -370,34 +369,9 @@ store_result edb_twin::EDBfputahbarlstheaderonly(std::string_view path, const jo
         }
     }
 
-    const std::int32_t kind = jobkindof(path);
-    const QString jobkey = ansi_to_qstring(job_key(jobnumber));
-    QSqlQuery findjob(op.connection().db());
-    if (!open_query(op, findjob, QStringLiteral("SELECT line FROM Jobs WHERE UPPER(TRIM(jobnumber))=UPPER(?) AND barest=? ORDER BY line"),
-                    {jobkey, kind}, ran))
-        return op.result();
-    if (!ran || !findjob.next()) {
-        commit(op);
-        return op.result();
-    }
-    const std::int32_t jobline_number = static_cast<std::int32_t>(edb_integer(findjob.value(0)).value_or(0));
-    findjob.finish();
-    if (!edb_plan_write(op.connection().db(), edb_jobs(), plan, error)) {
-        if (!op.goon(error)) return op.result();
-    } else {
-        QSqlQuery update(op.connection().db());
-        if (!update.prepare(plan.update("UPPER(TRIM(jobnumber))=UPPER(?) AND barest=? AND line=?"))) {
-            if (!op.goon(update.lastError())) return op.result();
-        } else {
-            edb_bind_row(plan, update, {jobline_number, kind, 0}, &job, jobmapper);
-            completion_box("EDBxrecjobfromjobline completed for " + job.Jobnumber.str());
-            const int place = plan.held();
-            update.bindValue(place, jobkey);
-            update.bindValue(place + 1, kind);
-            update.bindValue(place + 2, jobline_number);
-            if (!update.exec() && !op.goon(update.lastError())) return op.result();
-        }
-    }
+    // The job's row is the job list's (the jobs screen, the totals update), never rewritten from
+    // a list's header: on the files the header holds a copy of the job, not the job master's
+    // line, and a job another workstation changed meanwhile keeps its change.
     commit(op);
     return op.result();
 }

@@ -39,7 +39,9 @@ class sql_twin {
   public:
     virtual ~sql_twin() = default;
 
-    // Bar lists: the lines of a list (name or full path), its header (job and release rows).
+    // Bar lists: the lines of a list (name or full path), of the kind its name gives
+    // (listkindof); its header: read, the release row and its job's row; written, the release
+    // row alone (the job's row is the job list's, as the job master file is on the files).
     virtual store_result EDBfgetahbarlst(std::string_view name, std::vector<barline>& lines);
     virtual store_result EDBfgetahbarlstheaderonly(std::string_view path, jobline& job,
                                                    relline& rel);

@@ -262,8 +262,9 @@ TEST_F(session_end_test, the_length_being_typed_on_a_list_is_saved_and_the_jobs_
             SCOPED_TRACE(detailing ? "detailing" : "barlisting");
             const std::size_t asked = dialogs.shown().size();
             start(s.store);
-            // The production list the barlisting case saved is not made into the detailing list.
-            const bool offered = detailing && s.store == store_kind::files;
+            // The production list the barlisting case saved is not made into the detailing list
+            // (offered on every store, which holds it).
+            const bool offered = detailing;
             if (offered) dialogs.expect_message("Create from Barlist?", vbNo);
             auto* f = static_cast<frmBarlst*>(list(detailing ? "cmdDetailing" : "cmdBarlisting"));
             ASSERT_NE(f, nullptr);

@@ -869,12 +869,18 @@ TEST_F(typeahead_shop_test, keys_typed_ahead_of_a_box_of_the_lists_step_are_coun
     }
     EXPECT_EQ(records_of(listof("8207-1")), scanned);
     // A save on leaving that fails: the list stays, the keys typed after Esc are not typed into it.
+    // (A line changed before, so that leaving has something to write: a list nobody changed is
+    // written as the bytes its file holds, which a full drive does not refuse.)
+    std::vector<barline> changed = listof("8207-1");
+    ASSERT_GE(changed.size(), 2u);
+    changed[1].structure = "WALL W2";
     {
         box_reader reader(typist);
         reader.scripts = {{"Bar List Not Saved", QStringLiteral("Yes N y\tNyack")}};
         std::string rowbefore, rowafter;
         bool stayed = false;
         inlist(reader, nullptr, [&](form& list) {
+            static_cast<frmBarlst&>(list).barlines[1].structure = "WALL W2";
             typist.type(QStringLiteral("{Ctrl+End}{Down}"));
             ahead_wait([] { return !keys_held_ahead(); }, 3000);
             rowbefore = aheadrow(list, 20);
@@ -892,7 +898,7 @@ TEST_F(typeahead_shop_test, keys_typed_ahead_of_a_box_of_the_lists_step_are_coun
         EXPECT_TRUE(stayed);
         EXPECT_EQ(rowafter, rowbefore);
     }
-    EXPECT_EQ(records_of(listof("8207-1")), scanned) << "saved once the drive had room, as it was";
+    EXPECT_EQ(records_of(listof("8207-1")), records_of(changed)) << "saved once the drive had room, as it was";
 }
 
 // The jobs screen at a fast typist's pace, with a junk job 8299 after the others. Its number

@@ -1393,6 +1393,40 @@ TEST_F(frmbarlst_test, AListAnotherWorkstationSavedIsNotWrittenOverUnasked) {
     EXPECT_EQ(dialogs.shown().size(), shown);
 }
 
+// The same with the SQL store keeping file copies (line 470), where no job lock keeps the other
+// workstation out: the other's save is seen through the file copy and asked about, and No
+// leaves its lines in the store.
+TEST_F(frmbarlst_test, OnTheSqlStoreWithFileCopiesAListAnotherWorkstationSavedIsAskedAbout) {
+    edb_twin store;
+    ASSERT_TRUE(listinsqlstore(store));
+    cfg.sqldualwrite = true;
+    ASSERT_TRUE(fputahbarlstwithheader(path, screenlines(3)));
+    frmBarlst& s = open(1, 0);
+    s.zactivaterowcol(4, 15);
+    QTest::keyClicks(QApplication::focusWidget(), "7");
+    key(Qt::Key_Return);
+    {
+        const held_save otherworkstation;
+        ASSERT_TRUE(fputahbarlstwithheader(path, screenlines(5)));
+    }
+    dialogs.expect_message("Another workstation saved the bar list 1234-1", vbNo, std::string("Saved on Another Workstation"));
+    dialogs.expect_message("The list was not saved: another workstation saved " + path, vbOK, std::string("Save"));
+    s.cmdSavefile_Click();
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    std::vector<barline> stored(2);
+    ASSERT_TRUE(store.EDBfgetahbarlst(path, stored));
+    EXPECT_EQ(stored.size(), 6u) << "the other workstation's five lines stay in the store";
+    dialogs.expect_message("Another workstation saved the bar list 1234-1", vbYes);
+    dialogs.expect_message("What the other workstation saved is kept as", vbOK);
+    s.cmdSavefile_Click();
+    ASSERT_TRUE(store.EDBfgetahbarlst(path, stored));
+    ASSERT_EQ(stored.size(), 5u);
+    EXPECT_EQ(stored[4].qty, 7);
+    screen.reset();
+    cfg.sqldualwrite = false;
+    install_sql_twin(nullptr);
+}
+
 // A full drive and a read-only one: Save says once that the list was not saved and why (the
 // system's words), with no quit question; the typed line stays and the file keeps its lines.
 // Leaving asks, No first and staying; so does the end of the program, which a No leaves running

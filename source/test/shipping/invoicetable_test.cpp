@@ -19,6 +19,8 @@
 #include <QDate>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <cstdio>
 
 namespace tlv {
@@ -41,8 +43,11 @@ class InvoiceExport : public ::testing::Test {
         cfg.parmline217 = "F41";
         cfg.parmline219 = "F23";
         cfg.parmline220 = "F35";
-        // The running number as the preferences hold it.
+        // The running number as the preferences hold it (lines read from a preferences file:
+        // line 1 names the drive).
         cfg.acctexportnumber = "57";
+        std::filesystem::create_directories(drive.path("C:\\TALVERN\\SYSTEM"));
+        parmslines.setvalue(1, "C:");
         parmslines.setvalue(218, "57");
         shipdockind = 3;
         shipdoc = shipdocrun{};

@@ -243,7 +243,8 @@ TEST_P(EdbRoundTrip, JobsReleasesBarListAndMaterialsFieldByField) {
     EXPECT_EQ(read[2].comment.str(), "SEE DETAIL 4" + std::string(18, ' '));
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Barlines WHERE backupnumber=0 AND bardetest=0").toInt(), 3);
 
-    // The header: the release row and the job row it names are rewritten in place.
+    // The header: the release row is rewritten in place; the job row it names stays the job
+    // list's (another workstation's change of the job is not written over from a list).
     std::vector<relline> withlist = {relline{}, fixture_release("A17")};
     ASSERT_TRUE(twin.EDBfputahrellst("J200", withlist).ok);
     jobline job = fixture_job("J200");
@@ -254,8 +255,9 @@ TEST_P(EdbRoundTrip, JobsReleasesBarListAndMaterialsFieldByField) {
     jobline readjob;
     relline readheader;
     ASSERT_TRUE(twin.EDBfgetahbarlstheaderonly(barlist_path, readjob, readheader).ok);
-    // The job's own weights, as written (not those of its releases' rows).
-    EXPECT_EQ(readjob, as_read(job));
+    // The job as the job list wrote it, its own weights (not those of its releases' rows).
+    EXPECT_EQ(readjob, as_read(jobs[2]));
+    EXPECT_EQ(readjob.Jobname.str(), "BRIDGE" + std::string(19, ' '));
     EXPECT_EQ(readjob.jobtotals(20, 3), 2148);
     EXPECT_EQ(readheader, as_read(rel));
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Jobs").toInt(), 2);

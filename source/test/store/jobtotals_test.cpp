@@ -152,6 +152,11 @@ TEST_F(jobtotals_test, TheProductionListAndTheDetailingListBothGetTheWeightHeade
         app.detailingmode = false;
         for (const std::string& path : {dat, det})
             EXPECT_EQ(drive.read_file(path).substr(0, 29), "TALVRNX   WT = 1500          ") << path;
+        // A whole save keeps the weight text (a write in place); the next round starts from a
+        // new list file.
+        fputahbarlstwithheader(dat, std::vector<barline>(2));
+        EXPECT_EQ(drive.read_file(dat).substr(0, 29), "TALVRNX   WT = 1500          ");
+        std::filesystem::remove(drive.path(dat));
         fputahbarlstwithheader(dat, std::vector<barline>(2));
     }
 }
