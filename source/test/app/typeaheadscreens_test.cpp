@@ -6,6 +6,8 @@
 // and every other record of it is as it was, byte for byte.
 #include "app/typeahead_fixture.h"
 
+#include "barlistscreen/frmbarlst.h"
+
 #include <QInputDialog>
 #include <QListWidget>
 #include <QMessageBox>
