@@ -88,6 +88,15 @@ lineedit_next copymovelines(frmBarlst& f, lineedit& e) {
         refusemarkup(a);
         return lineedit_next::common_end;
     }
+    const auto markup = [](barline& l, double factor) { return scalefcnlineweight(l, factor); };
+    // Every line of the range takes the mark-up, or none is copied or marked.
+    if (const std::int32_t bad = copymovemarkupfault(f.barlines, a, markup); bad != 0) {
+        playerrorsound();
+        msgbox("Not able to Markup these lines. Line" + copymovenumber(bad) + " cannot take the markup value =" +
+                   copymovenumber(a.factor) + ": a value of it would be too large for its field. No line was changed.",
+               vbOKOnly, "Markup Lines Failed");
+        return lineedit_next::common_end;
+    }
     const std::string description = copymovedescription(a, shownverb, target);
     if (msgbox("Are you SURE", vbYesNo + vbQuestion, description) != vbYes) {
         // No lines copied or moved: what was typed ahead was typed for the list as they leave it.
@@ -98,8 +107,7 @@ lineedit_next copymovelines(frmBarlst& f, lineedit& e) {
         lineproc_hourglass busy;
         std::string starttext, endtext;
         copymovecommenttexts(a, description, starttext, endtext);
-        copymovechange(f.barlines, a, move, reverse, target, starttext, endtext,
-                       [](barline& l, double factor) { scalefcnlineweight(l, factor); });
+        copymovechange(f.barlines, a, move, reverse, target, starttext, endtext, markup);
         std::int32_t n = f.linecount();
         f.resetarraytotallines(n);
         f.renumberlines();
