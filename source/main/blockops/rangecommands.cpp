@@ -3,6 +3,7 @@
 
 #include "barlist/barlinelist.h"
 #include "barlist/fcnlines.h"
+#include "barlist/linefigures.h"
 #include "barlistscreen/frmbarlst.h"
 #include "common/number.h"
 #include "common/prompts.h"
@@ -177,12 +178,21 @@ void multiplydividelinesask(frmBarlst& f, std::int16_t first16, std::int16_t las
         }
         if (multiply && !multon) {
             // The value the line gets below: the factor itself for a required count not set yet.
-            const double v = onreq && b.req <= 0 ? static_cast<double>(factor)
-                                                 : static_cast<double>(factor) * (onreq ? b.req : b.qty);
-            if (!fitsint32(round_half_even(v))) {
+            // The line it makes must hold it, and show it whole in its cell (a list saved with
+            // a count no cell shows opens read-only).
+            const double v = round_half_even(onreq && b.req <= 0 ? static_cast<double>(factor)
+                                                                 : static_cast<double>(factor) * (onreq ? b.req : b.qty));
+            std::string why;
+            if (fitsint32(v)) {
+                barline would = b;
+                (onreq ? would.req : would.qty) = static_cast<std::int32_t>(v);
+                why = barlinefigurenotshown(would, app.imperialmode);
+            }
+            if (!fitsint32(v) || !why.empty()) {
                 playerrorsound();
                 msgbox("Line" + blockops_signnumber(i) + (onreq ? " required" : " qty") +
-                           " would be too large for its field. Must cancel.",
+                           " would be too large for its field" + (why.empty() ? std::string() : ": " + why) +
+                           ". Must cancel.",
                        vbOKOnly + vbExclamation, cancelled);
                 return;
             }

@@ -149,15 +149,25 @@ TEST_F(rangecommands_test, MultiplyOnQtyOrRequired) {
     EXPECT_EQ(line(1).qty, 6) << "bar listing multiplies the quantity without asking";
 }
 
+// A product its field cannot hold, or its cell cannot show (a list saved so would open
+// read-only), refuses the range before any line changes.
 TEST_F(rangecommands_test, AProductTheQuantityCannotHoldRefusesBeforeAnyChange) {
-    open(numberedlines(3), 0);
-    line(3).qty = 2000000000;
-    scripted_dialogs dialogs;
-    dialogs.expect_message("Are you SURE", vbYes);
-    dialogs.expect_message("Line 3 qty would be too large for its field. Must cancel.", vbOK);
-    multiplydividelinesask(*screen, 1, 3, 2.0f, true, 0);
-    EXPECT_EQ(line(1).qty, 2);
-    EXPECT_EQ(line(3).qty, 2000000000);
+    const struct {
+        std::int32_t qty;
+        const char* said;
+    } cases[] = {{2000000000, "Line 3 qty would be too large for its field. Must cancel."},
+                 {40000, "Line 3 qty would be too large for its field: its quantity 120000 is not a count a cell shows "
+                         "(0 to 99999). Must cancel."}};
+    for (const auto& c : cases) {
+        open(numberedlines(3), 0);
+        line(3).qty = c.qty;
+        scripted_dialogs dialogs;
+        dialogs.expect_message("Are you SURE", vbYes);
+        dialogs.expect_message(c.said, vbOK);
+        multiplydividelinesask(*screen, 1, 3, 3.0f, true, 0);
+        EXPECT_EQ(line(1).qty, 2);
+        EXPECT_EQ(line(3).qty, c.qty);
+    }
 }
 
 TEST_F(rangecommands_test, MultReplaceOrFactor) {
