@@ -2,6 +2,7 @@
 #include "barlistscreen/linebranches.h"
 
 #include "barlist/copymove.h"
+#include "barlist/linefigures.h"
 #include "barlistscreen/frmbarlst.h"
 #include "barlistscreen/lineprocessor.h"
 #include "bending/estimatescale.h"
@@ -88,12 +89,19 @@ lineedit_next copymovelines(frmBarlst& f, lineedit& e) {
         refusemarkup(a);
         return lineedit_next::common_end;
     }
-    const auto markup = [](barline& l, double factor) { return scalefcnlineweight(l, factor); };
+    // A line takes the mark-up when every value it scales fits, and its cells show the line it
+    // makes whole (a list saved with a figure no cell shows opens read-only).
+    const auto markup = [](barline& l, double factor) {
+        return scalefcnlineweight(l, factor) && barlinefigurenotshown(l, app.imperialmode).empty();
+    };
     // Every line of the range takes the mark-up, or none is copied or marked.
     if (const std::int32_t bad = copymovemarkupfault(f.barlines, a, markup); bad != 0) {
+        barline probe = f.barlines[static_cast<std::size_t>(bad)];
+        std::string why = scalefcnlineweight(probe, a.factor) ? barlinefigurenotshown(probe, app.imperialmode) : "";
+        if (why.empty()) why = "a value of it would be too large for its field";
         playerrorsound();
         msgbox("Not able to Markup these lines. Line" + copymovenumber(bad) + " cannot take the markup value =" +
-                   copymovenumber(a.factor) + ": a value of it would be too large for its field. No line was changed.",
+                   copymovenumber(a.factor) + ": " + why + ". No line was changed.",
                vbOKOnly, "Markup Lines Failed");
         return lineedit_next::common_end;
     }
