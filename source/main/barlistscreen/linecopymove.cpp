@@ -54,6 +54,9 @@ lineedit_next copymovelines(frmBarlst& f, lineedit& e) {
     if (!e.text.empty() && e.text[0] == '\'') e.text = ucase(e.text.substr(1));
     const std::string verbtext = ucase(e.text);
     if (verbtext != "C" && verbtext != "M") return lineedit_next::go_on;
+    // The text typed was the command, not a value of the line: the line it was typed on keeps
+    // what it held (a quantity typed over is not lost), whatever the command then does.
+    f.barlines[static_cast<std::size_t>(e.line)] = e.entry;
     f.activatingcell = true;
     const bool move = verbtext == "M";
     const std::string verb = move ? "Move" : "Copy";

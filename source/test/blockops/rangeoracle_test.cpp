@@ -461,6 +461,30 @@ std::vector<rangecommand> rangecommands() {
                        t.type(40, 15, "M");
                    },
                    copyormove(true), [](double range, double rest) { return range + rest; }, {}, ""});
+    // Typed over the quantity of a line that holds one: the line keeps it, and stays after the copy.
+    out.push_back({"copy the range typed over a line's quantity", always, {},
+                   [](rangeoracle_test& t, scripted_dialogs& d, const lines_t&, const std::string&) {
+                       d.expect_input("Enter start line, end line to Copy", "10,30");
+                       d.expect_message("Are you SURE", vbYes, std::string("Copy Lines 10 thru 30 to Line 41"));
+                       t.type(41, 15, "C");
+                   },
+                   [](const lines_t& before) {
+                       lines_t range(before.begin() + first, before.begin() + last + 1);
+                       for (barline& b : range) b.fab = before[41].fab.str();
+                       lines_t after(before.begin(), before.begin() + 41);
+                       after.insert(after.end(), range.begin(), range.end());
+                       after.insert(after.end(), before.begin() + 41, before.end());
+                       return renumbered(after);
+                   },
+                   [](double range, double rest) { return 2 * range + rest; }, {}, ""});
+    // A move typed over a line of its own range is refused: that line keeps its quantity too.
+    out.push_back({"move the range typed over a line of it", always, {},
+                   [](rangeoracle_test& t, scripted_dialogs& d, const lines_t&, const std::string& refused) {
+                       d.expect_input("Enter start line, end line to Move", "10,30");
+                       d.expect_message(refused, vbOK, std::string("Move Lines"));
+                       t.type(middle, 15, "M");
+                   },
+                   {}, {}, [](lines_t&) {}, "Not able to move these lines to line 20"});
     // The mark-up of an estimate: a plain line scales its length (its times, or its quantity,
     // without one); its weight follows.
     const auto markedup = [](barline& b) {
