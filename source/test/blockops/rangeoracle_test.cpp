@@ -582,6 +582,45 @@ TEST_P(rangeoracle_test, EveryRangeCommandChangesEveryLineOrNone) {
     }
 }
 
+// VSET and VSETX typed over a line's quantity: the range takes one new vary group, or none;
+// every other line and figure, the typed-on line's quantity included, stays.
+TEST_P(rangeoracle_test, AVaryGroupIsSetAndClearedOnTheRangeOnly) {
+    if (estimating()) GTEST_SKIP() << "estimating has no vary groups";
+    lines_t list = shoplist();
+    list[5].varygroup = list[6].varygroup = 77;
+    const lines_t before = open(list);
+    {
+        scripted_dialogs d;
+        d.expect_input("Vary Group: Starting Line Number", "10");
+        d.expect_input("Vary Group: Ending Line Number", "30");
+        type(41, 15, "VSET");
+        EXPECT_EQ(d.remaining(), 0u);
+    }
+    const std::int32_t group = screen->barlines[first].varygroup;
+    EXPECT_NE(group, 0);
+    EXPECT_NE(group, 77);
+    ASSERT_EQ(screen->barlines.size(), before.size());
+    for (std::size_t i = 1; i < before.size(); ++i) {
+        barline expected = before[i];
+        if (i >= static_cast<std::size_t>(first) && i <= static_cast<std::size_t>(last)) expected.varygroup = group;
+        EXPECT_TRUE(screen->barlines[i] == expected) << "line " << i << ": " << differentfields(screen->barlines[i], expected);
+    }
+    savedasshown();
+    {
+        scripted_dialogs d;
+        d.expect_input("Vary Group: Starting Line Number", "5");
+        d.expect_input("Vary Group: Ending Line Number", "12");
+        type(41, 15, "VSETX");
+    }
+    for (std::size_t i = 1; i < before.size(); ++i) {
+        barline expected = before[i];
+        if (i >= 5 && i <= 12) expected.varygroup = 0;
+        else if (i >= static_cast<std::size_t>(first) && i <= static_cast<std::size_t>(last)) expected.varygroup = group;
+        EXPECT_TRUE(screen->barlines[i] == expected) << "line " << i << ": " << differentfields(screen->barlines[i], expected);
+    }
+    savedasshown();
+}
+
 std::vector<shopcase> shopcases() {
     std::vector<shopcase> out;
     for (listmode m : {listmode::barlisting, listmode::detailing, listmode::estimating})
