@@ -181,7 +181,7 @@ void insertlist_onefile(frmBarlst& screen, std::string_view zfile, std::int32_t&
     screen.insertarraylines(insertline);
     Multfieldhasvaluessub(screen);
     if (erase) {
-        deletebarlinerange(source, start, end);
+        deletebarlinerange(source, static_cast<std::int16_t>(start), static_cast<std::int16_t>(end));
         const store_result written = fputahbarlst(path, source);
         if (!locked.empty()) Locrelfilenow(false, locked);
         if (!written) {

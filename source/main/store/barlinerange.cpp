@@ -5,15 +5,15 @@
 
 namespace tlv {
 
-void deletebarlinerange(std::vector<barline>& lines, std::int32_t a, std::int32_t b) {
-    const std::int32_t last = static_cast<std::int32_t>(lines.size()) - 1;
+void deletebarlinerange(std::vector<barline>& lines, std::int16_t a, std::int16_t b) {
+    const int last = static_cast<int>(lines.size()) - 1;
     if (b <= last && a >= 1 && a <= b) {
-        for (std::int32_t i = a; i <= b; ++i) {
+        for (int i = a; i <= b; ++i) {
             if (i > 1 && lines[i - 1].noteonnextline != 0) lines[i - 1].noteonnextline = 0;
             lines[i] = barline{};
         }
-        for (std::int32_t from = b + 1, to = a; from <= last; ++from, ++to) lines[to] = lines[from];
-        for (std::int32_t i = a + (last - b); i <= last; ++i) lines[i] = barline{};
+        for (int from = b + 1, to = a; from <= last; ++from, ++to) lines[to] = lines[from];
+        for (int i = a + (last - b); i <= last; ++i) lines[i] = barline{};
     }
     setlinenumbers(lines);
 }

@@ -14,9 +14,8 @@ namespace tlv {
 // Removes lines a to b (1-based, inclusive) and moves the later lines up; the removed lines
 // come back as empty lines at the end, so the array keeps its size. The line just before
 // the range loses its note-follows flag. A range with a below 1, b beyond the last line or
-// a above b removes nothing. In every case the lines are numbered afterwards. Line numbers
-// are 32-bit: a list may hold more than 32,767 lines.
-void deletebarlinerange(std::vector<barline>& lines, std::int32_t a, std::int32_t b);
+// a above b removes nothing. In every case the lines are numbered afterwards.
+void deletebarlinerange(std::vector<barline>& lines, std::int16_t a, std::int16_t b);
 
 // The `line` field of every line 1..last becomes its index (empty lines included).
 void setlinenumbers(std::vector<barline>& lines);
