@@ -6,6 +6,9 @@
 // what it shows.
 #include "barlist/barlinelist.h"
 #include "barlist/line_fixture.h"
+#include "barlist/linefigures.h"
+#include "barlist/linepredicates.h"
+#include "barlist/sortaccumulate.h"
 #include "barlist/fcnlines.h"
 #include "barlist/linecompare.h"
 #include "barlistscreen/frmbarlst.h"
@@ -619,6 +622,45 @@ TEST_P(rangeoracle_test, AVaryGroupIsSetAndClearedOnTheRangeOnly) {
         EXPECT_TRUE(screen->barlines[i] == expected) << "line " << i << ": " << differentfields(screen->barlines[i], expected);
     }
     savedasshown();
+}
+
+// The sort the screen keeps folds every line's multipliers into its quantity: the real bar
+// lines' pieces stay what they were, or, when one line's folded quantity is none its cell shows
+// (the saved list would open read-only), that line is named and no line changes.
+TEST_P(rangeoracle_test, TheSortTheScreenKeepsKeepsEveryPieceOrChangesNoLine) {
+    if (estimating()) GTEST_SKIP() << "an estimate is not sorted on its screen";
+    const auto realpieces = [](const lines_t& lines) {
+        double total = 0;
+        for (std::size_t i = 1; i < lines.size(); ++i)
+            if (isrealbarline(lines[i])) total += linetotalpieces(lines[i]);
+        return total;
+    };
+    {
+        const lines_t before = open(shoplist());
+        scripted_dialogs d;
+        d.expect_message("Do you want to Sort this Barlist?", vbYes, std::string("Sort & Accumulate"));
+        screen->Sortandaccumulatemaybe();
+        EXPECT_EQ(d.remaining(), 0u);
+        EXPECT_FALSE(sortscreen.sortcancelled);
+        EXPECT_DOUBLE_EQ(realpieces(screen->barlines), realpieces(before));
+        for (std::size_t i = 1; i < screen->barlines.size(); ++i)
+            EXPECT_EQ(barlinefigurenotshown(screen->barlines[i], app.imperialmode), "") << "line " << i;
+        savedasshown();
+    }
+    if (barlisting()) return; // a bar list has no multiplier to fold
+    lines_t list = shoplist();
+    list[middle].qty = 2000;
+    list[middle].req = 60;
+    const lines_t before = open(list);
+    scripted_dialogs d;
+    d.expect_message("Do you want to Sort this Barlist?", vbYes);
+    d.expect_message("Line 20 cannot be sorted: with its multipliers in its quantity, its quantity 120000 is not a "
+                     "count a cell shows (0 to 99999).\r\n\r\nNo line was sorted.",
+                     vbOK, std::string("Sort & Accumulate"));
+    screen->Sortandaccumulatemaybe();
+    EXPECT_EQ(d.remaining(), 0u);
+    EXPECT_TRUE(sortscreen.sortcancelled) << "what was to follow the sort (the tags) does not go on";
+    EXPECT_TRUE(screen->barlines == before);
 }
 
 std::vector<shopcase> shopcases() {
