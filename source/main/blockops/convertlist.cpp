@@ -3,6 +3,7 @@
 
 #include "barlist/barlinelist.h"
 #include "barlist/fcnlines.h"
+#include "barlist/linefigures.h"
 #include "barlist/linepredicates.h"
 #include "barlistscreen/frmbarlst.h"
 #include "blockops/blockopsnav.h"
@@ -32,9 +33,10 @@ barline convertlist_comment(std::string_view text) {
     return c;
 }
 
-// One estimate line made a detailing line; `plain`: not a generated line. False when the
-// quantity it folds its multipliers into would not fit (the line is then no use).
-bool convertlist_line(barline& w, bool plain) {
+// One estimate line made a detailing line; `plain`: not a generated line. Why the line it
+// makes cannot come in ("" when it can): the quantity it folds its multipliers into does not
+// fit, or a figure of it is none its cell shows (a list saved so would open read-only).
+std::string convertlist_line(barline& w, bool plain) {
     if (plain && round_half_even(linetotalpieces(w)) < 0) {
         w.qty = w.req = w.times = 0;
         w.estmult = 0;
@@ -58,7 +60,8 @@ bool convertlist_line(barline& w, bool plain) {
     w.taglenentered = w.cutlenentered = 0;
     w.estmult = 0;
     if (app.barlistingmode) w.fab = "";
-    return fits;
+    if (!fits) return "its quantity with its multipliers folded in is more than a quantity holds";
+    return barlinefigurenotshown(w, app.imperialmode);
 }
 
 } // namespace
@@ -67,7 +70,6 @@ std::vector<barline> estimatelinestodetailing(const std::vector<barline>& source
                                               std::int32_t end, std::vector<convertrefusal>& refused) {
     std::vector<barline> out(1);
     refused.clear();
-    const char* toolarge = "its quantity with its multipliers folded in is more than a quantity holds";
     for (std::int32_t i = start; i <= end; ++i) {
         barline w = source[static_cast<std::size_t>(i)];
         if (!app.barlistingmode && !isblank(w.structure.view())) out.push_back(convertlist_comment(w.structure.view()));
@@ -86,8 +88,8 @@ std::vector<barline> estimatelinestodetailing(const std::vector<barline>& source
             for (std::size_t g = 1; g < bars.size(); ++g) {
                 barline& b = bars[g];
                 if (lineweight(b) != 0 || !app.barlistingmode || linetotalpieces(b) != 0) {
-                    if (!convertlist_line(b, false)) {
-                        refused.push_back({i, std::string("a bar line its function makes: ") + toolarge});
+                    if (const std::string why = convertlist_line(b, false); !why.empty()) {
+                        refused.push_back({i, "a bar line its function makes: " + why});
                         break;
                     }
                     out.push_back(b);
@@ -96,7 +98,7 @@ std::vector<barline> estimatelinestodetailing(const std::vector<barline>& source
             continue;
         }
         if ((!iscommentline(w) && linetotalpieces(w) != 0) || !app.barlistingmode) {
-            if (!convertlist_line(w, true)) refused.push_back({i, toolarge});
+            if (const std::string why = convertlist_line(w, true); !why.empty()) refused.push_back({i, why});
             out.push_back(w);
         }
     }

@@ -49,11 +49,15 @@ TEST_F(convertlist_test, ALineThatCannotBeConvertedIsNamedAndNoLineIsInserted) {
     estimatelinestodetailing({barline{}, estline(2, 0, 0), fcn, estline(2, 0, 0)}, 1, 3, refused);
     ASSERT_EQ(refused.size(), 1u);
     EXPECT_EQ(refused[0].line, 2);
+    // Multipliers folded past what a quantity holds, or past what its cell shows.
     mode(1);
-    barline many = estline(2000000000, 3, 0);
-    estimatelinestodetailing({barline{}, estline(2, 0, 0), many}, 1, 2, refused);
-    ASSERT_EQ(refused.size(), 1u);
-    EXPECT_EQ(refused[0].line, 2);
+    for (const barline& many : {estline(2000000000, 3, 0), estline(50000, 3, 0)}) {
+        estimatelinestodetailing({barline{}, estline(2, 0, 0), many}, 1, 2, refused);
+        ASSERT_EQ(refused.size(), 1u);
+        EXPECT_EQ(refused[0].line, 2);
+    }
+    estimatelinestodetailing({barline{}, estline(50000, 3, 0)}, 1, 1, refused);
+    EXPECT_EQ(refused[0].why, "its quantity 150000 is not a count a cell shows (0 to 99999)");
 
     mode(3);
     putlist("99E0123", {barline{}, estline(2, 0, 0), fcn, estline(3, 0, 0)});
