@@ -38,6 +38,7 @@
 #include <memory>
 #include <random>
 #include <set>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -55,11 +56,12 @@ struct shopcase {
     bool sqlstore;
 };
 
-std::string casename(const ::testing::TestParamInfo<shopcase>& info) {
-    const shopcase& c = info.param;
+std::string shopcasetext(const shopcase& c) {
     const char* m = c.mode == listmode::barlisting ? "Barlisting" : c.mode == listmode::detailing ? "Detailing" : "Estimating";
     return std::string(m) + (c.metric ? "Metric" : "Imperial") + (c.sqlstore ? "SqlStore" : "Files");
 }
+std::string casename(const ::testing::TestParamInfo<shopcase>& info) { return shopcasetext(info.param); }
+void PrintTo(const shopcase& c, std::ostream* os) { *os << shopcasetext(c); }
 
 constexpr std::int32_t first = 10, last = 30, middle = 20;
 
@@ -587,8 +589,11 @@ TEST_P(rangeoracle_test, EveryRangeCommandChangesEveryLineOrNone) {
 
 // VSET and VSETX typed over a line's quantity: the range takes one new vary group, or none;
 // every other line and figure, the typed-on line's quantity included, stays.
-TEST_P(rangeoracle_test, AVaryGroupIsSetAndClearedOnTheRangeOnly) {
-    if (estimating()) GTEST_SKIP() << "estimating has no vary groups";
+// The lists of bar listing and detailing: an estimate has no vary groups and is not sorted on
+// its screen.
+class rangeoracle_listtest : public rangeoracle_test {};
+
+TEST_P(rangeoracle_listtest, AVaryGroupIsSetAndClearedOnTheRangeOnly) {
     lines_t list = shoplist();
     list[5].varygroup = list[6].varygroup = 77;
     const lines_t before = open(list);
@@ -627,8 +632,7 @@ TEST_P(rangeoracle_test, AVaryGroupIsSetAndClearedOnTheRangeOnly) {
 // The sort the screen keeps folds every line's multipliers into its quantity: the real bar
 // lines' pieces stay what they were, or, when one line's folded quantity is none its cell shows
 // (the saved list would open read-only), that line is named and no line changes.
-TEST_P(rangeoracle_test, TheSortTheScreenKeepsKeepsEveryPieceOrChangesNoLine) {
-    if (estimating()) GTEST_SKIP() << "an estimate is not sorted on its screen";
+TEST_P(rangeoracle_listtest, TheSortTheScreenKeepsKeepsEveryPieceOrChangesNoLine) {
     const auto realpieces = [](const lines_t& lines) {
         double total = 0;
         for (std::size_t i = 1; i < lines.size(); ++i)
@@ -671,7 +675,15 @@ std::vector<shopcase> shopcases() {
     return out;
 }
 
+std::vector<shopcase> listcases() {
+    std::vector<shopcase> out;
+    for (const shopcase& c : shopcases())
+        if (c.mode != listmode::estimating) out.push_back(c);
+    return out;
+}
+
 INSTANTIATE_TEST_SUITE_P(shoplists, rangeoracle_test, ::testing::ValuesIn(shopcases()), casename);
+INSTANTIATE_TEST_SUITE_P(shoplists, rangeoracle_listtest, ::testing::ValuesIn(listcases()), casename);
 
 } // namespace
 } // namespace tlv
