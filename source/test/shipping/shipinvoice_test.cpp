@@ -15,6 +15,7 @@
 #include "store/barlistfile.h"
 #include "store/jobmasfile.h"
 #include "quickbooks/qbdocument.h"
+#include "support/cups_scheduler.h"
 #include "support/fake_printers.h"
 #include "support/modal_driver.h"
 #include "support/qb_peer.h"
@@ -232,6 +233,56 @@ TEST_F(ShipInvoice, AnInvoiceThatDidNotPrintIsNotAddedToQuickBooks) {
         EXPECT_EQ(dialogs.remaining(), 0u);
         EXPECT_EQ(fake.got.empty(), !prints);
     }
+}
+
+// An invoice for the accounting export printed on a real scheduler of the test's own: a printer
+// switched off, a backend that fails 8 s (of the quickened clock) after it took the job and one
+// that never finishes. Each is said not printed (the two still printing after half a minute
+// asked about first, No), no line reaches the export file, the running number stays, and no
+// job is left to print later.
+TEST_F(ShipInvoice, AnInvoiceOnAPrinterSwitchedOffFailingOrHangingIsNotExported) {
+    using printer = cups_scheduler::printer;
+    cups_scheduler cups;
+    if (!cups.ok()) GTEST_SKIP() << "no private CUPS scheduler: " << cups.why();
+    const struct {
+        const char* queue;
+        printer kind;
+        bool asks;
+    } cases[] = {
+        {"Switched_Off", printer::switchedoff, true},
+        {"Failing", printer::fails, false},
+        {"Hanging", printer::hangs, true},
+    };
+    for (const auto& c : cases) ASSERT_TRUE(cups.addqueue(c.queue, c.kind));
+    cups.listqueues();
+    barline b{};
+    b.szgr = "5";
+    b.qty = 10;
+    b.taglen = 480 * 10;
+    writelist("R1", {b});
+    ship.shiprels(1, 1) = "R1";
+    drive.write_file("C:\\EXPORT\\ACCT.CSV", "");
+    cfg.parmline214group = "C:\\EXPORT\\ACCT.CSV";
+    cfg.acctexportnumber = "57";
+    install_printer_system(&qt_printers());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.queue);
+        paced_clock paced{10};
+        ASSERT_TRUE(VSPrinter().set_device(c.queue));
+        driver.expect("frmPrinterdialogbox", [](form& f) { f.button("cmdOkay")->click(); });
+        dialogs.expect_message("Export Invoices to Accounting", vbYes, std::string("Accounting Interface"));
+        if (c.asks)
+            dialogs.expect_message("The printout is still printing on the print queue " + std::string(c.queue), vbNo);
+        dialogs.expect_message("The printer queue " + std::string(c.queue) + " did not print the printout (job ", vbOK);
+        dialogs.expect_message("The invoice did not print, so it is not exported to accounting", vbOK,
+                               std::string("Accounting Interface"));
+        EXPECT_FALSE(printshipinvoice(ship));
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        EXPECT_EQ(drive.read_file("C:\\EXPORT\\ACCT.CSV"), "");
+        EXPECT_EQ(cfg.acctexportnumber, "57");
+        EXPECT_EQ(cups.unfinished(), "");
+    }
+    install_printer_system(&printers);
 }
 
 TEST_F(ShipInvoice, PrintedInvoiceReachesQuickBooksOnceWithItsBarDescription) {
