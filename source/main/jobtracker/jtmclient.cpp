@@ -30,14 +30,16 @@ bool notanswering = false;
 // The last request that went out was answered with a 2xx status.
 bool lastanswered = false;
 // The kind of request whose refusal put the last job on the pending list ("*": the service could
-// not be reached), until the service takes a request of that kind (any request for "*"). A
-// request that reached the service and got no whole answer counts as refused: it may have been
-// taken, so it is not sent again before a request of its kind is.
+// not be reached, or its answer was lost), until the service takes a request of that kind (any
+// request for "*").
 std::string refusedkind;
 long undelivered = 0;
 // The jobs whose request failed within the save under way (store/webclient.h web_save): the
 // pending run of that save leaves them for the next one.
 std::vector<std::string> failedthissave;
+// The records (their resource paths) whose upload failed within the save under way: they may
+// have reached the service, so the save does not send them again.
+std::vector<std::string> failedrecords;
 // An upload the service took within the save under way asked for the pending run.
 bool pendingwanted = false;
 // The authority file last put in force (setting 485), and whether one was.
@@ -51,6 +53,7 @@ const bool reset_registered = register_state_reset([] {
     lastanswered = false;
     refusedkind.clear();
     failedthissave.clear();
+    failedrecords.clear();
     pendingwanted = false;
     trustedfile.clear();
     trustapplied = false;
@@ -256,9 +259,8 @@ namespace jtmclient_detail {
 // service does not answer in time.
 void notdelivered(const std::string& job, const std::string& what, const jtm_reply& failed) {
     ++undelivered;
-    // What the service refused, or what reached it without a whole answer: the same kind of
-    // request taken again shows it takes them now.
-    refusedkind = (failed.transported || failed.delivered) && !failed.kind.empty() ? failed.kind : "*";
+    // What the service refused: the same kind of request taken again shows it takes them now.
+    refusedkind = failed.transported && !failed.kind.empty() ? failed.kind : "*";
     if (!job.empty() && websaveopen()) failedthissave.push_back(job);
     // A service that stopped answering is said once, also after another failure was said.
     const bool stalled = notanswering && failed.timedout;
@@ -329,6 +331,7 @@ void jtmsaveended() {
         jtmsendpending();
     }
     failedthissave.clear();
+    failedrecords.clear();
 }
 
 bool jtmclearsdeletions(std::string_view jobno, bool& sent) {
@@ -396,6 +399,16 @@ namespace jtmclient_detail {
 // False (the job marked pending) when a deletion was not taken: nothing of the job may go
 // before it.
 bool deletionsfirst(const std::string& jobno) {
+    // A deletion that failed within this save may have reached the service: not sent again in it.
+    if (jtmfailedthissave(jobno)) {
+        std::vector<pendingdelete> waiting;
+        (void)readpendingdeletes(waiting);
+        for (const pendingdelete& d : waiting)
+            if (sametext(d.job, jobno)) {
+                (void)addtopendingjobs(jobno);
+                return false;
+            }
+    }
     bool sent = false;
     if (!jtmclearsdeletions(jobno, sent)) {
         (void)addtopendingjobs(jobno);
@@ -403,6 +416,17 @@ bool deletionsfirst(const std::string& jobno) {
     }
     if (sent) (void)addtopendingjobs(jobno);
     return true;
+}
+
+// Within a save, a record whose upload failed in it is not sent again (its job waits on the
+// pending list); true when `path` is such a record.
+bool failedinthissave(const std::string& path) {
+    for (const std::string& p : failedrecords)
+        if (p == path) return true;
+    return false;
+}
+void notefailed(const std::string& path) {
+    if (websaveopen() && !failedinthissave(path)) failedrecords.push_back(path);
 }
 
 } // namespace jtmclient_detail
@@ -413,8 +437,14 @@ std::string jtmputjob(const jobline& job) {
     const std::string jobno = trimvalue(job.Jobnumber.view());
     if (!jtmprecheck(jobno, true, "Job number empty", "", false, "")) return "";
     if (!deletionsfirst(jobno)) return "";
-    const jtm_reply up = jtmcreateorreplace(fullurl(jtmjobpath(jobno)), jtmjobjson(job), jobno);
+    const std::string path = jtmjobpath(jobno);
+    if (failedinthissave(path)) {
+        (void)addtopendingjobs(jobno);
+        return "";
+    }
+    const jtm_reply up = jtmcreateorreplace(fullurl(path), jtmjobjson(job), jobno);
     if (up.ok()) jtmsendpending();
+    else notefailed(path);
     return up.body;
 }
 
@@ -423,8 +453,14 @@ std::string jtmputrel(const relline& rel, const jobline& job) {
     const std::string jobno = trimvalue(job.Jobnumber.view()), relno = trimvalue(rel.Releasenumber.view());
     if (!jtmprecheck(jobno, true, "Job number empty", relno, true, "Release number empty")) return "";
     if (!deletionsfirst(jobno)) return "";
-    const jtm_reply up = jtmcreateorreplace(fullurl(jtmrelpath(jobno, relno)), jtmreljson(rel, jobno), jobno);
+    const std::string path = jtmrelpath(jobno, relno);
+    if (failedinthissave(path)) {
+        (void)addtopendingjobs(jobno);
+        return "";
+    }
+    const jtm_reply up = jtmcreateorreplace(fullurl(path), jtmreljson(rel, jobno), jobno);
     if (up.ok()) jtmsendpending();
+    else notefailed(path);
     return up.body;
 }
 
@@ -433,16 +469,26 @@ std::string jtmputbarlst(const std::vector<barline>& lines, const relline& rel, 
     const std::string jobno = trimvalue(job.Jobnumber.view()), relno = trimvalue(rel.Releasenumber.view());
     if (!jtmprecheck(jobno, true, "Job number empty", relno, true, "Release number empty")) return "";
     if (!deletionsfirst(jobno)) return "";
-    const jtm_reply gone = jtmrequest("DELETE", fullurl(jtmbarlistpath(jobno, relno)), "");
+    const std::string path = jtmbarlistpath(jobno, relno);
+    if (failedinthissave(path)) {
+        (void)addtopendingjobs(jobno);
+        return "";
+    }
+    const jtm_reply gone = jtmrequest("DELETE", fullurl(path), "");
     if (!gone.ok() && !(gone.transported && gone.status == 404)) {
         jtmmarkpending(jobno, gone);
+        notefailed(path);
         return "";
     }
     const jtm_reply up = jtmrequest("POST", fullurl("barlists/"), jtmbarlistjson(lines, relno, jobno));
     // The delete went: without the list the release stays empty on the service until the job
     // is sent again from the pending list.
-    if (!up.ok()) jtmmarkpending(jobno, up);
-    else jtmsendpending();
+    if (!up.ok()) {
+        jtmmarkpending(jobno, up);
+        notefailed(path);
+    } else {
+        jtmsendpending();
+    }
     return up.body;
 }
 

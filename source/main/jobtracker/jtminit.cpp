@@ -70,6 +70,8 @@ bool sendwhole(const jobline& job, std::int64_t& total, const readfailure& faile
     curjobline = job;
     setunitsfromjob();
     jtmputjob(job);
+    // A job the service did not take gets nothing of it either: it goes whole later.
+    if (jtmundelivered() != undelivered) return false;
     const std::string jobno = trimvalue(job.Jobnumber.view());
     if (cfg.debugedb) msgbox("relsubforonejob starts for job = " + jobno, vbOKOnly, "File Conversion");
     std::vector<relline> rels(1);
@@ -84,7 +86,10 @@ bool sendwhole(const jobline& job, std::int64_t& total, const readfailure& faile
     for (std::size_t r = 1; r < rels.size(); ++r) {
         if (isblank(rels[r].Releasenumber.view())) continue;
         currelline = rels[r];
+        const long before = jtmundelivered();
         jtmputrel(rels[r], job);
+        // Nor a list of a release it did not take.
+        if (jtmundelivered() != before) continue;
         std::vector<barline> lines(1);
         const std::string relno = trimvalue(rels[r].Releasenumber.view());
         const std::string path = barlistfilepath(relno);
@@ -220,14 +225,16 @@ void pendingrun(std::int32_t& stopcode) {
         stopcode = 1;
         return true;
     };
-    std::vector<std::string> sent, kept, notyet;
+    // Sent whole; tried and not taken; not tried now (a deletion of it waits, its request
+    // failed within this save, the service stopped answering); not in the job file yet.
+    std::vector<std::string> sent, kept, waits, notyet;
     bool stopped = false;
     for (std::size_t i = 1; i < requested.size() && !stopped; ++i) {
         const std::string& jobno = requested[i];
         bool blocked = false;
         for (const pendingdelete& d : waiting) blocked = blocked || sametext(d.job, jobno);
         if (blocked || jtmfailedthissave(jobno) || jtmnotanswering()) {
-            kept.push_back(jobno);
+            waits.push_back(jobno);
             continue;
         }
         const std::optional<jobline> job = jobofnumber(joblist, jobno);
@@ -246,6 +253,7 @@ void pendingrun(std::int32_t& stopcode) {
         more += "\r\nDeletions not taken by the service, kept on the pending list: " + namelist(deletionskept) + "\r\n";
     // Jobs the service did not take are not reported as updated.
     if (!kept.empty()) more += "\r\nNot taken by the service, kept on the pending list: " + namelist(kept) + "\r\n";
+    if (!waits.empty()) more += "\r\nNot sent this time, kept on the pending list: " + namelist(waits) + "\r\n";
     if (!notyet.empty())
         more += "\r\nNot in the job master file yet, kept on the pending list: " + namelist(notyet) + "\r\n";
     report(start, total, more, true);
@@ -388,8 +396,8 @@ bool jtmsendreleasewhole(const relline& rel, const jobline& job) {
     setunitsfromjob();
     jtmputrel(rel, job);
     const std::string path = barlistfilepath(relno);
-    bool whole = true;
-    if (!path.empty() && datafileexists(path)) {
+    bool whole = jtmundelivered() == undelivered;
+    if (whole && !path.empty() && datafileexists(path)) {
         std::vector<barline> lines(1);
         const store_result read = fgetahbarlst(path, lines);
         if (read) jtmputbarlst(lines, rel, job);
