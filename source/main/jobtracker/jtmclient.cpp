@@ -418,6 +418,16 @@ bool deletionsfirst(const std::string& jobno) {
     return true;
 }
 
+// An upload that could not go because the service was given up this session (its login
+// failed, here or at a 401) or no token is held: the job waits on the pending list and counts
+// as not delivered (the login said why). A blank number, or one of points only, can never go.
+void keptwithoutservice(const std::string& jobno) {
+    if (jobno.empty() || jtmpointsonly(jobno)) return;
+    if (!app.jobtrackeroff && !isblank(app.jobtrackerauth)) return;
+    ++undelivered;
+    (void)addtopendingjobs(jobno);
+}
+
 // Within a save, a record whose upload failed in it is not sent again (its job waits on the
 // pending list); true when `path` is such a record.
 bool failedinthissave(const std::string& path) {
@@ -433,9 +443,15 @@ void notefailed(const std::string& path) {
 
 std::string jtmputjob(const jobline& job) {
     using namespace jtmclient_detail;
-    if (!cfg.jobtrackerused) return "";
     const std::string jobno = trimvalue(job.Jobnumber.view());
-    if (!jtmprecheck(jobno, true, "Job number empty", "", false, "")) return "";
+    if (!cfg.jobtrackerused) {
+        if (app.jobtrackeroff) keptwithoutservice(jobno);
+        return "";
+    }
+    if (!jtmprecheck(jobno, true, "Job number empty", "", false, "")) {
+        keptwithoutservice(jobno);
+        return "";
+    }
     if (!deletionsfirst(jobno)) return "";
     const std::string path = jtmjobpath(jobno);
     if (failedinthissave(path)) {
@@ -451,7 +467,10 @@ std::string jtmputjob(const jobline& job) {
 std::string jtmputrel(const relline& rel, const jobline& job) {
     using namespace jtmclient_detail;
     const std::string jobno = trimvalue(job.Jobnumber.view()), relno = trimvalue(rel.Releasenumber.view());
-    if (!jtmprecheck(jobno, true, "Job number empty", relno, true, "Release number empty")) return "";
+    if (!jtmprecheck(jobno, true, "Job number empty", relno, true, "Release number empty")) {
+        if (!relno.empty() && !jtmpointsonly(relno)) keptwithoutservice(jobno);
+        return "";
+    }
     if (!deletionsfirst(jobno)) return "";
     const std::string path = jtmrelpath(jobno, relno);
     if (failedinthissave(path)) {
@@ -467,7 +486,10 @@ std::string jtmputrel(const relline& rel, const jobline& job) {
 std::string jtmputbarlst(const std::vector<barline>& lines, const relline& rel, const jobline& job) {
     using namespace jtmclient_detail;
     const std::string jobno = trimvalue(job.Jobnumber.view()), relno = trimvalue(rel.Releasenumber.view());
-    if (!jtmprecheck(jobno, true, "Job number empty", relno, true, "Release number empty")) return "";
+    if (!jtmprecheck(jobno, true, "Job number empty", relno, true, "Release number empty")) {
+        if (!relno.empty() && !jtmpointsonly(relno)) keptwithoutservice(jobno);
+        return "";
+    }
     if (!deletionsfirst(jobno)) return "";
     const std::string path = jtmbarlistpath(jobno, relno);
     if (failedinthissave(path)) {

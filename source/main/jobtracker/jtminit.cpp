@@ -365,7 +365,12 @@ void jtminitialize(std::int32_t& stopcode, bool pendingonly) {
 bool jtmsendjobwhole(std::string_view jobno) {
     using namespace jtminit_detail;
     const std::string number = trimvalue(jobno);
-    if (number.empty() || !cfg.jobtrackerused) return false;
+    if (number.empty()) return false;
+    // The service given up meanwhile (a login that failed): the job waits.
+    if (!cfg.jobtrackerused) {
+        if (app.jobtrackeroff) (void)addtopendingjobs(number);
+        return false;
+    }
     const jtm_barlisting_modes modes;
     const job_units_hold current;
     std::vector<jobline> joblist(1);
@@ -387,7 +392,11 @@ bool jtmsendjobwhole(std::string_view jobno) {
 
 bool jtmsendreleasewhole(const relline& rel, const jobline& job) {
     const std::string jobno = trimvalue(job.Jobnumber.view()), relno = trimvalue(rel.Releasenumber.view());
-    if (jobno.empty() || relno.empty() || !cfg.jobtrackerused) return false;
+    if (jobno.empty() || relno.empty()) return false;
+    if (!cfg.jobtrackerused) {
+        if (app.jobtrackeroff) (void)addtopendingjobs(jobno);
+        return false;
+    }
     const jtm_barlisting_modes modes;
     const job_units_hold current;
     const long undelivered = jtmundelivered();

@@ -728,6 +728,29 @@ TEST_F(jtmroads_test, a_renamed_release_leaves_the_service_and_arrives_with_its_
     screen->hide();
 }
 
+// The service given up within a pending run (its token refused, the login again refused, the
+// user going on without it): nothing of what was not sent leaves the pending list, and no
+// second login is tried for the jobs after it.
+TEST_F(jtmroads_test, a_service_given_up_within_a_pending_run_keeps_every_job_waiting) {
+    ASSERT_TRUE(addtopendingjobs("9301"));
+    ASSERT_TRUE(addtopendingjobs("9302"));
+    peer.responder = [this](const https_peer_request& r) {
+        if (r.path == "/users/login") return https_peer::json(500, "down");
+        if (r.path == "/jobs/9301") return https_peer::json(401, "token expired");
+        return service.answer(r);
+    };
+    dialogs.expect_message("Quit Talvern?", vbNo)
+        .expect_message("WILL NOT BE UPDATED", vbOK)
+        .expect_message("could not be updated: it answered with status 401", vbOK, "Rez Izadeda")
+        .expect_message("Not taken by the service, kept on the pending list: 9301, 9302", vbOK,
+                        "Rez Izadeda - Pending Jobs Updated");
+    std::int32_t stop = 0;
+    jtminitialize(stop, true);
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(sent(), (names{"GET /jobs/9301", "POST /users/login"}));
+    EXPECT_EQ(pending(), "9301\r\n9302\r\n");
+}
+
 // A reply cut mid-body as the bar-list screen is left: the service may have taken the list, so
 // the save sends it once, says it once, runs no pending run that would send it again, and
 // ends at once; the job waits and goes whole with the next change the service takes.
