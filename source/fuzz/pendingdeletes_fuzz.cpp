@@ -36,8 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<tlv::pendingdelete> read;
     if (!tlv::readpendingdeletes(read)) std::abort();
     for (const tlv::pendingdelete& d : read)
-        if (tlv::trimvalue(d.job).empty() || d.job != tlv::trimvalue(d.job) || d.release != tlv::trimvalue(d.release))
-            std::abort();
+        if (tlv::isblank(d.job)) std::abort();
     fuzzfiles::count_input(!read.empty());
     if (!tlv::removefrompendingdeletes({})) std::abort();
     std::vector<tlv::pendingdelete> again;

@@ -179,11 +179,12 @@ void pendingrun(std::int32_t& stopcode) {
     const file_bytes file = read_whole_file(jtmpendingjobsfile());
     if (deletions.empty() && file.status != read_status::ok) return;
     const double start = jtmtimeofday();
-    std::vector<std::string> deleted, deletionskept;
+    std::vector<std::string> deleted, deletionskept, deletionswait;
     for (const pendingdelete& d : deletions) {
         const std::string name = d.release.empty() ? d.job : d.release;
-        if (jtmfailedthissave(d.job) || jtmnotanswering()) {
-            deletionskept.push_back(name);
+        // Not now: it failed within this save, the service stopped answering or was given up.
+        if (jtmfailedthissave(d.job) || jtmnotanswering() || !cfg.jobtrackerused) {
+            deletionswait.push_back(name);
             continue;
         }
         (jtmsenddeletion(d) == jtm_deletion::taken ? deleted : deletionskept).push_back(name);
@@ -226,14 +227,15 @@ void pendingrun(std::int32_t& stopcode) {
         return true;
     };
     // Sent whole; tried and not taken; not tried now (a deletion of it waits, its request
-    // failed within this save, the service stopped answering); not in the job file yet.
+    // failed within this save, the service stopped answering or was given up); not in the job
+    // file yet.
     std::vector<std::string> sent, kept, waits, notyet;
     bool stopped = false;
     for (std::size_t i = 1; i < requested.size() && !stopped; ++i) {
         const std::string& jobno = requested[i];
         bool blocked = false;
         for (const pendingdelete& d : waiting) blocked = blocked || sametext(d.job, jobno);
-        if (blocked || jtmfailedthissave(jobno) || jtmnotanswering()) {
+        if (blocked || jtmfailedthissave(jobno) || jtmnotanswering() || !cfg.jobtrackerused) {
             waits.push_back(jobno);
             continue;
         }
@@ -252,6 +254,8 @@ void pendingrun(std::int32_t& stopcode) {
     if (!deletionskept.empty())
         more += "\r\nDeletions not taken by the service, kept on the pending list: " + namelist(deletionskept) + "\r\n";
     // Jobs the service did not take are not reported as updated.
+    if (!deletionswait.empty())
+        more += "\r\nDeletions not sent this time, kept on the pending list: " + namelist(deletionswait) + "\r\n";
     if (!kept.empty()) more += "\r\nNot taken by the service, kept on the pending list: " + namelist(kept) + "\r\n";
     if (!waits.empty()) more += "\r\nNot sent this time, kept on the pending list: " + namelist(waits) + "\r\n";
     if (!notyet.empty())

@@ -104,12 +104,22 @@ namespace {
 
 std::string pendingdeletespath() { return jobtotals_pendingfolder() + "VKZdeletespending.txt"; }
 
+// A number of the file without the blanks and NULs at its ends, however they mix (so a number
+// read, written and read again is the same).
+std::string barenumber(std::string_view text) {
+    const auto padding = [](char c) { return c == ' ' || c == '\0'; };
+    while (!text.empty() && padding(text.front())) text.remove_prefix(1);
+    while (!text.empty() && padding(text.back())) text.remove_suffix(1);
+    return std::string(text);
+}
+
 // The deletion a line of the file names; none for a blank line.
 std::optional<pendingdelete> pendingdeleteof(std::string_view line) {
     std::string text(line);
     if (!text.empty() && text.back() == '\r') text.pop_back();
     const std::size_t tab = text.find('\t');
-    pendingdelete d{trimvalue(text.substr(0, tab)), tab == std::string::npos ? std::string() : trimvalue(text.substr(tab + 1))};
+    pendingdelete d{barenumber(std::string_view(text).substr(0, tab)),
+                    tab == std::string::npos ? std::string() : barenumber(std::string_view(text).substr(tab + 1))};
     if (d.job.empty()) return std::nullopt;
     return d;
 }
@@ -129,16 +139,12 @@ void eachline(std::string_view held, const std::function<void(std::string_view)>
 
 store_result addtopendingdeletes(const pendingdelete& d) {
     makefolder(jobtotals_pendingfolder());
-    const std::string path = pendingdeletespath();
-    if (fileexists(path)) {
-        bool held = false;
-        eachline(readtextfile(path), [&](std::string_view line) {
-            const auto e = pendingdeleteof(line);
-            held = held || (e && sametext(e->job, d.job) && sametext(e->release, d.release));
-        });
-        if (held) return {};
-    }
-    return appendtosharedfile(path, pendingdeleteline(d) + "\r\n", 0);
+    // Held already as the reader reads the file: once is enough.
+    std::vector<pendingdelete> held;
+    if (store_result read = readpendingdeletes(held); !read) return read;
+    for (const pendingdelete& e : held)
+        if (sametext(e.job, d.job) && sametext(e.release, d.release)) return {};
+    return appendtosharedfile(pendingdeletespath(), pendingdeleteline(d) + "\r\n", 0);
 }
 
 store_result readpendingdeletes(std::vector<pendingdelete>& out) {

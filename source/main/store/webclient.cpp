@@ -35,7 +35,7 @@ const bool websave_reset_registered = register_state_reset([] { savedepth = 0; }
 
 web_save::web_save() { ++savedepth; }
 web_save::~web_save() {
-    if (--savedepth == 0) webclient().saveended();
+    if (savedepth > 0 && --savedepth == 0) webclient().saveended();
 }
 bool websaveopen() { return savedepth > 0; }
 

@@ -742,7 +742,9 @@ TEST_F(jtmroads_test, a_service_given_up_within_a_pending_run_keeps_every_job_wa
     dialogs.expect_message("Quit Talvern?", vbNo)
         .expect_message("WILL NOT BE UPDATED", vbOK)
         .expect_message("could not be updated: it answered with status 401", vbOK, "Rez Izadeda")
-        .expect_message("Not taken by the service, kept on the pending list: 9301, 9302", vbOK,
+        .expect_message("Not taken by the service, kept on the pending list: 9301\r\n\r\nNot sent this time, kept on "
+                        "the pending list: 9302",
+                        vbOK,
                         "Rez Izadeda - Pending Jobs Updated");
     std::int32_t stop = 0;
     jtminitialize(stop, true);
