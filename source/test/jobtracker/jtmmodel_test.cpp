@@ -7,6 +7,7 @@
 // exactly the shop's production jobs, releases and bar lists, each once, with the figures and
 // names the shop's files hold, and nothing waits on a pending list. Every session says a
 // failure at most once.
+#include "common/barsize.h"
 #include "common/datapaths.h"
 #include "common/files.h"
 #include "common/jobunitshold.h"
