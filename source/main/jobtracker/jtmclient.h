@@ -4,10 +4,12 @@
 // uploads and deletes of jobs, releases and bar lists. Requests are synchronous HTTPS with a
 // bearer token (platform/http.h). Answers are read by status: a lookup answering 404, or 2xx
 // with a blank body, means the record is not held; 2xx with a body, held; anything else, or a
-// transport failure, means nothing can be sent now: the job goes to the pending-jobs file and
-// one message a session names the service. GET, PUT and DELETE are tried once more after a
-// transport failure that kept the request from the service (no connection, not a time-out),
-// POST never; a request that reached the service is never sent twice. A service that did not
+// transport failure, means nothing can be sent now: the job goes to the pending-jobs file (a
+// deletion to the pending deletions) and one message a session names the service; nothing
+// counts as sent that the service did not answer with a 2xx status. GET, PUT and DELETE are
+// tried once more after a transport failure that kept the request from the service (no
+// connection, not a time-out), POST never; a request that may have reached the service is not
+// sent again within the save (store/webclient.h web_save). A service that did not
 // answer in time is waited on once a session: every later request of the session is not sent,
 // its job goes pending at once, and the session says so once. While a request waits the busy
 // pointer shows. A 401 logs in once more and repeats the request once. The token and the
