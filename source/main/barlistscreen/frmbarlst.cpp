@@ -37,6 +37,7 @@
 #include "store/fileformat.h"
 #include "store/filelocks.h"
 #include "store/jobtotals.h"
+#include "store/webclient.h"
 #include "store/macrofile.h"
 #include "store/parmsfile.h"
 #include "store/parmslines.h"
@@ -433,6 +434,9 @@ void frmBarlst::Form_Activate() {
 // ---- closing ---------------------------------------------------------------------------------
 
 void frmBarlst::Form_QueryUnload(bool& cancel, int unloadmode) {
+    // The list written on leaving and the job's and release's weights are one save for the
+    // job-tracking service.
+    const web_save save;
     auto cancelclose = [&](const std::function<void()>& focus) {
         cancel = true;
         focus ? focus() : grid_->set_focus();

@@ -110,6 +110,10 @@ bool frmRelmaster::renamerelease(int r, int row, const std::string& oldnumber, c
     const std::string from = listmoved ? filenamepart(oldfile) : ucase(trimvalue(oldnumber));
     const std::string to = listmoved ? filenamepart(newfile) : ucase(trimvalue(newnumber));
     msgbox("Release " + from + " has just been RENAMED TO: " + to, vbOKOnly, "Rename Release");
+    // The service hears of it: the old release goes there, the new one is sent with its list.
+    relline asrenamed = rellines[static_cast<std::size_t>(r)];
+    asrenamed.Releasenumber = fixfilename(newnumber);
+    rellinks().jtmrenamerelease(asrenamed, curjobline, oldnumber);
     return true;
 }
 
@@ -141,7 +145,7 @@ void frmRelmaster::deleterelease(int r, int row, const std::string& oldnumber) {
         putback();
         return;
     }
-    if (cfg.jobtrackerused) {
+    {
         std::string why;
         if (!rellinks().jtmdeletejoborrel(oldnumber, curjobline.Jobnumber.str(), false, why)) {
             playerrorsound();
