@@ -307,6 +307,8 @@ void frmRelmaster::sortnotenumber1sub(bool redisplay) {
 void frmRelmaster::cmdSorttagdate_Click() {
     const int a = msgbox("Sort Tag Dates Most Recent FIRST (not LAST)", vbYesNoCancel, "Sort Releases by Tag Date");
     if (a == vbCancel) return;
+    // Either answer sorts: the release under the cursor is another one then.
+    keys_typed_ahead_for_moved_lines();
     const bool ascending = a == vbNo;
     finishsort(tagdatesortkeys(rellines, usedreleases()), ascending, ascending, true);
 }
@@ -318,12 +320,14 @@ void frmRelmaster::cmdSortorderororderdate_Click() {
     if (which == vbYes) {
         const int a = msgbox("Sort Order Numbers Smallest FIRST", vbYesNoCancel, "Sort Releases by Order #");
         if (a == vbCancel) return;
+        keys_typed_ahead_for_moved_lines();
         const bool ascending = a == vbYes;
         finishsort(ordernosortkeys(rellines, usedreleases()), ascending, ascending, true);
         return;
     }
     const int a = msgbox("Sort Order Dates Most Recent FIRST (not LAST)", vbYesNoCancel, "Sort Releases by Order Date");
     if (a == vbCancel) return;
+    keys_typed_ahead_for_moved_lines();
     const bool ascending = a == vbNo;
     finishsort(orderdatesortkeys(rellines, usedreleases()), ascending, ascending, true);
 }
