@@ -6,6 +6,7 @@
 #include "platform/form.h"
 #include "platform/typeahead.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -191,6 +192,14 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Shortcut) {
+            // A button's Alt letter answers at the moment it is pressed, not a flash later: the
+            // keys typed on after it are the screen's, never the box's.
+            auto* b = qobject_cast<QAbstractButton*>(watched);
+            if (!b || b->window() != &box_ || static_cast<QShortcutEvent*>(e)->isAmbiguous() || !b->isEnabled()) return false;
+            b->click();
+            return true;
+        }
         if (e->type() == QEvent::ShortcutOverride) {
             // An Alt letter typed on without seeing a box of the unforeseen kind: none of its
             // buttons takes it as a shortcut (the box's filter keeps it below).
@@ -281,11 +290,14 @@ protected:
             press(k);
             return true;
         }
-        // A button's letter answers only when pressed while the box shows.
+        // A button's letter answers only when pressed while the box shows, at that moment.
         if (!ahead)
             for (QAbstractButton* b : box_.buttons()) {
                 const QKeySequence letter = QKeySequence::mnemonic(b->text());
-                if (!letter.isEmpty() && (letter[0].key() == k->key())) return false;
+                if (letter.isEmpty() || letter[0].key() != k->key()) continue;
+                if (!b->isEnabled()) return false;
+                b->click();
+                return true;
             }
         typed += qstring_to_ansi(text);
         press(k);

@@ -125,7 +125,8 @@ struct ahead_typist {
         for (std::size_t i = from; i < keys.size() && i < to; ++i) {
             QWindow* into = QGuiApplication::focusWindow();
             clock += 40;
-            if (!into) into = &keeper;
+            // The window system gives no key to a window it has taken down (a box answered).
+            if (!into || !into->isVisible()) into = &keeper;
             const ahead_key& k = keys[i];
             // A key with Alt or Ctrl is offered to the window as a shortcut first, as the window
             // system's keys are: unless the window takes it, the shortcuts are tried.
@@ -325,6 +326,7 @@ struct box_reader : QObject {
     struct script {
         std::string title;
         QString during, answer = QStringLiteral("\r");
+        QString then = {}; // typed at once after the answer, in the same burst
     };
     ahead_typist& typist;
     std::vector<std::string> titles, texts, inputs;
@@ -367,7 +369,7 @@ struct box_reader : QObject {
         typist.clock += 2000;
         if (auto* input = qobject_cast<QInputDialog*>(box.data())) inputs.push_back(input->textValue().toStdString());
         const script* s = scripted(box->windowTitle().toStdString());
-        typist.type(s ? s->answer : QStringLiteral("\r"));
+        typist.type(s ? s->answer + s->then : QStringLiteral("\r"));
     }
     // The boxes whose title begins with `title`.
     int count(std::string_view title) const {
