@@ -90,4 +90,116 @@ TEST_F(typeahead_lines_test, a_line_typed_at_once_after_yes_to_delete_line) {
     }
 }
 
+// Over a number on the jobs and the releases screens, typed at once: Space, BackSpace five
+// times, ** (no character a file name keeps) and Tab, then ZZ Tab YY Tab. The number is refused
+// with no box and goes back; the keys typed on after it were typed for cells the screen is not
+// at: none of them is used, a box says how many, and no job or release on file changes.
+TEST_F(typeahead_lines_test, the_keys_typed_on_after_a_number_refused_with_no_box_are_set_aside) {
+    const std::string jobs = read("C:\\TALVERN\\DATA\\jobmas.TXT");
+    const std::string rels = read(relfilepath("8201"));
+    const auto jobrecords = [] {
+        std::vector<jobline> all(1);
+        EXPECT_TRUE(fgetahjoblst(all));
+        std::vector<std::string> out;
+        for (std::size_t i = 1; i < all.size(); ++i) out.push_back(encode_record(all[i]));
+        return out;
+    };
+    // The jobs as the screen saves them untouched.
+    EXPECT_TRUE(typeahead('B', "frmJobmaster", "", {}));
+    const std::vector<std::string> jobsbefore = jobrecords();
+    const std::vector<relline> relsbefore = releasesof("8201");
+    const QString typed = QStringLiteral(" {BS}{BS}{BS}{BS}{BS}{BS}{BS}{BS}**\tZZ\tYY\t");
+    for (const bool release : {false, true}) {
+        SCOPED_TRACE(release ? "a release number" : "a job number");
+        box_reader reader(typist);
+        std::string at;
+        const auto over = [&](form& f) {
+            typist.type(QStringLiteral("{Ctrl+Home}{Down}"));
+            linessettled(f);
+            if (release) typist.type(QStringLiteral("{Up}"));
+            linessettled(f);
+            typist.type(typed);
+            linessettled(f);
+            ahead_wait([&] { return reader.count("Keys Typed Ahead") == 1; }, 2000);
+            linessettled(f);
+            at = aheadrow(f, 3);
+        };
+        if (release) releases("8201", "8201-1", over);
+        else EXPECT_TRUE(typeahead('B', "frmJobmaster", "", over));
+        EXPECT_EQ(reader.titles, std::vector<std::string>{"Keys Typed Ahead"});
+        EXPECT_EQ(setaside(reader), "6 keys typed ahead were not used");
+        if (release) {
+            EXPECT_EQ(at, "row 1 col 4: [8201-1] [] []") << "the cursor where the refusing Tab left it";
+        } else {
+            EXPECT_EQ(at, "row 2 col 2: [8201] [Kvarnholmen Br\xfc" "cke S\xfc" "d] [O'Donnell & Reyes Wharf]");
+        }
+        EXPECT_EQ(jobrecords(), jobsbefore) << "every job as it was";
+        const std::vector<relline> now = releasesof("8201");
+        ASSERT_EQ(now.size(), relsbefore.size());
+        for (std::size_t i = 1; i < now.size(); ++i) EXPECT_EQ(encode_record(now[i]), encode_record(relsbefore[i])) << "release " << i;
+    }
+    (void)jobs;
+    (void)rels;
+}
+
+// On the jobs, releases and bar-list screens, the cursor on a cell of a line, Entry Tips by its
+// letter and the viewer left by Esc: the focus is back in the grid, on the cell it left, and the
+// screen is still there.
+TEST_F(typeahead_lines_test, after_entry_tips_the_focus_is_back_on_the_cell_it_left) {
+    writelist("8201", "8201-1", jobsbefore[2], releasesof("8201")[1], twentylines());
+    const auto tips = [&](form& f, const QString& to) {
+        typist.type(to);
+        linessettled(f);
+        const std::string before = aheadrow(f, 2);
+        // The viewer is left by Esc once it is there (it waits in its own loop meanwhile).
+        const typed_while_shown leave(typist, "frmViewfile", QStringLiteral("{Esc}"));
+        typist.type(QStringLiteral("{Alt+") + QChar(f.access_letter("cmdEntrytips")) + u'}');
+        linessettled(f);
+        EXPECT_TRUE(leave.done) << f.name() << ": the viewer opened";
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_TRUE(focus && f.findChild<spreadgrid*>() && f.findChild<spreadgrid*>()->isAncestorOf(focus))
+            << f.name() << ": the focus is on " << (focus ? focus->objectName().toStdString() : "nothing");
+        EXPECT_EQ(aheadrow(f, 2), before) << f.name();
+        EXPECT_TRUE(f.isVisible()) << f.name() << " is still there";
+    };
+    EXPECT_TRUE(typeahead('B', "frmJobmaster", "", [&](form& f) { tips(f, QStringLiteral("{Ctrl+Home}{Down}\t")); }));
+    releases("8201", "8201-2", [&](form& f) { tips(f, QStringLiteral("{Down}\t")); });
+    releases("8201", "8201-1", [&](form& rels) {
+        EXPECT_TRUE(typeahead(rels.access_letter("cmdGotolist"), "frmBarlst", "",
+                              [&](form& f) { tips(f, QStringLiteral("{Down}{Down}\t")); }));
+    });
+}
+
+// The shipment screen from the master menu, once it is open and ready: N (the next shipper) and
+// Return, and at once Alt+N, Down, Return, AB, Tab. The road's question "Shipper Not Found - Add
+// It To File?" is answered No by the Alt+N typed ahead of it, as on a screen in use: no shipper
+// is made, and the keys typed on after that answer are set aside and counted.
+TEST_F(typeahead_lines_test, a_screens_first_keys_answer_its_question_as_on_a_screen_in_use) {
+    std::vector<std::string> outcome[2];
+    for (const bool inuse : {false, true}) {
+        SCOPED_TRACE(inuse ? "a screen in use" : "the screen's first keys");
+        box_reader reader(typist);
+        // Typed on while the question comes up, before it could be seen.
+        reader.scripts = {{"1", QStringLiteral("{Alt+N}{Down}\rAB\t")}};
+        std::string place;
+        EXPECT_TRUE(typeahead('I', "zzzship", "", [&](form& f) {
+            if (inuse) {
+                // In use: something typed into the shipper's box and taken back first.
+                typist.type(QStringLiteral("X{BS}"));
+                linessettled(f);
+            }
+            typist.type(QStringLiteral("N\r"));
+            linessettled(f);
+            ahead_wait([&] { return reader.count("Keys Typed Ahead") == 1; }, 2000);
+            linessettled(f);
+            place = aheadplace(f, 0);
+        }));
+        const bool made = fileexists(shipperfilepath("1"));
+        outcome[inuse ? 1 : 0] = {place, made ? "shipper 1 made" : "no shipper", setaside(reader)};
+        for (const std::string& t : reader.titles) outcome[inuse ? 1 : 0].push_back(t);
+    }
+    EXPECT_EQ(outcome[0], outcome[1]);
+    EXPECT_EQ(outcome[1][1], "no shipper");
+}
+
 } // namespace tlv
