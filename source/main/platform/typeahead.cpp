@@ -367,7 +367,6 @@ public:
         const bool known = answered_at_ != 0 && answered_in_ != 0 &&
                            std::any_of(actions_.begin(), actions_.end(), [this](const action_state& a) { return a.id == answered_in_; });
         const quint64 cut = known ? answered_at_ : latest_seen_;
-        if (qEnvironmentVariableIsSet("TLV_TA_DEBUG")) qDebug("moved: known %d answered %llu in %u seen %llu actions %zu held %zu front %llu", known, answered_at_, answered_in_, latest_seen_, actions_.size(), held_.size(), held_.empty() ? 0ull : held_.front().timestamp);
         answered_at_ = 0;
         answered_in_ = 0;
         set_aside_until(cut);
@@ -382,7 +381,6 @@ public:
     // The verdict on the keys typed on after a Yes that removed or moved lines: they go on, in
     // order, or every one of them typed without a pause is set aside with the count.
     void moved_verdict(bool go_on) {
-        if (qEnvironmentVariableIsSet("TLV_TA_DEBUG")) qDebug("verdict %d cut %llu held %zu", go_on, moved_.cut, held_.size());
         if (moved_.cut == 0) return;
         const quint64 cut = std::exchange(moved_, moved_wait{}).cut;
         if (!go_on) {
@@ -755,7 +753,6 @@ private:
     // Keys typed ahead that are not used: the error sound, and once the typist pauses a box says
     // how many (one box for those set aside until then).
     void say_set_aside(std::size_t count) {
-        if (count && qEnvironmentVariableIsSet("TLV_TA_DEBUG")) qDebug("set aside %zu", count);
         if (count == 0 || !qApp) return;
         if (set_aside_count_ == 0) sounds().beep();
         set_aside_count_ += count;

@@ -6,6 +6,12 @@
 
 #include "barlist/linecompare.h"
 
+#include <QInputDialog>
+#include <QMessageBox>
+
+#include <deque>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,6 +31,136 @@ std::vector<std::string> shoplines(const std::vector<barline>& lines) {
 void linessettled(form& f) {
     ahead_wait([&] { return !keys_held_ahead() && no_box() && QApplication::activeWindow() == &f; }, 6000);
 }
+
+// A typist at a real pace: each key is given at its moment on the real clock, 5 to 40 ms after
+// the one before, as the window system gives it (to the window with the focus, with its time),
+// while the program works and its boxes come and go. A box the typist did not foresee is read
+// and answered by Return once seen; a question the typist foresaw is waited for, read and
+// answered as the script says, with the keys typed at once after the answer. Keys are given from
+// posted calls, which run inside a box's own loop as well.
+class paced_typist : public QObject {
+public:
+    paced_typist(ahead_typist& t, unsigned seed) : typist_(t), rng_(seed) { clock_.start(); }
+
+    // Keys typed in one burst, after a pause of `pause_ms`.
+    void burst(const QString& typed, int pause_ms = 0) {
+        bool first = true;
+        for (const ahead_key& k : ahead_keys(typed)) {
+            queue_.push_back({k, first ? pause_ms : gap(), {}});
+            first = false;
+        }
+    }
+    // Waits until a box whose title begins with `title` has been read, then types `answer` and
+    // `then` at once.
+    void answer(const std::string& title, const QString& answer, const QString& then = {}) {
+        const std::size_t at = queue_.size();
+        burst(answer + then);
+        if (at < queue_.size()) queue_[at].box = title;
+    }
+    // Types everything queued; true once every key is given, no box stands and nothing is held.
+    bool run(int limit_ms) {
+        base_ = typist_.clock + 1000;
+        next_at_ = clock_.elapsed();
+        post();
+        const bool ended = ahead_wait([this] { return idle(); }, limit_ms);
+        stopped_ = true;
+        typist_.clock = base_ + static_cast<quint64>(clock_.elapsed()) + 1000;
+        return ended;
+    }
+    const std::vector<std::string>& titles() const { return titles_; }
+
+private:
+    struct item {
+        ahead_key key;
+        int gap_ms;
+        std::string box; // a box to wait for and read before this key
+    };
+    int gap() { return std::uniform_int_distribution<int>(5, 40)(rng_); }
+    static QDialog* shownbox() {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!box || !(qobject_cast<QMessageBox*>(box) || qobject_cast<QInputDialog*>(box))) return nullptr;
+        if (!box->isVisible() || !box->isActiveWindow() || QGuiApplication::focusWindow() != box->windowHandle()) return nullptr;
+        return box;
+    }
+    bool idle() {
+        if (!queue_.empty() || shownbox() || keys_held_ahead()) {
+            quiet_.invalidate();
+            return false;
+        }
+        if (!quiet_.isValid()) quiet_.start();
+        return quiet_.elapsed() > 600;
+    }
+    void post() { QMetaObject::invokeMethod(this, [this] { pump(); }, Qt::QueuedConnection); }
+    void give(const ahead_key& k) {
+        typist_.clock = base_ + static_cast<quint64>(clock_.elapsed());
+        typist_.key(k);
+    }
+    void pump() {
+        if (stopped_) return;
+        post(); // first: a box the key raises runs its own loop, where this goes on
+        QDialog* box = shownbox();
+        if (box != seen_) {
+            seen_ = box;
+            if (box) {
+                titles_.push_back(box->windowTitle().toStdString());
+                reading_ms_ = std::uniform_int_distribution<int>(350, 700)(rng_);
+                seen_for_.start();
+                answered_ = false;
+            }
+        }
+        const qint64 now = clock_.elapsed();
+        // A box still up a while after its answer (the answer came on the heels of a key typed
+        // into it, so the box took it as typed on) is read and answered again.
+        if (box && answered_ && seen_for_.elapsed() >= reading_ms_ + 1000) {
+            answered_ = false;
+            seen_for_.start();
+        }
+        // The typist looks up between bursts: a box is read once the burst typed is done.
+        const bool looking = queue_.empty() || queue_.front().gap_ms >= 100 || !queue_.front().box.empty();
+        if (box && !answered_ && looking && seen_for_.elapsed() >= reading_ms_) {
+            const std::string title = box->windowTitle().toStdString();
+            if (!queue_.empty() && !queue_.front().box.empty() && title.rfind(queue_.front().box, 0) == 0) {
+                // The question foreseen: its answer, and what follows at once.
+                queue_.front().box.clear();
+                next_at_ = now;
+            } else {
+                answered_ = true;
+                give(ahead_keys(QStringLiteral("\r")).front());
+                return;
+            }
+        }
+        // Between bursts, a box up is read and answered before the typist types on.
+        if (box && looking && (queue_.empty() || queue_.front().box.empty())) return;
+        if (!queue_.empty() && !queue_.front().box.empty()) {
+            // The question foreseen did not come (a key before it was not used): the typist sees
+            // none, gives no answer and types on.
+            if (!waited_.isValid()) waited_.start();
+            if (waited_.elapsed() < 2500) return;
+            queue_.pop_front();
+            waited_.invalidate();
+            next_at_ = now;
+            return;
+        }
+        waited_.invalidate();
+        if (queue_.empty() || now < next_at_) return;
+        const item k = queue_.front();
+        queue_.pop_front();
+        if (!queue_.empty()) next_at_ = now + queue_.front().gap_ms;
+        give(k.key);
+    }
+
+    ahead_typist& typist_;
+    std::mt19937 rng_;
+    std::deque<item> queue_;
+    QElapsedTimer clock_, seen_for_, quiet_, waited_;
+    quint64 base_ = 0;
+    qint64 next_at_ = 0;
+    int reading_ms_ = 0;
+    QPointer<QDialog> seen_;
+    bool answered_ = false;
+    bool stopped_ = false;
+    std::vector<std::string> titles_;
+};
 
 class typeahead_lines_test : public typeahead_shop_test {
   protected:
@@ -201,5 +337,90 @@ TEST_F(typeahead_lines_test, a_screens_first_keys_answer_its_question_as_on_a_sc
     EXPECT_EQ(outcome[0], outcome[1]);
     EXPECT_EQ(outcome[1][1], "no shipper");
 }
+
+// The bar list of 8201-1 (20 lines), typed at a real typist's pace, 5 to 40 ms a key, from a
+// script made at random: new lines (some over 60 feet, some without a quantity, some the same bar
+// as a line kept under another mark), deletions of a middle line and of the last one answered Yes
+// and No with a line typed at once after the answer, and saves; every box the typist did not
+// foresee is answered by Return once read. However the program took each key, every line saved
+// is one the keys typed (its mark may be the one of the same bar kept) or one no key touched:
+// no line holds keys of two lines, or keys of a line and a line kept.
+class typeahead_generated_test : public typeahead_lines_test, public testing::WithParamInterface<unsigned> {};
+
+TEST_P(typeahead_generated_test, every_line_saved_is_one_the_keys_typed_or_one_no_key_touched) {
+    {
+        const unsigned seed = GetParam();
+        std::mt19937 rng(seed);
+        const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+        const std::vector<barline> first = twentylines();
+        writelist("8201", "8201-1", jobsbefore[2], releasesof("8201")[1], first);
+        const std::vector<std::string> kept = shoplines(first);
+        std::set<std::string> typed;             // the lines the keys typed, as saved
+        std::set<std::string> sameas;            // the same, with the mark of the same bar kept
+        paced_typist typist2(typist, seed);
+        int marks = 0;
+        const auto aline = [&](bool afterlin) {
+            const char* sizes[] = {"4", "5", "6"};
+            std::string size = sizes[pick(0, 2)];
+            int qty = pick(1, 99);
+            int feet = pick(1, 40), inches = pick(0, 11);
+            const int kind = pick(0, 9);
+            if (kind == 0) feet = pick(61, 64); // over 60 feet: a warning as it is left
+            if (kind == 1) qty = 0;             // no quantity: a warning as it is left
+            std::string mark = size + "T" + std::to_string(++marks);
+            if (kind == 2) {
+                // The same bar as a line kept, under another mark.
+                const barline& same = first[static_cast<std::size_t>(pick(1, 18))];
+                size = trimvalue(same.szgr);
+                qty = same.qty;
+                feet = same.taglen / 48;
+                inches = same.taglen % 48 / 4;
+                mark = size + "T" + std::to_string(marks);
+                sameas.insert(std::to_string(qty) + " " + size + " " + std::to_string(same.taglen) + " " + trimvalue(same.mark));
+            }
+            const std::string keys = (afterlin ? std::string("\t") : std::string()) + (qty ? std::to_string(qty) : "") +
+                                     "\t" + size + "\t" + std::to_string(feet) + "-" + std::to_string(inches) + "\t\t" + mark +
+                                     "{Down}";
+            typed.insert(std::to_string(qty) + " " + size + " " + std::to_string((feet * 12 + inches) * 4) + " " + mark);
+            return QString::fromStdString(keys);
+        };
+        for (int op = 0; op < 12; ++op) {
+            const int what = pick(0, 9);
+            if (what <= 5) {
+                typist2.burst(QStringLiteral("{Ctrl+End}{Down}") + aline(false), pick(300, 900));
+            } else if (what <= 8) {
+                const bool last = what == 8;
+                const bool yes = pick(0, 2) != 0;
+                QString to = QStringLiteral("{Ctrl+Home}");
+                if (last) to = QStringLiteral("{Ctrl+End}");
+                else
+                    for (int d = pick(1, 10); d > 1; --d) to += QStringLiteral("{Down}");
+                typist2.burst(to + QStringLiteral("{Shift+Tab}{Del}"), pick(300, 900));
+                typist2.answer("Delete Line", yes ? QStringLiteral("{Alt+Y}") : QStringLiteral("{Alt+N}"), aline(true));
+            } else {
+                typist2.burst(QStringLiteral("{Alt+V}"), pick(300, 900));
+            }
+        }
+        bool ended = false;
+        inlist("8201", "8201-1", [&](form& list) {
+            // The save's letter of this screen.
+            (void)list;
+            ended = typist2.run(60000);
+        });
+        EXPECT_TRUE(ended) << "the typing ended: " << testing::PrintToString(typist2.titles());
+        const std::vector<std::string> saved = shoplines(listof("8201-1"));
+        std::set<std::string> seen;
+        for (const std::string& line : saved) {
+            const bool ofkeys = typed.count(line) != 0;
+            const bool untouched = std::find(kept.begin(), kept.end(), line) != kept.end();
+            EXPECT_TRUE(ofkeys || untouched || sameas.count(line) != 0)
+                << "line " << line << " is neither one typed nor one kept; boxes " << testing::PrintToString(typist2.titles());
+            if (ofkeys && !untouched) EXPECT_TRUE(seen.insert(line).second) << line << " saved twice";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(scripts, typeahead_generated_test, testing::Values(1u, 2u, 3u),
+                         [](const testing::TestParamInfo<unsigned>& i) { return "seed" + std::to_string(i.param); });
 
 } // namespace tlv
