@@ -345,6 +345,36 @@ TEST_F(typeahead_lines_test, a_screens_first_keys_answer_its_question_as_on_a_sc
 // foresee is answered by Return once read. However the program took each key, every line saved
 // is one the keys typed (its mark may be the one of the same bar kept) or one no key touched:
 // no line holds keys of two lines, or keys of a line and a line kept.
+// The list of 8201-1: a bar over 60 feet typed on the empty line after the list and left by
+// Down; once its warning stands, the typist types on without reading it: Ctrl+Home, Down and a
+// Tab, then the Return that answers it. The box takes none of them but the Return: after it
+// they go on to the list in order, every one (the cursor on line 2, one cell on), and none is
+// lost or counted.
+TEST_F(typeahead_lines_test, keys_typed_into_a_warning_without_reading_it_go_on_to_the_list) {
+    box_reader reader(typist);
+    writelist("8201", "8201-1", jobsbefore[2], releasesof("8201")[1], twentylines());
+    reader.scripts = {{"Line 21 WARNING!", QString(), QStringLiteral("{Ctrl+Home}{Down}\t\r")}};
+    std::string at, start;
+    inlist("8201", "8201-1", [&](form& list) {
+        typist.type(QStringLiteral("{Ctrl+End}{Down}"));
+        linessettled(list);
+        typist.type(QStringLiteral("{Ctrl+Home}{Down}"));
+        linessettled(list);
+        start = aheadrow(list, 1);
+        typist.type(QStringLiteral("\t"));
+        linessettled(list);
+        const std::string step = aheadrow(list, 1);
+        // Back to the empty line after the list, and the long bar.
+        typist.type(QStringLiteral("{Ctrl+End}{Down}5\t4\t65-0\t\t4A1{Down}"));
+        linessettled(list);
+        at = aheadrow(list, 1);
+        start = step;
+    });
+    EXPECT_EQ(reader.titles, std::vector<std::string>{"Line 21 WARNING!"});
+    EXPECT_EQ(setaside(reader), "");
+    EXPECT_EQ(at, start) << "Ctrl+Home, Down and Tab went on to the list";
+}
+
 class typeahead_generated_test : public typeahead_lines_test, public testing::WithParamInterface<unsigned> {};
 
 TEST_P(typeahead_generated_test, every_line_saved_is_one_the_keys_typed_or_one_no_key_touched) {
