@@ -375,6 +375,78 @@ TEST_F(typeahead_lines_test, keys_typed_into_a_warning_without_reading_it_go_on_
     EXPECT_EQ(at, start) << "Ctrl+Home, Down and Tab went on to the list";
 }
 
+// A deletion asked and answered Yes once read, with the keys of a line typed at once after the
+// Yes: on the jobs screen (an empty job line between two jobs) and the releases screen (an empty
+// release line between two releases, and a release erased by its number). The cursor then
+// stands on a line kept, moved up into the place: none of the
+// keys typed on is used, a box counts every one, and the lines on file are those the deletion
+// left, each as it was.
+TEST_F(typeahead_lines_test, a_line_typed_at_once_after_yes_to_a_deletion_on_every_grid) {
+    app.barlistingmode = true;
+    std::vector<jobline> jobs = jobsbefore;
+    jobs.insert(jobs.begin() + 3, jobline{});
+    ASSERT_TRUE(fputahjoblst(jobs));
+    std::vector<relline> rels = releasesof("8201");
+    rels.insert(rels.begin() + 2, relline{});
+    ASSERT_TRUE(fputahrellst("8201", rels));
+    app.barlistingmode = false;
+    const auto joblines = [] {
+        std::vector<jobline> all(1);
+        EXPECT_TRUE(fgetahjoblst(all));
+        std::vector<std::string> out;
+        for (std::size_t i = 1; i < all.size(); ++i)
+            if (!isblank(all[i].Jobnumber)) out.push_back(trimvalue(all[i].Jobnumber) + " " + trimvalue(all[i].Jobname));
+        return out;
+    };
+    const auto rellines = [&] {
+        std::vector<std::string> out;
+        const std::vector<relline> all = releasesof("8201");
+        for (std::size_t i = 1; i < all.size(); ++i)
+            if (!isblank(all[i].Releasenumber) || !isblank(all[i].Materialusage))
+                out.push_back(trimvalue(all[i].Releasenumber) + " " + trimvalue(all[i].Materialusage));
+        return out;
+    };
+    const std::vector<std::string> jobsthen = joblines();
+    const std::vector<std::string> relsthen = rellines();
+    const QString then = QStringLiteral("ZZ9\tQQ\t");
+    const struct {
+        const char* name;
+        const char* title;   // the question
+        const char* to;      // the keys to the line, then the key that asks
+        std::vector<std::string> jobs, releases; // as the deletion leaves them
+    } cases[] = {
+        {"an empty job line", "Delete Line  3", "{Ctrl+Home}{Down}{Down}{Del}", jobsthen, relsthen},
+        {"an empty release line", "Delete Line  2", "{Down}{Del}", jobsthen, relsthen},
+        {"a release erased", "Delete Release 8201-2", "{Down} {BS}{BS}{BS}{BS}{BS}{BS}{BS}\t", jobsthen,
+         {relsthen[0], relsthen[2]}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        box_reader reader(typist);
+        reader.scripts = {{c.title, QString(), QStringLiteral("{Alt+Y}"), then}};
+        const auto inside = [&](form& f) {
+            linessettled(f);
+            typist.type(QString::fromLatin1(c.to));
+            linessettled(f);
+            ahead_wait([&] { return reader.count("Keys Typed Ahead") == 1; }, 2000);
+            linessettled(f);
+        };
+        if (std::string_view(c.name).find("job") != std::string_view::npos) {
+            EXPECT_TRUE(typeahead('B', "frmJobmaster", "", inside));
+        } else {
+            fputlastlist("8201-1");
+            releases("8201", "8201-1", [&](form& f) {
+                typist.type(QStringLiteral("{Ctrl+Home}"));
+                inside(f);
+            });
+        }
+        EXPECT_EQ(reader.count(c.title), 1) << testing::PrintToString(reader.titles);
+        EXPECT_EQ(setaside(reader), "7 keys typed ahead were not used");
+        EXPECT_EQ(joblines(), c.jobs);
+        EXPECT_EQ(rellines(), c.releases);
+    }
+}
+
 class typeahead_generated_test : public typeahead_lines_test, public testing::WithParamInterface<unsigned> {};
 
 TEST_P(typeahead_generated_test, every_line_saved_is_one_the_keys_typed_or_one_no_key_touched) {
