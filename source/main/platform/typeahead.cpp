@@ -358,9 +358,9 @@ public:
     }
 
     // Yes to a question whose answer removes or moves lines: the keys typed ahead of it are set
-    // aside; those typed on after its answer wait for the screen to say whether its cursor stands
-    // on the line they were typed for (lines_moved_keys_go_on), and are set aside, all of them,
-    // when the step ends without saying so.
+    // aside; those typed on after its answer wait for the screen to say whether its cursor
+    // stands on the line they were typed for (keys_typed_after_answer_go_on), and are set aside,
+    // all of them, when the step ends without saying so.
     void set_aside_for_moved() {
         if (!qApp) return;
         install();

@@ -447,6 +447,31 @@ TEST_F(typeahead_lines_test, a_line_typed_at_once_after_yes_to_a_deletion_on_eve
     }
 }
 
+// The list of 8201-1: C in the Qty of the empty line after it copies lines there; the range 2,3
+// typed into its box once read, "Copy Lines 2 thru 3 to Line 21" answered Yes, and a line typed
+// at once. The cursor then stands on the first line copied, a line no key was typed for: none
+// of the keys is used, a box counts them, and the list is the copy's, every line as it was.
+TEST_F(typeahead_lines_test, a_line_typed_at_once_after_yes_to_copy_lines) {
+    writelist("8201", "8201-1", jobsbefore[2], releasesof("8201")[1], twentylines());
+    std::vector<std::string> expected = shoplines(listof("8201-1"));
+    expected.push_back(expected[1]);
+    expected.push_back(expected[2]);
+    box_reader reader(typist);
+    reader.scripts = {{"Copy Lines Function", QString(), QStringLiteral("2,3\r")},
+                      {"Copy Lines 2", QString(), QStringLiteral("{Alt+Y}"), QStringLiteral("9\t4\t7-1\t\t4D20{Down}")}};
+    inlist("8201", "8201-1", [&](form& list) {
+        typist.type(QStringLiteral("{Ctrl+End}{Down}"));
+        linessettled(list);
+        typist.type(QStringLiteral("C\r"));
+        linessettled(list);
+        ahead_wait([&] { return reader.count("Keys Typed Ahead") == 1; }, 2000);
+        linessettled(list);
+    });
+    EXPECT_EQ(reader.count("Copy Lines 2 thru 3 to Line 21"), 1) << testing::PrintToString(reader.titles);
+    EXPECT_EQ(setaside(reader), "14 keys typed ahead were not used");
+    EXPECT_EQ(shoplines(listof("8201-1")), expected);
+}
+
 class typeahead_generated_test : public typeahead_lines_test, public testing::WithParamInterface<unsigned> {};
 
 TEST_P(typeahead_generated_test, every_line_saved_is_one_the_keys_typed_or_one_no_key_touched) {
