@@ -40,7 +40,10 @@ void linessettled(form& f) {
 // posted calls, which run inside a box's own loop as well.
 class paced_typist : public QObject {
 public:
-    paced_typist(ahead_typist& t, unsigned seed) : typist_(t), rng_(seed) { clock_.start(); }
+    paced_typist(ahead_typist& t, unsigned seed, int fastest = 5, int slowest = 40)
+        : typist_(t), rng_(seed), fastest_(fastest), slowest_(slowest) {
+        clock_.start();
+    }
 
     // Keys typed in one burst, after a pause of `pause_ms`.
     void burst(const QString& typed, int pause_ms = 0) {
@@ -75,7 +78,7 @@ private:
         int gap_ms;
         std::string box; // a box to wait for and read before this key
     };
-    int gap() { return std::uniform_int_distribution<int>(5, 40)(rng_); }
+    int gap() { return std::uniform_int_distribution<int>(fastest_, slowest_)(rng_); }
     static QDialog* shownbox() {
         auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!box || !(qobject_cast<QMessageBox*>(box) || qobject_cast<QInputDialog*>(box))) return nullptr;
@@ -92,7 +95,8 @@ private:
     }
     void post() { QMetaObject::invokeMethod(this, [this] { pump(); }, Qt::QueuedConnection); }
     void give(const ahead_key& k) {
-        typist_.clock = base_ + static_cast<quint64>(clock_.elapsed());
+        last_key_at_ = clock_.elapsed();
+        typist_.clock = base_ + static_cast<quint64>(last_key_at_);
         typist_.key(k);
     }
     void pump() {
@@ -117,7 +121,10 @@ private:
         }
         // The typist looks up between bursts: a box is read once the burst typed is done.
         const bool looking = queue_.empty() || queue_.front().gap_ms >= 100 || !queue_.front().box.empty();
-        if (box && !answered_ && looking && seen_for_.elapsed() >= reading_ms_) {
+        // A box is read after it came and after the typist's last key: an answer on the heels of
+        // a key typed is a key typed on, not an answer.
+        const bool read = seen_for_.elapsed() >= reading_ms_ && now - last_key_at_ >= reading_ms_;
+        if (box && !answered_ && looking && read) {
             const std::string title = box->windowTitle().toStdString();
             if (!queue_.empty() && !queue_.front().box.empty() && title.rfind(queue_.front().box, 0) == 0) {
                 // The question foreseen: its answer, and what follows at once.
@@ -151,10 +158,12 @@ private:
 
     ahead_typist& typist_;
     std::mt19937 rng_;
+    int fastest_, slowest_; // the gaps between two keys of a burst, in ms
     std::deque<item> queue_;
     QElapsedTimer clock_, seen_for_, quiet_, waited_;
     quint64 base_ = 0;
     qint64 next_at_ = 0;
+    qint64 last_key_at_ = -100000; // when the last key was given
     int reading_ms_ = 0;
     QPointer<QDialog> seen_;
     bool answered_ = false;
@@ -470,6 +479,35 @@ TEST_F(typeahead_lines_test, a_line_typed_at_once_after_yes_to_copy_lines) {
     EXPECT_EQ(reader.count("Copy Lines 2 thru 3 to Line 21"), 1) << testing::PrintToString(reader.titles);
     EXPECT_EQ(setaside(reader), "14 keys typed ahead were not used");
     EXPECT_EQ(shoplines(listof("8201-1")), expected);
+}
+
+// The list of 8201-1 at the empty line after it, typed in three bursts at 15 ms a key, every box
+// answered by Return once the burst is typed and the box read: 8 #5 20-0 5E1 and 5 #4 65-0 4E2
+// (over 60 feet); a line without its quantity (#6 10-0 6E3) and 6 #4 10-0 4E4; 3 #6 9-0 6E5. The
+// checks' boxes come up over the typing; every line saved is one typed (its mark may be the
+// one the checks gave it) or one kept.
+TEST_F(typeahead_lines_test, lines_typed_in_bursts_across_the_checks_boxes_are_saved_whole) {
+    writelist("8201", "8201-1", jobsbefore[2], releasesof("8201")[1], twentylines());
+    const std::vector<std::string> kept = shoplines(listof("8201-1"));
+    paced_typist fast(typist, 7, 15, 15);
+    fast.burst(QStringLiteral("{Ctrl+End}{Down}8\t5\t20-0\t\t5E1{Down}5\t4\t65-0\t\t4E2{Down}"), 300);
+    fast.burst(QStringLiteral("\t6\t10-0\t\t6E3{Down}6\t4\t10-0\t\t4E4{Down}"), 400);
+    fast.burst(QStringLiteral("3\t6\t9-0\t\t6E5{Down}"), 400);
+    bool ended = false;
+    inlist("8201", "8201-1", [&](form&) { ended = fast.run(30000); });
+    EXPECT_TRUE(ended);
+    const std::vector<std::string> saved = shoplines(listof("8201-1"));
+    const std::vector<std::string> typed = {"8 5 960 5E1", "5 4 3120 4E2", "0 6 480 6E3", "6 4 480 4E4", "3 6 432 6E5"};
+    for (const std::string& line : saved) {
+        const bool ofkeys = std::find(typed.begin(), typed.end(), line) != typed.end();
+        const bool untouched = std::find(kept.begin(), kept.end(), line) != kept.end();
+        // A line the checks gave a mark to: its qty, size and length as typed.
+        const bool marked = std::any_of(typed.begin(), typed.end(), [&](const std::string& t) {
+            return t.substr(0, t.rfind(' ')) == line.substr(0, line.rfind(' '));
+        });
+        EXPECT_TRUE(ofkeys || untouched || marked) << line << "; boxes " << testing::PrintToString(fast.titles())
+                                                   << "; saved " << testing::PrintToString(saved);
+    }
 }
 
 class typeahead_generated_test : public typeahead_lines_test, public testing::WithParamInterface<unsigned> {};
