@@ -223,6 +223,22 @@ TEST_P(DetailingRoad, TheSwitchToDetailingMakesTheDetailingListOfTheProductionLi
     leave();
 }
 
+// The bar-list screen's switch back from detailing ("Go Barlist"): the production list is made
+// of the detailing list's bars in the store it keeps lists in, and the detailing list stays.
+TEST_P(DetailingRoad, TheSwitchBackFromDetailingMakesTheProductionListOfTheDerivedBars) {
+    putlist(edb_detailing_kind, gridlist());
+    frmBarlst& s = open(edb_detailing_kind);
+    dialogs.expect_message("Barlist File Not Found. Create Barlist from Detailing File?", vbYes, std::string("Go To Barlist"))
+        .expect_message("Switching to Barlisting Mode; Creating New Barlist from Detailing List", vbOK);
+    s.cmdBarlistingordetailing_Click();
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_TRUE(app.barlistingmode);
+    EXPECT_EQ(marks(listof(edb_barlist_kind)), "/G1x5 /G2x9");
+    EXPECT_EQ(marks(listof(edb_detailing_kind)), "GRID/x0 /G1x5 /G2x9");
+    EXPECT_EQ(screen->linecount(), 2) << "the bar-list screen shows the production list";
+    leave();
+}
+
 INSTANTIATE_TEST_SUITE_P(Roads, DetailingRoad,
                          ::testing::Values(detailroad::files, detailroad::sqlite, detailroad::sqlitecopies, detailroad::postgres),
                          detailroad_name);
