@@ -147,16 +147,19 @@ class generator {
         if (chance(50)) r.shipperloadno = ""; // the older load number, when there is one, moves there
         return r;
     }
-    // A list of 1 to 12 lines: bar lines, comment lines, empty lines between them, line
-    // numbers in any order.
+    // A list of 1 to 12 lines: bar lines, comment lines, empty lines between them (often one
+    // in the middle: the lines after it keep their places), line numbers in any order.
     std::vector<barline> lines() {
         std::vector<barline> out(1);
         const int n = 1 + pick(12);
+        const int middle = n >= 3 && chance(40) ? 2 + pick(n - 2) : 0;
         for (int i = 1; i <= n; ++i) {
             barline l{};
-            if (!chance(12)) fill(l);
-            if (!chance(12)) l.line = chance(70) ? i : number(0, 32767);
-            else l.line = i;
+            const bool empty = i == middle || chance(10);
+            if (!empty) fill(l);
+            // A row of the grid left untyped holds no line number either.
+            if (empty) l.line = chance(50) ? 0 : i;
+            else l.line = chance(85) ? i : number(0, 32767);
             if (i == n && isemptybarline(l)) l.mark = "LAST"; // the list ends with a line
             out.push_back(l);
         }
