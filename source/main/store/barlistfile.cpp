@@ -489,7 +489,12 @@ std::int16_t barlistlinecount(std::string_view name) {
 // --- Readers ---------------------------------------------------------------------------
 
 store_result fgetahbarlst(std::string_view name, std::vector<barline>& lines, bool forcefile) {
-    if (reads_sql(forcefile)) return sqltwin().EDBfgetahbarlst(name, lines);
+    if (reads_sql(forcefile)) {
+        // The alternate sizes are the reader's, as from a file: the rows hold what was written.
+        store_result read = sqltwin().EDBfgetahbarlst(name, lines);
+        altsizesinlines(lines);
+        return read;
+    }
     const std::string path = barlistfilepath(name);
     if (path.empty()) return store_result::failure("invalid bar-list name " + std::string(name));
     if (fileexists(path))
@@ -504,7 +509,9 @@ store_result fgetahbarlstwithheader(std::string_view name, std::vector<barline>&
     if (reads_sql()) {
         if (store_result r = sqltwin().EDBfgetahbarlstheaderonly(path, curjobline, currelline); !r)
             return r;
-        return sqltwin().EDBfgetahbarlst(path, lines);
+        store_result read = sqltwin().EDBfgetahbarlst(path, lines);
+        altsizesinlines(lines);
+        return read;
     }
     if (fileexists(path))
         if (store_result r = load_list_file(path, lines, true); !r) return r;

@@ -3,6 +3,7 @@
 
 #include "core/settings.h"
 #include "core/state.h"
+#include "common/altsize.h"
 #include "common/barsize.h"
 #include "common/coating.h"
 #include "common/lengthconv.h"
@@ -566,6 +567,7 @@ std::vector<std::string> jobsizetotals(std::vector<jobline>& jobs, std::map<std:
     const store_result streamed = sqltwin().EDBeachbarlst(edb_barlist_kind, [&](const std::string& list, std::vector<barline>& lines) {
         const auto found = listplaces.find(list);
         if (found == listplaces.end()) return;
+        altsizesinlines(lines); // as each list's reader gives its lines
         for (const std::size_t at : found->second) weigh(places[at], lines);
     });
     if (!streamed) notes.push_back("No weights by size: the bar lists could not be read: " + oneline(streamed.error));
@@ -597,6 +599,7 @@ void estimateweightsfromlists(std::vector<jobline>& jobs) {
     sqltwin().EDBeachbarlst(edb_estimate_kind, [&](const std::string& list, std::vector<barline>& lines) {
         const auto found = jobsoflist.find(list);
         if (found == jobsoflist.end()) return;
+        altsizesinlines(lines);
         for (const std::size_t k : found->second) {
             const paper_weights_hold hold(jobs[k]);
             std::optional<std::int32_t> pounds;

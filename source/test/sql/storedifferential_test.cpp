@@ -13,6 +13,7 @@
 #include "barlist/barlistcreate.h"
 #include "barlist/barlistservices.h"
 #include "barlist/linecompare.h"
+#include "common/altsize.h"
 #include "common/datapaths.h"
 #include "common/files.h"
 #include "records/fieldtable.h"
@@ -160,6 +161,7 @@ class generator {
             // A row of the grid left untyped holds no line number either.
             if (empty) l.line = chance(50) ? 0 : i;
             else l.line = chance(85) ? i : number(0, 32767);
+            if (!empty && chance(10)) l.szgr = chance(50) ? "5S" : "  11S"; // an alternate size
             if (i == n && isemptybarline(l)) l.mark = "LAST"; // the list ends with a line
             out.push_back(l);
         }
@@ -206,6 +208,9 @@ class road_site {
             std::filesystem::create_directories(drive.path(std::string("C:\\TALVERN\\DATA\\") + f));
         app.barlistingmode = true;
         cfg.locksjobmas = false;
+        // The alternate sizes of an earlier product's lists, read as its sizes.
+        cfg.altsizes = true;
+        fillaltsizetable();
         if (!road) return;
         sql = true;
         copies = *road == sqlroad::sqlitecopies || *road == sqlroad::postgrescopies;
@@ -224,6 +229,7 @@ class road_site {
     }
     ~road_site() {
         install_sql_twin(nullptr);
+        altsizetable.clear();
         reset_all_state();
     }
 };
