@@ -205,13 +205,11 @@ class rangeoracle_test : public ::testing::TestWithParam<shopcase> {
         return screen->barlines;
     }
 
-    // What the screen saves is what it shows, read back by the store's own road (the SQL store
-    // keeps no empty line).
+    // What the screen saves is what it shows, read back by the store's own road: every line in
+    // its place, an empty one too, on the files and in the SQL store.
     void savedasshown() {
         ASSERT_TRUE(screen->savebarlst(false)) << screen->savefailure;
-        lines_t shown(1);
-        for (std::size_t i = 1; i < screen->barlines.size(); ++i)
-            if (!GetParam().sqlstore || !isemptybarline(screen->barlines[i])) shown.push_back(screen->barlines[i]);
+        const lines_t& shown = screen->barlines;
         lines_t saved;
         ASSERT_TRUE(fgetahbarlst(path, saved));
         ASSERT_EQ(saved.size(), shown.size());
