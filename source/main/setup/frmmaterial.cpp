@@ -21,6 +21,7 @@
 #include "setup/materiallock.h"
 #include "setup/materialmerge.h"
 #include "sql/edbconnect.h"
+#include "store/dispatch.h"
 #include "store/fileversion.h"
 #include "store/materialfile.h"
 #include "store/sqltwin.h"
@@ -242,7 +243,9 @@ void frmMaterial::setnewmasmode() {
     if (!savemateriallst()) return;
     snapshottaken = true;
     const bool read = static_cast<bool>(fgetahmaterials());
-    if (read && !EDBinuse()) heldmaterials_.take(materialfilepath());
+    // The file its saves write (with the SQL store, its file copy) is watched for another
+    // workstation's save.
+    if (read && write_route_for().file) heldmaterials_.take(materialfilepath());
     else heldmaterials_.release();
     if (mattable.size() < static_cast<std::size_t>(materiallines) + 1)
         mattable.resize(static_cast<std::size_t>(materiallines) + 1);

@@ -105,7 +105,7 @@ class frmMaterial : public form {
     spreadgrid* grid_ = nullptr;
     std::shared_ptr<spreadgrid_listener> events_;
     bool closed_ = false;
-    held_file heldmaterials_; // MATERIAL.TXT as read for the screen (not with the SQL store)
+    held_file heldmaterials_; // MATERIAL.TXT as read for the screen (with the SQL store, its file copy)
 };
 
 // Shows the screen modally.
