@@ -19,6 +19,8 @@
 #include "platform/dialogs.h"
 #include "records/fieldtable.h"
 #include "records/jobline.h"
+#include "releases/frmrelmaster.h"
+#include "releases/rellinks.h"
 #include "sql/edb_fixture.h"
 #include "sql/edbcreate.h"
 #include "sql/edbtwin.h"
@@ -26,6 +28,7 @@
 #include "store/jobmasfile.h"
 #include "store/releasefile.h"
 #include "store/sqltwin.h"
+#include "store/storeops.h"
 #include "support/pg_cluster.h"
 
 #include <QApplication>
@@ -183,19 +186,15 @@ class barlstroads_test : public ::testing::Test {
         std::string skip;
     };
 
-    roadrun runroad(const road& r, const shopjob& job) {
-        roadrun out;
+    // A fresh drive on the road: its store made, its file copies on or off. "" or why the road
+    // cannot be had here.
+    std::string beginroad(const road& r, edb_twin& store, std::unique_ptr<pg_cluster>& pg) {
         std::filesystem::remove_all(drive.drive.path("C:\\TALVERN"));
         for (const char* f : {"C:\\TALVERN\\DATA\\BARLISTS", "C:\\TALVERN\\DATA\\REL", "C:\\TALVERN\\SYSTEM\\misc"})
             makefolder(f);
-        edb_twin store;
-        std::unique_ptr<pg_cluster> pg;
         if (r.server) {
             pg = std::make_unique<pg_cluster>();
-            if (!pg->ok()) {
-                out.skip = pg->why();
-                return out;
-            }
+            if (!pg->ok()) return pg->why();
             drive.drive.write_file(cfg.miscfolder + "EDBconnectstring.txt", pg->connect_text() + "\r\n");
         }
         if (r.sql) {
@@ -207,10 +206,19 @@ class barlstroads_test : public ::testing::Test {
             userrights.ALLOWDATAENTRY = userrights.ALLOWREPORTPRINT = userrights.ALLOWPRINTINGTAGS = true;
             EXPECT_EQ(EDBmaketables(), "");
         }
-        yes_dialogs answers;
         app.barlistingmode = true;
         app.detailingmode = app.estimatingmode = false;
-        // The job and its release as the jobs and releases screens keep them.
+        return "";
+    }
+    void endroad() {
+        install_sql_twin(nullptr);
+        cfg.sqlstore = false;
+        cfg.sqldualwrite = false;
+        cfg.locksjobmas = false;
+        std::filesystem::remove(drive.drive.path(cfg.miscfolder + "EDBconnectstring.txt"));
+    }
+    // The job and its release as the jobs and releases screens keep them.
+    static void setjob(const shopjob& job) {
         curjobline = jobline{};
         curjobline.Jobnumber = job.number;
         curjobline.Jobname = full("SHOP JOB ", curjobline.Jobname.size());
@@ -219,8 +227,18 @@ class barlstroads_test : public ::testing::Test {
         curjobline.lenim = job.metric ? "M" : "I";
         currelline = relline{};
         currelline.Releasenumber = job.release;
-        currelline.Materialusage = full("PIERS ", currelline.Materialusage.size());
+        currelline.Materialusage = full(std::string("USE ") + job.release + " ", currelline.Materialusage.size());
         setunitsfromjob();
+    }
+
+    roadrun runroad(const road& r, const shopjob& job) {
+        roadrun out;
+        edb_twin store;
+        std::unique_ptr<pg_cluster> pg;
+        out.skip = beginroad(r, store, pg);
+        if (!out.skip.empty()) return out;
+        yes_dialogs answers;
+        setjob(job);
         std::vector<jobline> jobs{jobline{}, curjobline};
         EXPECT_TRUE(fputahjoblst(jobs));
         std::vector<relline> rels{relline{}, currelline};
@@ -279,11 +297,98 @@ class barlstroads_test : public ::testing::Test {
         out.asked = answers.shown;
         for (std::string& a : out.asked) a = replaceall(a, path, "<list>");
 
-        install_sql_twin(nullptr);
-        cfg.sqlstore = false;
-        cfg.sqldualwrite = false;
-        cfg.locksjobmas = false;
-        std::filesystem::remove(drive.drive.path(cfg.miscfolder + "EDBconnectstring.txt"));
+        endroad();
+        return out;
+    }
+
+    // The releases screen of a job with three releases, each with its bar list (the second its
+    // detailing list too): the second renamed, the first deleted, by typing over their numbers;
+    // then what the site holds: the releases, and every list of every number named, with its
+    // header's release.
+    roadrun runreleases(const road& r, const shopjob& job) {
+        roadrun out;
+        edb_twin store;
+        std::unique_ptr<pg_cluster> pg;
+        out.skip = beginroad(r, store, pg);
+        if (!out.skip.empty()) return out;
+        yes_dialogs answers;
+        struct quiet : release_links {
+            bool showjobmaster() override { return true; }
+            bool showbarlist() override { return true; }
+        } links;
+        install_release_links(&links);
+        setjob(job);
+        const std::string j = job.number;
+        const names numbers{j + "-1", j + "-2", j + "-3"};
+        std::vector<jobline> jobs{jobline{}, curjobline};
+        EXPECT_TRUE(fputahjoblst(jobs));
+        std::vector<relline> rels(1);
+        for (const std::string& n : numbers) {
+            relline rel{};
+            rel.Releasenumber = n;
+            rel.Materialusage = full("USE " + n + " ", rel.Materialusage.size());
+            rels.push_back(rel);
+        }
+        EXPECT_TRUE(fputahrellst(j, rels));
+        for (std::size_t k = 0; k < numbers.size(); ++k) {
+            currelline = rels[k + 1];
+            std::vector<barline> lines = shoplist(job);
+            lines.resize(12 + 5 * k); // lists of their own lengths
+            for (const std::int32_t kind : {edb_barlist_kind, edb_detailing_kind}) {
+                if (kind == edb_detailing_kind && k != 1) continue;
+                const list_kind_scope mode(kind);
+                EXPECT_TRUE(fputahbarlstwithheader(barlistfilepath(numbers[k]), lines));
+            }
+        }
+        auto screen = std::make_unique<frmRelmaster>();
+        screen->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
+        screen->grid().set_focus();
+        const auto enter = [&](int row, const std::string& text) {
+            spreadgrid& g = screen->grid();
+            g.setactivecell(row, 1);
+            g.set_text(row, 1, text);
+            screen->zgrid_Change(1, row);
+        };
+        enter(2, j + "-7");
+        enter(1, "");
+        screen->close();
+        QApplication::processEvents();
+        screen.reset();
+        install_release_links(nullptr);
+
+        names held;
+        std::vector<relline> stored(2);
+        held.push_back(std::string("releases read: ") + (fgetahrellst(j, stored) ? "ok" : "failed"));
+        for (std::size_t i = 1; i < stored.size(); ++i)
+            if (!isblank(stored[i].Releasenumber))
+                held.push_back("release " + trimvalue(stored[i].Releasenumber) + " " + trimvalue(stored[i].Materialusage));
+        out.held.push_back(held);
+        for (const std::string& n : {j + "-1", j + "-2", j + "-3", j + "-7"})
+            for (const std::int32_t kind : {edb_barlist_kind, edb_detailing_kind}) {
+                const list_kind_scope mode(kind);
+                const std::string path = barlistfilepath(n);
+                const std::string label = n + (kind == edb_barlist_kind ? ".DAT" : ".DET");
+                const store_answer there = barlistheld(path);
+                names list{label + (there.read ? there.yes ? " held" : " not held" : " unknown: " + there.read.error)};
+                if (there.yes) {
+                    std::vector<barline> lines(2);
+                    const store_result read = fgetahbarlst(path, lines);
+                    list.push_back(label + (read ? " read" : " not read: " + read.error));
+                    const names f = fieldsof(lines, static_cast<std::int32_t>(lines.size()) - 1, label);
+                    list.insert(list.end(), f.begin(), f.end());
+                    jobline hj;
+                    relline hr;
+                    fgetahbarlstheaderonly(path, hj, hr);
+                    list.push_back(label + " header release " + trimvalue(hr.Releasenumber) + " " + trimvalue(hr.Materialusage));
+                }
+                out.held.push_back(list);
+            }
+        // The rename's message names the list's file where a file was renamed, else the
+        // release: the same either way.
+        out.asked = answers.shown;
+        for (std::string& a : out.asked) a = replaceall(a, ".DAT", "");
+        endroad();
         return out;
     }
 };
@@ -321,6 +426,33 @@ TEST_F(barlstroads_test, EveryRoadHoldsWhatTheFilesHoldAfterEveryStep) {
             }
             EXPECT_EQ(here.asked, files.asked);
         }
+    }
+}
+
+TEST_F(barlstroads_test, RenamedAndDeletedReleasesHoldOnEveryRoadWhatTheyHoldOnTheFiles) {
+    const shopjob job{"6413", "6413-1", false};
+    const roadrun files = runreleases(roads[0], job);
+    ASSERT_EQ(files.held.size(), 9u);
+    // The files road itself: 6413-2 is now 6413-7 with both its lists, 6413-1 is gone.
+    EXPECT_EQ(files.held[0], (names{"releases read: ok", "release 6413-7 " + full("USE 6413-2 ", 30),
+                                    "release 6413-3 " + full("USE 6413-3 ", 30)}));
+    EXPECT_EQ(files.held[1], names{"6413-1.DAT not held"});
+    EXPECT_EQ(files.held[3], names{"6413-2.DAT not held"});
+    EXPECT_EQ(files.held[7][0], "6413-7.DAT held");
+    EXPECT_EQ(files.held[8][0], "6413-7.DET held");
+    EXPECT_EQ(files.held[7].back(), "6413-7.DAT header release 6413-7 " + full("USE 6413-2 ", 30));
+    for (std::size_t r = 1; r < std::size(roads); ++r) {
+        SCOPED_TRACE(roads[r].name);
+        const roadrun here = runreleases(roads[r], job);
+        if (!here.skip.empty()) {
+            std::cout << roads[r].name << " not run: " << here.skip << "\n";
+            continue;
+        }
+        ASSERT_EQ(here.held.size(), files.held.size());
+        for (std::size_t k = 0; k < files.held.size(); ++k) {
+            EXPECT_EQ(here.held[k], files.held[k]) << firstdifferences(files.held[k], here.held[k]);
+        }
+        EXPECT_EQ(here.asked, files.asked);
     }
 }
 
