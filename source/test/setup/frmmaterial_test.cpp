@@ -676,6 +676,62 @@ TEST_F(MaterialScreen, AFileAnotherWorkstationSavedMeanwhileIsAskedAboutAndKept)
     }
 }
 
+// On the SQL store without file copies no file and no lock is between two workstations on the
+// materials: the store's rows as this screen read them are compared before its save. A table
+// another workstation saved meanwhile is asked about: No keeps their rows and the typed change
+// on the screen, Yes saves this screen's table. The screen's own save is no other's.
+TEST_F(MaterialScreen, OnTheSqlStoreWithoutFileCopiesAnotherWorkstationsSaveIsAskedAbout) {
+    cfg.miscfolder = "C:\\TALVERN\\SYSTEM\\misc\\";
+    fgetahmaterials();
+    edb_twin store;
+    install_sql_twin(&store);
+    cfg.sqlstore = true;
+    userrights.ALLOWDATAENTRY = true;
+    ASSERT_TRUE(fputahmaterials());
+    open();
+    type(2, 4, "BMAT");
+    dialogs.expect_message("have been Saved", vbOK, std::string("Saving Material File"));
+    ASSERT_TRUE(screen->savemateriallst());
+    EXPECT_EQ(dialogs.remaining(), 0u) << "its own save asks nothing";
+    // The other workstation saves the table with line 1 renamed.
+    {
+        const std::vector<matline> mine = mattable;
+        const auto count = matcount;
+        mattable[1].mat12 = "AMAT";
+        ASSERT_TRUE(store.EDBfputahmaterials());
+        mattable = mine;
+        matcount = count;
+    }
+    type(3, 4, "CMAT");
+    dialogs.expect_message("Another workstation saved the Material File", vbNo, std::string("Saved on Another Workstation"),
+                           vbYesNo + vbExclamation + vbDefaultButton2)
+        .expect_message("The material file was not saved: another workstation saved the Material File", vbNo,
+                        std::string("Material File Not Saved"));
+    screen->show();
+    screen->close();
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_EQ(trimvalue(mattable[3].mat12), "CMAT") << "the typed change stays on the screen";
+    {
+        const std::vector<matline> mine = mattable;
+        ASSERT_TRUE(store.EDBfgetahmaterials());
+        EXPECT_EQ(trimvalue(mattable[1].mat12), "AMAT") << "the other workstation's rows stay";
+        EXPECT_EQ(trimvalue(mattable[3].mat12), "#5");
+        mattable = mine;
+    }
+    dialogs.expect_message("Another workstation saved the Material File", vbYes)
+        .expect_message("have been Saved", vbOK, std::string("Saving Material File"));
+    screen->close();
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_FALSE(screen->isVisible());
+    ASSERT_TRUE(store.EDBfgetahmaterials());
+    EXPECT_EQ(trimvalue(mattable[3].mat12), "CMAT");
+    screen->hide();
+    screen.reset();
+    cfg.sqlstore = false;
+    install_sql_twin(nullptr);
+}
+
 // The screen's own earlier save is no other workstation's: the next save asks nothing.
 TEST_F(MaterialScreen, TheScreensOwnEarlierSaveIsNoOtherWorkstations) {
     open();
