@@ -743,7 +743,7 @@ void frmBarlst::autosavemaybe() {
     if (now - lastsavetime > minutes * 60) {
         // A list another workstation saved meanwhile is asked about by Save and on leaving,
         // never in the middle of typing.
-        if (!EDBinuse() && !heldlist.unchanged()) return;
+        if (heldlist.holding() && !heldlist.unchanged()) return;
         savebarlst(false);
         lastsavetime = clock().now();
     }

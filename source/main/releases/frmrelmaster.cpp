@@ -22,6 +22,7 @@
 #include "sql/edbconnect.h"
 #include "store/columnarrange.h"
 #include "store/columnfiles.h"
+#include "store/dispatch.h"
 #include "store/filelocks.h"
 #include "store/lastused.h"
 #include "store/releasefile.h"
@@ -206,7 +207,10 @@ void frmRelmaster::Form_Load() {
         return fgetahrellst(trimvalue(curjobline.Jobnumber), rellines);
     }();
     loadfailed_ = !read.ok;
-    if (read.ok && !EDBinuse()) heldrels_.take(releasefilepath(cfg.datadrive, trimvalue(curjobline.Jobnumber)));
+    // The release file its saves write (with the SQL store, its file copy) is watched for
+    // another workstation's save; without copies the job's lock keeps a second workstation out.
+    if (read.ok && write_route_for().file)
+        heldrels_.take(releasefilepath(cfg.datadrive, trimvalue(curjobline.Jobnumber)));
     else heldrels_.release();
     if (loadfailed_) {
         playerrorsound();
@@ -320,7 +324,7 @@ bool frmRelmaster::saverellst() {
     // The store may lengthen the list it writes to the file's length; the screen keeps its own.
     std::vector<relline> copy = rellines;
     // Releases another workstation saved since this screen read them are not written over unasked.
-    if (!EDBinuse()) {
+    if (write_route_for().file) {
         if (const store_result same = checkbeforesave(heldrels_, "the releases of job " + trimvalue(curjobline.Jobnumber));
             !same) {
             lastsaveerror_ = same.error;

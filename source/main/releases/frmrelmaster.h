@@ -222,8 +222,9 @@ private:
     bool recorddeleted_ = false;  // the last row edit deleted its release
     std::string lastsaveerror_;   // why the last save failed
     bool loadfailed_ = false;     // the releases could not be read: shown locked, never saved
-    // The release file as this screen read or last saved it (not with the SQL store): a save
-    // over what another workstation saved asks.
+    // The release file as this screen read or last saved it (with the SQL store its file copy;
+    // none without copies, where the job's lock keeps a second workstation out): a save over
+    // what another workstation saved asks.
     held_file heldrels_;
     // The enlarged layout, kept for the life of the form object.
     struct layout_memory {

@@ -21,6 +21,7 @@
 #include "setup/materiallock.h"
 #include "setup/materialmerge.h"
 #include "sql/edbconnect.h"
+#include "store/dispatch.h"
 #include "store/fileversion.h"
 #include "store/materialfile.h"
 #include "store/sqltwin.h"
@@ -236,14 +237,56 @@ void frmMaterial::placebottom() {
     resize(std::max(width + left * 2, twips_to_pixels(12240)), y + twips_to_pixels(700));
 }
 
+namespace {
+
+// The Materials rows the SQL store holds now, read without touching the table in memory.
+store_result storedmaterialrows(std::vector<matline>& rows) {
+    const std::vector<matline> mine = mattable;
+    const store_result read = sqltwin().EDBfgetahmaterials();
+    rows = std::move(mattable);
+    mattable = mine;
+    return read;
+}
+
+} // namespace
+
+void frmMaterial::holdstorerows() {
+    holdingrows_ = false;
+    if (!reads_sql() || write_route_for().file) return;
+    holdingrows_ = storedmaterialrows(heldrows_).ok;
+}
+
+store_result frmMaterial::storerowsunchanged() {
+    if (!holdingrows_) return {};
+    std::vector<matline> now;
+    // The store could not tell what it holds: nothing is written over it.
+    if (store_result read = storedmaterialrows(now); !read) return read;
+    bool same = now.size() == heldrows_.size();
+    for (std::size_t i = 1; same && i < now.size(); ++i) same = samematerial(now[i], heldrows_[i]);
+    if (same) return {};
+    // When the system ends the program nobody answers: this screen's table is saved.
+    if (app.systemending) return {};
+    const int answer = msgbox("Another workstation saved the Material File in the SQL store after it was opened here."
+                              "\r\n\r\nYes: save what is on this screen over it.\r\nNo: save nothing now. What was "
+                              "typed stays on this screen.",
+                              vbYesNo + vbExclamation + vbDefaultButton2, "Saved on Another Workstation");
+    if (answer == vbYes) return {};
+    return store_result::failure("another workstation saved the Material File in the SQL store after it was opened "
+                                 "here, and it was not saved over");
+}
+
 void frmMaterial::setnewmasmode() {
     if (!snapshottaken) savedmattable = mattable;
     // A table that was not saved is not read over.
     if (!savemateriallst()) return;
     snapshottaken = true;
     const bool read = static_cast<bool>(fgetahmaterials());
-    if (read && !EDBinuse()) heldmaterials_.take(materialfilepath());
+    // The file its saves write (with the SQL store, its file copy) is watched for another
+    // workstation's save.
+    if (read && write_route_for().file) heldmaterials_.take(materialfilepath());
     else heldmaterials_.release();
+    holdingrows_ = false;
+    if (read) holdstorerows();
     if (mattable.size() < static_cast<std::size_t>(materiallines) + 1)
         mattable.resize(static_cast<std::size_t>(materiallines) + 1);
     setupgrid();
@@ -535,9 +578,10 @@ store_result frmMaterial::fputahmaterialifchanged(bool sayfailure) {
     ensureaccmaterial();
     setmathashcodes();
     setmaterialcount();
-    // A file another workstation saved since this screen read it is not written over unasked.
+    // A file (or the store's rows) another workstation saved since this screen read it is not
+    // written over unasked.
     store_result stored = heldmaterials_.holding() ? checkbeforesave(heldmaterials_, "the Material File")
-                                                   : store_result{};
+                                                   : storerowsunchanged();
     if (stored) {
         const held_save ownsave;
         // A refused save is said once, by this screen.
@@ -545,6 +589,7 @@ store_result frmMaterial::fputahmaterialifchanged(bool sayfailure) {
         stored = fputahmaterials();
     }
     if (stored && heldmaterials_.holding()) heldmaterials_.saved();
+    if (stored && holdingrows_) holdstorerows();
     if (!stored) {
         // The table in memory keeps the changes; closing or the next save tries again.
         if (!sayfailure) return stored;
@@ -644,7 +689,7 @@ void frmMaterial::cmdImportandmergematerialfile_Click() {
     if (!refuseviewonly("no Material File can be imported")) {
         // The merge is stored over the file: not over one another workstation saved unasked.
         const store_result same =
-            heldmaterials_.holding() ? checkbeforesave(heldmaterials_, "the Material File") : store_result{};
+            heldmaterials_.holding() ? checkbeforesave(heldmaterials_, "the Material File") : storerowsunchanged();
         if (!same) {
             saynotsaved("Nothing was imported; the Material File", same.error, std::string(materialscreen::filetitle));
         } else {

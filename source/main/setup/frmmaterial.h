@@ -105,7 +105,13 @@ class frmMaterial : public form {
     spreadgrid* grid_ = nullptr;
     std::shared_ptr<spreadgrid_listener> events_;
     bool closed_ = false;
-    held_file heldmaterials_; // MATERIAL.TXT as read for the screen (not with the SQL store)
+    held_file heldmaterials_; // MATERIAL.TXT as read for the screen (with the SQL store, its file copy)
+    // The SQL store's Materials rows as this screen read or last saved them, where its saves
+    // write no file (the SQL store without file copies): a save over another workstation's asks.
+    std::vector<matline> heldrows_;
+    bool holdingrows_ = false;
+    void holdstorerows();
+    store_result storerowsunchanged();
 };
 
 // Shows the screen modally.

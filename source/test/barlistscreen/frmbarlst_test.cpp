@@ -597,6 +597,43 @@ TEST_F(frmbarlst_test, TheAutomaticSaveRunsOnTheClock) {
     EXPECT_EQ(file_lines()[1].qty, 99);
 }
 
+// The automatic save never asks in the middle of typing: once another workstation saved the
+// list it writes nothing (Save and leaving ask). On the files, and on the SQL store keeping file
+// copies, whose other workstation is seen through the file copy.
+TEST_F(frmbarlst_test, TheAutomaticSaveLeavesAListAnotherWorkstationSavedAlone) {
+    for (const bool sql : {false, true}) {
+        SCOPED_TRACE(sql ? "SQL store with file copies" : "files");
+        edb_twin store;
+        if (sql) {
+            ASSERT_TRUE(listinsqlstore(store));
+            cfg.sqldualwrite = true;
+        }
+        test_clock clock(5000);
+        open(1, 10);
+        screen->zactivaterowcol(1, 15);
+        screen->barlines[1].qty = 99;
+        {
+            const held_save otherworkstation;
+            ASSERT_TRUE(fputahbarlstwithheader(path, screenlines(5)));
+        }
+        clock.advance(301);
+        const std::size_t shown = dialogs.shown().size();
+        key(Qt::Key_Tab);
+        EXPECT_EQ(dialogs.shown().size(), shown) << "no box in the middle of typing";
+        EXPECT_EQ(file_lines().size(), 6u) << "the other workstation's list stays";
+        if (sql) {
+            std::vector<barline> stored(2);
+            ASSERT_TRUE(store.EDBfgetahbarlst(path, stored));
+            EXPECT_EQ(stored.size(), 6u) << "and the store's rows";
+        }
+        screen->hide();
+        screen.reset();
+        cfg.sqldualwrite = false;
+        cfg.sqlstore = false;
+        install_sql_twin(nullptr);
+    }
+}
+
 TEST_F(frmbarlst_test, ATypedCellIsStoredThroughTheProcessorsCall) {
     open(1, 10);
     frmBarlst& s = *screen;

@@ -379,37 +379,56 @@ TEST_F(frmrelmaster_test, AStoppedSqlServerIsSaidOnceOnClosing) {
 }
 
 // A release file another workstation saved after this screen read it is not written over
-// unasked: No keeps the screen's change waiting, Yes saves it and keeps the other file first.
+// unasked: No keeps the screen's change waiting (and the other's releases stored), Yes saves it
+// and keeps the other file first. On the files, and on the SQL store keeping file copies, where
+// no job lock keeps the other workstation out: its save is seen through the file copy.
 TEST_F(frmrelmaster_test, AReleaseFileAnotherWorkstationSavedIsNotWrittenOverUnasked) {
-    writejob(3);
-    frmRelmaster& f = open();
-    f.zactivaterowcol(2, 4);
-    f.grid().set_focus();
-    type("X");
-    key(Qt::Key_Return);
-    {
-        const held_save otherworkstation;
-        std::vector<relline> theirs = onfile();
-        theirs[3].Materialusage = "THEIRS";
-        fputahrellst("1234", theirs);
-    }
-    const std::string path = releasefilepath(cfg.datadrive, "1234");
-    const std::string theirbytes = drive.drive.read_file(path);
-    scripted_dialogs dialogs;
-    dialogs.expect_message("Another workstation saved the releases of job 1234 (" + path + ")", vbNo,
-                           std::string("Saved on Another Workstation"), vbYesNo + vbExclamation + vbDefaultButton2);
-    dialogs.expect_message("The release list of job 1234 was not saved: another workstation saved " + path, vbNo,
-                           std::string("Releases Not Saved"));
-    f.close();
-    EXPECT_TRUE(f.isVisible());
-    EXPECT_EQ(drive.drive.read_file(path), theirbytes);
+    for (const bool sql : {false, true}) {
+        SCOPED_TRACE(sql ? "SQL store with file copies" : "files");
+        edb_twin store;
+        if (sql) {
+            install_sql_twin(&store);
+            cfg.sqlstore = true;
+            cfg.sqldualwrite = true;
+        }
+        writejob(3);
+        frmRelmaster& f = open();
+        f.zactivaterowcol(2, 4);
+        f.grid().set_focus();
+        type("X");
+        key(Qt::Key_Return);
+        {
+            const held_save otherworkstation;
+            std::vector<relline> theirs = onfile();
+            theirs[3].Materialusage = "THEIRS";
+            fputahrellst("1234", theirs);
+        }
+        const std::string path = releasefilepath(cfg.datadrive, "1234");
+        const std::string theirbytes = drive.drive.read_file(path);
+        scripted_dialogs dialogs;
+        dialogs.expect_message("Another workstation saved the releases of job 1234 (" + path + ")", vbNo,
+                               std::string("Saved on Another Workstation"), vbYesNo + vbExclamation + vbDefaultButton2);
+        dialogs.expect_message("The release list of job 1234 was not saved: another workstation saved " + path, vbNo,
+                               std::string("Releases Not Saved"));
+        f.close();
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(drive.drive.read_file(path), theirbytes);
+        EXPECT_EQ(trimvalue(onfile()[3].Materialusage), "THEIRS") << "the other workstation's releases stay stored";
 
-    const std::string kept = keptcopyfolder() + "1234.REL";
-    dialogs.expect_message("Another workstation saved the releases of job 1234", vbYes);
-    dialogs.expect_message("What the other workstation saved is kept as " + kept + ".", vbOK);
-    ASSERT_TRUE(closescreen());
-    EXPECT_EQ(trimvalue(onfile()[2].Materialusage), "LEVEL 2X");
-    EXPECT_EQ(drive.drive.read_file(kept), theirbytes);
+        const std::string kept = keptcopyfolder() + "1234.REL";
+        dialogs.expect_message("Another workstation saved the releases of job 1234", vbYes);
+        dialogs.expect_message("What the other workstation saved is kept as " + kept + ".", vbOK);
+        ASSERT_TRUE(closescreen());
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        EXPECT_EQ(trimvalue(onfile()[2].Materialusage), "LEVEL 2X");
+        EXPECT_EQ(drive.drive.read_file(kept), theirbytes);
+        screen.reset();
+        std::filesystem::remove(drive.drive.path(kept));
+        cfg.sqlstore = false;
+        cfg.sqldualwrite = false;
+        install_sql_twin(nullptr);
+    }
 }
 
 TEST_F(frmrelmaster_test, TheLockStaysForTheBarListAndGoesOnExit) {

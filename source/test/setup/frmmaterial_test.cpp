@@ -609,36 +609,127 @@ TEST_F(MaterialScreen, AFailedSaveOnClosingKeepsTheChangesAndAsks) {
 
 // Two workstations on one materials file: what the other saved after this screen read the file
 // is not written over unasked. No keeps their file and the typed change; Yes keeps their file
-// byte for byte in KEPT, then saves.
+// byte for byte in KEPT, then saves. On the files, and on the SQL store keeping file copies
+// (no lock keeps the other workstation out), whose save is seen through the file copy.
 TEST_F(MaterialScreen, AFileAnotherWorkstationSavedMeanwhileIsAskedAboutAndKept) {
+    for (const bool sql : {false, true}) {
+        SCOPED_TRACE(sql ? "SQL store with file copies" : "files");
+        test::writematerials(drive, test::rebarmaterials());
+        edb_twin store;
+        std::vector<matline> theirs = test::rebarmaterials();
+        theirs[1].mat12 = "AMAT";
+        if (sql) {
+            cfg.miscfolder = "C:\\TALVERN\\SYSTEM\\misc\\";
+            fgetahmaterials();
+            install_sql_twin(&store);
+            cfg.sqlstore = true;
+            cfg.sqldualwrite = true;
+            userrights.ALLOWDATAENTRY = true;
+            ASSERT_TRUE(fputahmaterials());
+        }
+        open();
+        if (sql) {
+            // The other workstation's save: the store's rows and the file copy.
+            const std::vector<matline> mine = mattable;
+            const auto count = matcount;
+            mattable = theirs;
+            setmaterialcount();
+            {
+                const held_save otherworkstation;
+                ASSERT_TRUE(fputahmaterials());
+            }
+            mattable = mine;
+            matcount = count;
+        } else {
+            drive.write_file(materialfilepath(), test::materialbytes(theirs));
+        }
+        const std::string theirbytes = storedfile();
+        type(2, 4, "BMAT");
+        const std::string path = materialfilepath();
+        dialogs.expect_message("Another workstation saved the Material File (" + path + ")", vbNo,
+                               std::string("Saved on Another Workstation"), vbYesNo + vbExclamation + vbDefaultButton2)
+            .expect_message("The material file was not saved: another workstation saved " + path, vbNo,
+                            std::string("Material File Not Saved"));
+        screen->show();
+        screen->close();
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        EXPECT_TRUE(screen->isVisible());
+        EXPECT_EQ(storedfile(), theirbytes);
+        EXPECT_EQ(trimvalue(mattable[2].mat12), "BMAT");
+
+        const std::string kept = keptcopyfolder() + "MATERIAL.TXT";
+        dialogs.expect_message("Another workstation saved the Material File", vbYes)
+            .expect_message("What the other workstation saved is kept as " + kept + ".", vbOK)
+            .expect_message("have been Saved", vbOK, std::string("Saving Material File"));
+        screen->close();
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        EXPECT_FALSE(screen->isVisible());
+        EXPECT_EQ(drive.read_file(kept), theirbytes);
+        fgetahmaterials();
+        EXPECT_EQ(trimvalue(mattable[2].mat12), "BMAT");
+        screen->hide();
+        screen.reset();
+        std::filesystem::remove(drive.path(kept));
+        cfg.sqlstore = false;
+        cfg.sqldualwrite = false;
+        install_sql_twin(nullptr);
+    }
+}
+
+// On the SQL store without file copies no file and no lock is between two workstations on the
+// materials: the store's rows as this screen read them are compared before its save. A table
+// another workstation saved meanwhile is asked about: No keeps their rows and the typed change
+// on the screen, Yes saves this screen's table. The screen's own save is no other's.
+TEST_F(MaterialScreen, OnTheSqlStoreWithoutFileCopiesAnotherWorkstationsSaveIsAskedAbout) {
+    cfg.miscfolder = "C:\\TALVERN\\SYSTEM\\misc\\";
+    fgetahmaterials();
+    edb_twin store;
+    install_sql_twin(&store);
+    cfg.sqlstore = true;
+    userrights.ALLOWDATAENTRY = true;
+    ASSERT_TRUE(fputahmaterials());
     open();
-    std::vector<matline> theirs = test::rebarmaterials();
-    theirs[1].mat12 = "AMAT";
-    drive.write_file(materialfilepath(), test::materialbytes(theirs));
-    const std::string theirbytes = storedfile();
     type(2, 4, "BMAT");
-    const std::string path = materialfilepath();
-    dialogs.expect_message("Another workstation saved the Material File (" + path + ")", vbNo,
-                           std::string("Saved on Another Workstation"), vbYesNo + vbExclamation + vbDefaultButton2)
-        .expect_message("The material file was not saved: another workstation saved " + path, vbNo,
+    dialogs.expect_message("have been Saved", vbOK, std::string("Saving Material File"));
+    ASSERT_TRUE(screen->savemateriallst());
+    EXPECT_EQ(dialogs.remaining(), 0u) << "its own save asks nothing";
+    // The other workstation saves the table with line 1 renamed.
+    {
+        const std::vector<matline> mine = mattable;
+        const auto count = matcount;
+        mattable[1].mat12 = "AMAT";
+        ASSERT_TRUE(store.EDBfputahmaterials());
+        mattable = mine;
+        matcount = count;
+    }
+    type(3, 4, "CMAT");
+    dialogs.expect_message("Another workstation saved the Material File", vbNo, std::string("Saved on Another Workstation"),
+                           vbYesNo + vbExclamation + vbDefaultButton2)
+        .expect_message("The material file was not saved: another workstation saved the Material File", vbNo,
                         std::string("Material File Not Saved"));
     screen->show();
     screen->close();
     EXPECT_EQ(dialogs.remaining(), 0u);
     EXPECT_TRUE(screen->isVisible());
-    EXPECT_EQ(storedfile(), theirbytes);
-    EXPECT_EQ(trimvalue(mattable[2].mat12), "BMAT");
-
-    const std::string kept = keptcopyfolder() + "MATERIAL.TXT";
+    EXPECT_EQ(trimvalue(mattable[3].mat12), "CMAT") << "the typed change stays on the screen";
+    {
+        const std::vector<matline> mine = mattable;
+        ASSERT_TRUE(store.EDBfgetahmaterials());
+        EXPECT_EQ(trimvalue(mattable[1].mat12), "AMAT") << "the other workstation's rows stay";
+        EXPECT_EQ(trimvalue(mattable[3].mat12), "#5");
+        mattable = mine;
+    }
     dialogs.expect_message("Another workstation saved the Material File", vbYes)
-        .expect_message("What the other workstation saved is kept as " + kept + ".", vbOK)
         .expect_message("have been Saved", vbOK, std::string("Saving Material File"));
     screen->close();
     EXPECT_EQ(dialogs.remaining(), 0u);
     EXPECT_FALSE(screen->isVisible());
-    EXPECT_EQ(drive.read_file(kept), theirbytes);
-    fgetahmaterials();
-    EXPECT_EQ(trimvalue(mattable[2].mat12), "BMAT");
+    ASSERT_TRUE(store.EDBfgetahmaterials());
+    EXPECT_EQ(trimvalue(mattable[3].mat12), "CMAT");
+    screen->hide();
+    screen.reset();
+    cfg.sqlstore = false;
+    install_sql_twin(nullptr);
 }
 
 // The screen's own earlier save is no other workstation's: the next save asks nothing.
