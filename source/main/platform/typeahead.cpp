@@ -939,8 +939,11 @@ private:
         }
         if (box_.box && box_.box->isActiveWindow()) box_shown();
         while (!held_.empty() && ready()) {
-            // Typed on after a Yes that moved lines: they wait for the screen's cursor.
-            if (moved_.cut != 0 && held_.front().timestamp > moved_.cut) break;
+            // Typed on after a Yes that moved lines: they wait for the screen's cursor. A box the
+            // step asks since takes its own (those typed before it could be seen it keeps for the
+            // screen, to wait with the others).
+            if (moved_.cut != 0 && held_.front().timestamp > moved_.cut && !(box_.box && input_window() == box_.box))
+                break;
             const typed_key k = held_.front();
             held_.pop_front();
             if (box_.box && !box_.road && input_window() == box_.box && typed_before_box(k.timestamp)) {

@@ -510,6 +510,58 @@ TEST_F(typeahead_lines_test, lines_typed_in_bursts_across_the_checks_boxes_are_s
     }
 }
 
+// The estimates E1, E2 and E3, and estimating's Delete Jobs form for lines 1 to 2: its first
+// question (E2) read and answered Yes, with an X typed at once after the answer; the next
+// question (E1) comes up in the same command, is read and answered Yes by its letter. The second
+// box takes its answer (the keys typed on after the first Yes do not hold back the keys of a box
+// asked after it): both estimates go, the X is counted, E3 stays.
+TEST_F(typeahead_lines_test, a_box_asked_after_a_yes_that_removed_lines_takes_its_answer) {
+    app.estimatingmode = true;
+    std::vector<jobline> estimates{jobline{}, aheadjob("E1", "Vesterhavn Kaiwall Block A", "Nordic Frames"),
+                                   aheadjob("E2", "Vesterhavn Kaiwall Block B", "Nordic Frames"),
+                                   aheadjob("E3", "Vesterhavn Kaiwall Block C", "Nordic Frames")};
+    ASSERT_TRUE(fputahjoblst(estimates));
+    app.estimatingmode = false;
+    box_reader reader(typist);
+    reader.scripts = {{"Delete Estimating Job E2", QString(), QStringLiteral("{Alt+Y}"), QStringLiteral("X")},
+                      {"Delete Estimating Job E1", QString(), QStringLiteral("{Alt+Y}")}};
+    // A box that never takes its answer is taken down, so the test ends.
+    bool stuck = false;
+    QTimer watchdog;
+    QElapsedTimer up;
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->windowTitle().startsWith(QLatin1String("Delete Estimating Job E1"))) return up.invalidate();
+        if (!up.isValid()) up.start();
+        if (up.elapsed() < 5000) return;
+        stuck = true;
+        box->reject();
+    });
+    watchdog.start(100);
+    EXPECT_TRUE(typeahead('E', "frmJobmaster", "", [&](form& jobs) {
+        EXPECT_TRUE(typeahead(jobs.access_letter("cmdDeletejobs"), "frmCustomdialog1", "", [&](form& f) {
+            typist.type(QStringLiteral("1\t2"));
+            linessettled(f);
+            typist.type(QStringLiteral("{Alt+") + QChar(f.access_letter("cmdOkay")) + u'}');
+            ahead_wait([&] { return reader.count("Keys Typed Ahead") == 1 || stuck; }, 9000);
+            ahead_wait([] { return !keys_held_ahead() && no_box(); }, 3000);
+        }));
+    }));
+    EXPECT_FALSE(stuck) << "the second question took no key";
+    EXPECT_EQ(reader.titles, (std::vector<std::string>{"Delete Estimating Job E2 , Estimating List and Pricing?",
+                                                       "Delete Estimating Job E1 , Estimating List and Pricing?",
+                                                       "Keys Typed Ahead"}));
+    EXPECT_EQ(setaside(reader), "1 key typed ahead was not used");
+    app.estimatingmode = true;
+    std::vector<jobline> left(1);
+    EXPECT_TRUE(fgetahjoblst(left));
+    app.estimatingmode = false;
+    std::vector<std::string> numbers;
+    for (std::size_t i = 1; i < left.size(); ++i)
+        if (!isblank(left[i].Jobnumber)) numbers.push_back(trimvalue(left[i].Jobnumber));
+    EXPECT_EQ(numbers, std::vector<std::string>{"E3"});
+}
+
 class typeahead_generated_test : public typeahead_lines_test, public testing::WithParamInterface<unsigned> {};
 
 TEST_P(typeahead_generated_test, every_line_saved_is_one_the_keys_typed_or_one_no_key_touched) {
