@@ -728,6 +728,58 @@ TEST_F(jtmroads_test, a_renamed_release_leaves_the_service_and_arrives_with_its_
     screen->hide();
 }
 
+// A release renamed while its job is sent whole by a pending run, of the same save or a later
+// one (the job waited already; the old release's deletion was refused and the next change the
+// service takes sends it): the run reads the releases file, so it must hold the new number by
+// then. The service is left with the new release and its list; the old one never comes back.
+class jtmroads_rename_test : public jtmroads_test, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(jtmroads_rename_test, a_pending_run_after_a_release_rename_sends_the_new_release_never_the_old) {
+    const bool deletionrefused = GetParam(); // else: the job waited already
+    service.held["/barlists/9301/9301-1"] = R"({"releaseNo":"9301-1","jobNo":"9301","barlines":[]})";
+    bool refuse = deletionrefused;
+    peer.responder = [&](const https_peer_request& r) {
+        if (refuse && r.method == "DELETE" && r.path == "/releases/9301/9301-1") return https_peer::json(500, "oops");
+        return service.answer(r);
+    };
+    curjobline = jtmroads_job("9301", "NORTH YARD WALL", "KESTREL BUILDERS");
+    auto screen = std::make_unique<frmRelmaster>();
+    shown(*screen);
+    screen->zactivaterowcol(1, 1);
+    screen->grid().set_focus();
+    if (!deletionrefused) {
+        ASSERT_TRUE(addtopendingjobs("9301"));
+    }
+    dialogs.expect_message("Are you SURE?", vbYes, "Rename Release 9301-1 to 9301-5")
+        .expect_message("has just been RENAMED TO", vbOK, "Rename Release");
+    if (deletionrefused) {
+        dialogs.expect_message("could not be updated: it answered with status 500", vbOK, "Rez Izadeda");
+    } else {
+        dialogs.expect_message("Total Database Barlines Created = 3", vbOK, "Rez Izadeda - Pending Jobs Updated");
+    }
+    key(Qt::Key_F2);
+    for (int i = 0; i < 6; ++i) key(Qt::Key_Backspace);
+    type("9301-5");
+    key(Qt::Key_Tab);
+    QApplication::processEvents();
+    if (deletionrefused) {
+        // The next change of the job sends the deletion first, then the job whole.
+        refuse = false;
+        dialogs.expect_message("Total Database Barlines Created = 3", vbOK, "Rez Izadeda - Pending Jobs Updated");
+        jtmputjob(jtmroads_job("9301", "NORTH YARD WALL", "KESTREL BUILDERS"));
+    }
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(service.held.count("/releases/9301/9301-1"), 0u);
+    EXPECT_EQ(service.held.count("/barlists/9301/9301-1"), 0u);
+    EXPECT_EQ(service.value("/releases/9301/9301-5", "materialUsage"), "FOOTINGS");
+    EXPECT_EQ(service.quantities("/barlists/9301/9301-5"), (names{"10", "11", "12"}));
+    EXPECT_EQ(pending(), "");
+    screen->hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(roads, jtmroads_rename_test, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "deletion_refused" : "job_waited_already"); });
+
 // The service given up within a pending run (its token refused, the login again refused, the
 // user going on without it): nothing of what was not sent leaves the pending list, and no
 // second login is tried for the jobs after it.
