@@ -102,8 +102,10 @@ bool sendwhole(const jobline& job, std::int64_t& total, const readfailure& faile
             }
             if (!read.ok) continue;
         }
+        // The report counts the lines of a list the service took, never one it did not.
+        const long listbefore = jtmundelivered();
         jtmputbarlst(lines, rels[r], job);
-        total += static_cast<std::int64_t>(lines.size()) - 1;
+        if (jtmundelivered() == listbefore) total += static_cast<std::int64_t>(lines.size()) - 1;
     }
     return readwhole && jtmundelivered() == undelivered;
 }

@@ -728,6 +728,20 @@ TEST_F(jtmroads_test, a_renamed_release_leaves_the_service_and_arrives_with_its_
     screen->hide();
 }
 
+// A pending run whose bar list the service refuses counts none of its lines as created, and
+// names the job kept.
+TEST_F(jtmroads_test, a_pending_run_counts_only_the_bar_lines_the_service_took) {
+    ASSERT_TRUE(addtopendingjobs("9301"));
+    service.failbarlistpost = true;
+    dialogs.expect_message("could not be updated: it answered with status 500", vbOK, "Rez Izadeda")
+        .expect_message("Total Database Barlines Created = 0\r\n\r\n\r\nNot taken by the service, kept on the pending list: 9301",
+                        vbOK, "Rez Izadeda - Pending Jobs Updated");
+    std::int32_t stop = 0;
+    jtminitialize(stop, true);
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(pending(), "9301\r\n");
+}
+
 // A release renamed while its job is sent whole by a pending run, of the same save or a later
 // one (the job waited already; the old release's deletion was refused and the next change the
 // service takes sends it): the run reads the releases file, so it must hold the new number by
