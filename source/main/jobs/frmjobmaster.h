@@ -14,6 +14,7 @@
 #include "records/jobline.h"
 #include "store/fileversion.h"
 #include "store/setuptables.h"
+#include "store/webclient.h"
 
 #include <array>
 #include <cstdint>
@@ -224,6 +225,9 @@ public:
     // The job numbers NEXT took on this screen (trimmed, upper-cased).
     std::set<std::string> nexttakenhere;
     held_file heldjobs;
+    // The jobs edited here since the job list was last saved: a pending run to the job-tracking
+    // service leaves them until it is (it sends a job from the job master file).
+    web_unsaved unsavedjobs;
     text_table remaparray;
     int remapcols = 39;
     bool remapcustom = false;

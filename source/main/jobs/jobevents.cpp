@@ -79,7 +79,10 @@ void frmJobmaster::zgrid_Change(int col, int row) {
     const bool deleted = jobsdeleted != deletedbefore;
     // A job the edit deleted went from the service with it; the line now in its place was not
     // edited. The service hears of production jobs only: an estimating job is never sent.
-    if (!deleted && k >= 1 && k <= count()) webputjob(jobarray[static_cast<std::size_t>(k)]);
+    if (!deleted && k >= 1 && k <= count()) {
+        unsavedjobs.hold(jobarray[static_cast<std::size_t>(k)].Jobnumber.view());
+        webputjob(jobarray[static_cast<std::size_t>(k)]);
+    }
 }
 
 void frmJobmaster::zgrid_Click(int col, int row) {

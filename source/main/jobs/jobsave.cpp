@@ -258,6 +258,7 @@ bool frmJobmaster::writejoblist() {
     basejobs = jobarray;
     jobsremoved = false;
     heldjobs.saved();
+    unsavedjobs.saved();
     if (merged.stored_changed) {
         int n = count();
         resetarraytotallines(n);

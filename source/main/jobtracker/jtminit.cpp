@@ -102,8 +102,10 @@ bool sendwhole(const jobline& job, std::int64_t& total, const readfailure& faile
             }
             if (!read.ok) continue;
         }
+        // The report counts the lines of a list the service took, never one it did not.
+        const long listbefore = jtmundelivered();
         jtmputbarlst(lines, rels[r], job);
-        total += static_cast<std::int64_t>(lines.size()) - 1;
+        if (jtmundelivered() == listbefore) total += static_cast<std::int64_t>(lines.size()) - 1;
     }
     return readwhole && jtmundelivered() == undelivered;
 }
@@ -170,9 +172,10 @@ std::string namelist(const std::vector<std::string>& names) {
 // The pending run: first the deletions the service has not taken, in their order; then each job
 // of the pending-jobs file sent whole. A job leaves the file only once the service took it
 // whole; it stays while a deletion of it waits (nothing of it may go before), while no job
-// record holds it (a job typed on the jobs screen and not saved yet), and, within a save, when
-// its request failed in that save (it may have reached the service). The report is shown when
-// something was sent or not taken.
+// record holds it (a job typed on the jobs screen and not saved yet), while a screen shows
+// changes of it that its files do not hold yet (store/webclient.h web_unsaved), and, within a
+// save, when its request failed in that save (it may have reached the service). The report is
+// shown when something was sent or not taken.
 void pendingrun(std::int32_t& stopcode) {
     std::vector<pendingdelete> deletions;
     if (!readpendingdeletes(deletions)) return;
@@ -227,15 +230,15 @@ void pendingrun(std::int32_t& stopcode) {
         return true;
     };
     // Sent whole; tried and not taken; not tried now (a deletion of it waits, its request
-    // failed within this save, the service stopped answering or was given up); not in the job
-    // file yet.
+    // failed within this save, a screen shows changes of it its files do not hold yet, the
+    // service stopped answering or was given up); not in the job file yet.
     std::vector<std::string> sent, kept, waits, notyet;
     bool stopped = false;
     for (std::size_t i = 1; i < requested.size() && !stopped; ++i) {
         const std::string& jobno = requested[i];
         bool blocked = false;
         for (const pendingdelete& d : waiting) blocked = blocked || sametext(d.job, jobno);
-        if (blocked || jtmfailedthissave(jobno) || jtmnotanswering() || !cfg.jobtrackerused) {
+        if (blocked || jtmfailedthissave(jobno) || webunsaved(jobno) || jtmnotanswering() || !cfg.jobtrackerused) {
             waits.push_back(jobno);
             continue;
         }

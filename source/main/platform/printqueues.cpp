@@ -264,7 +264,10 @@ queue_submission followjob(print_queues& queues, std::string_view queue, int job
                                                      std::to_string(job) + "), not printed yet"
                                                : "waits in the print queue " + name + " (job " + std::to_string(job) +
                                                      ") behind other jobs";
-            if (msgbox("The printout " + where + (st.reason.empty() ? std::string() : ": " + st.reason) +
+            // The scheduler's words may end in a full stop of their own.
+            std::string said = st.reason;
+            while (!said.empty() && (said.back() == '.' || said.back() == ' ')) said.pop_back();
+            if (msgbox("The printout " + where + (said.empty() ? std::string() : ": " + said) +
                            ".\r\n\r\nYes: wait on for it.\r\nNo: take it out of the queue; nothing of it is "
                            "counted as printed.",
                        vbYesNo + vbQuestion, "Print Queue " + name) != vbYes)

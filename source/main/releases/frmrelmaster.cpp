@@ -318,6 +318,7 @@ bool frmRelmaster::saverellst() {
     // Releases that could not be read are never replaced by what the screen holds.
     if (loadfailed_) {
         rellineschanged = false;
+        unsavedrels_.saved();
         return true;
     }
     resetarraytotallines(lastusedrelline(rellines));
@@ -341,6 +342,7 @@ bool frmRelmaster::saverellst() {
     if (r.ok) {
         rellineschanged = false;
         heldrels_.saved();
+        unsavedrels_.saved();
     } else {
         lastsaveerror_ = r.error;
     }
@@ -680,6 +682,7 @@ void frmRelmaster::zgrid_Change(int col, int row) {
     // edited.
     if (recorddeleted_) return;
     markedited(r);
+    unsavedrels_.hold(curjobline.Jobnumber.view());
     if (r >= 1 && r <= count()) webputrel(rellines[static_cast<std::size_t>(r)], curjobline);
 }
 

@@ -15,6 +15,7 @@
 #include "records/jobline.h"
 #include "store/fileversion.h"
 #include "store/setuptables.h"
+#include "store/webclient.h"
 
 #include <cstdint>
 #include <functional>
@@ -226,6 +227,9 @@ private:
     // none without copies, where the job's lock keeps a second workstation out): a save over
     // what another workstation saved asks.
     held_file heldrels_;
+    // The job, while its releases were edited here since they were last saved: a pending run
+    // to the job-tracking service leaves it until they are (it sends them from the file).
+    web_unsaved unsavedrels_;
     // The enlarged layout, kept for the life of the form object.
     struct layout_memory {
         bool done = false;

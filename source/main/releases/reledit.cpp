@@ -110,10 +110,18 @@ bool frmRelmaster::renamerelease(int r, int row, const std::string& oldnumber, c
     const std::string from = listmoved ? filenamepart(oldfile) : ucase(trimvalue(oldnumber));
     const std::string to = listmoved ? filenamepart(newfile) : ucase(trimvalue(newnumber));
     msgbox("Release " + from + " has just been RENAMED TO: " + to, vbOKOnly, "Rename Release");
+    // The releases file takes the new number at once, as the lists' files did: a job sent whole
+    // to the service from its files (a pending run of this save or a later one) sends the
+    // release renamed, never the old number again.
+    rellines[static_cast<std::size_t>(r)].Releasenumber = fixfilename(newnumber);
+    if (!saverellst()) {
+        playerrorsound();
+        msgbox("The releases file of job " + trimvalue(curjobline.Jobnumber) + " could not be saved:" + crlf +
+                   lastsaveerror_ + crlf + crlf + "It is saved again when the Releases screen closes.",
+               vbOKOnly | vbExclamation, "Rename Release");
+    }
     // The service hears of it: the old release goes there, the new one is sent with its list.
-    relline asrenamed = rellines[static_cast<std::size_t>(r)];
-    asrenamed.Releasenumber = fixfilename(newnumber);
-    rellinks().jtmrenamerelease(asrenamed, curjobline, oldnumber);
+    rellinks().jtmrenamerelease(rellines[static_cast<std::size_t>(r)], curjobline, oldnumber);
     return true;
 }
 

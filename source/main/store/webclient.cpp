@@ -40,6 +40,37 @@ web_save::~web_save() {
 bool websaveopen() { return savedepth > 0; }
 
 namespace {
+std::vector<const web_unsaved*>& unsavedholders() {
+    static std::vector<const web_unsaved*> holders;
+    return holders;
+}
+} // namespace
+
+web_unsaved::web_unsaved() { unsavedholders().push_back(this); }
+web_unsaved::~web_unsaved() { std::erase(unsavedholders(), this); }
+
+void web_unsaved::hold(std::string_view job) {
+    // Only the production's jobs are ever sent.
+    if (!jobtrackerproductionmode()) return;
+    const std::string number = trimvalue(job);
+    if (!number.empty() && !holds(number)) jobs_.push_back(number);
+}
+
+void web_unsaved::saved() { jobs_.clear(); }
+
+bool web_unsaved::holds(std::string_view job) const {
+    for (const std::string& j : jobs_)
+        if (sametext(j, trimvalue(job))) return true;
+    return false;
+}
+
+bool webunsaved(std::string_view job) {
+    for (const web_unsaved* h : unsavedholders())
+        if (h->holds(job)) return true;
+    return false;
+}
+
+namespace {
 
 // The service is off for the session: the job waits on the pending list.
 store_result webclient_keeppending(const jobline& job) {

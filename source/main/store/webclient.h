@@ -61,6 +61,28 @@ class web_save {
 // True while a web_save is open.
 bool websaveopen();
 
+// The changes of a job that a screen shows and its files do not hold yet: the jobs screen's
+// edited jobs until it saved its job list, the releases screen's job until it saved its
+// releases. The pending run sends a job whole from its files, so it leaves a job held here
+// waiting until the screen saved it (else the service would get the old texts back over the
+// ones the screen just sent). One holder a screen; a holder that goes lets its jobs go.
+class web_unsaved {
+  public:
+    web_unsaved();
+    ~web_unsaved();
+    web_unsaved(const web_unsaved&) = delete;
+    web_unsaved& operator=(const web_unsaved&) = delete;
+    void hold(std::string_view job);
+    // The screen's files hold what it shows (saved, or nothing of it can be saved).
+    void saved();
+    bool holds(std::string_view job) const;
+
+  private:
+    std::vector<std::string> jobs_;
+};
+// True while a screen holds changes of the job that its files do not hold yet.
+bool webunsaved(std::string_view job);
+
 // The working mode's jobs are the production's (bar listing or detailing, not estimating).
 bool jobtrackerproductionmode();
 // The file is a production bar list: a .DAT list of the bar-list folder, written outside

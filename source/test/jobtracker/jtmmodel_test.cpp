@@ -346,8 +346,16 @@ class jtmmodel_test : public ::testing::Test {
         jobline& j = jobs[ix[static_cast<std::size_t>(pick(static_cast<int>(ix.size())))]];
         j.Jobname = jtmmodel_names[pick(6)];
         j.customer = jtmmodel_names[pick(6)];
+        // As the jobs screen does it: the edit goes at once, the job master is saved as the
+        // screen closes.
+        web_unsaved screen;
+        {
+            const web_save save;
+            screen.hold(j.Jobnumber.view());
+            webputjob(j);
+        }
         ASSERT_TRUE(fputahjoblst(jobs).ok);
-        webputjob(j);
+        screen.saved();
     }
     // A production job chosen at random, its release file read (false: none).
     bool somejob(jobline& job, std::vector<relline>& list) {
@@ -396,8 +404,15 @@ class jtmmodel_test : public ::testing::Test {
         const std::size_t i = somerelease(list);
         if (i == 0) return;
         list[i].Materialusage = jtmmodel_names[pick(6)];
+        // As the releases screen does it: the edit goes at once, the releases are saved later.
+        web_unsaved screen;
+        {
+            const web_save save;
+            screen.hold(job.Jobnumber.view());
+            webputrel(list[i], job);
+        }
         ASSERT_TRUE(fputahrellst(trimvalue(job.Jobnumber.view()), list).ok);
-        webputrel(list[i], job);
+        screen.saved();
     }
     // A bar list saved on its screen and left: the list written (and sent), then the job's and
     // the release's weights; in detailing mode its detailing list, never sent.

@@ -673,6 +673,91 @@ TEST_F(jtmroads_test, a_job_typed_while_the_service_fails_waits_until_the_servic
     EXPECT_EQ(dialogs.remaining(), 0u);
 }
 
+// A job edited on the jobs screen while the service fails waits; the next change the service
+// takes (another job's) does not send it from the job file, which holds the old name until the
+// screen saves its list. Once saved it goes as the screen showed it.
+TEST_F(jtmroads_test, a_job_edited_while_the_service_fails_goes_as_its_screen_saved_it) {
+    bool down = true;
+    peer.responder = [&](const https_peer_request& r) { return down ? https_peer::json(503, "busy") : service.answer(r); };
+    service.held["/jobs/9302"] = R"({"jobNo": "9302","jobName": "SOUTH RAMP"})";
+    show_frmJobmaster();
+    frmJobmaster* f = loadedjobmaster();
+    ASSERT_NE(f, nullptr);
+    shown(*f);
+    dialogs.expect_message("could not be updated: it answered with status 503\r\n\r\nJob 9302 is kept on the pending list",
+                           vbOK, "Rez Izadeda");
+    f->zactivateindex(2, 2);
+    f->grid().set_focus();
+    type(" WEST");
+    key(Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(pending(), "9302\r\n");
+    down = false;
+    peer.requests.clear();
+    f->zactivateindex(1, 2);
+    f->grid().set_focus();
+    type(" II");
+    key(Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(sent(), (names{"GET /jobs/9301", "PUT /jobs/9301"}));
+    EXPECT_EQ(pending(), "9302\r\n");
+    EXPECT_EQ(service.value("/jobs/9302", "jobName"), "SOUTH RAMP");
+    // Saved as the screen closes; the pending run after it (the periodic step's) sends it.
+    dialogs.expect_message("Total Database Barlines Created = 0", vbOK, "Rez Izadeda - Pending Jobs Updated");
+    f->close();
+    QApplication::processEvents();
+    if (!pending().empty()) jtmsendpending();
+    EXPECT_EQ(service.value("/jobs/9302", "jobName"), "SOUTH RAMP WEST");
+    EXPECT_EQ(service.value("/jobs/9301", "jobName"), "NORTH YARD WALL II");
+    EXPECT_EQ(pending(), "");
+    EXPECT_EQ(dialogs.remaining(), 0u);
+}
+
+// The same on the releases screen: a release edited while the service fails waits, and the
+// next release edit the service takes does not send the job from the releases file (which
+// holds neither edit until the screen saves), so the service never gets the old texts back.
+TEST_F(jtmroads_test, a_release_edited_while_the_service_fails_goes_as_its_screen_saved_it) {
+    bool down = true;
+    peer.responder = [&](const https_peer_request& r) { return down ? https_peer::json(503, "busy") : service.answer(r); };
+    curjobline = jtmroads_job("9301", "NORTH YARD WALL", "KESTREL BUILDERS");
+    auto screen = std::make_unique<frmRelmaster>();
+    shown(*screen);
+    dialogs.expect_message("could not be updated: it answered with status 503\r\n\r\nJob 9301 is kept on the pending list",
+                           vbOK, "Rez Izadeda");
+    screen->zactivaterowcol(2, 4);
+    screen->grid().set_focus();
+    type(" B");
+    key(Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(pending(), "9301\r\n");
+    down = false;
+    peer.requests.clear();
+    screen->zactivaterowcol(1, 4);
+    screen->grid().set_focus();
+    type(" A");
+    key(Qt::Key_Tab);
+    QApplication::processEvents();
+    names got = sent();
+    if (!got.empty() && got.front().starts_with("GET /releases/outdated/")) got.erase(got.begin());
+    EXPECT_EQ(got, (names{"GET /releases/9301/9301-1", "PUT /releases/9301/9301-1"}));
+    // The usage as edited: the old text with what was typed after it.
+    const auto edited = [&](const char* release, const char* was, const char* typed) {
+        const std::string usage = service.value(std::string("/releases/9301/") + release, "materialUsage");
+        return usage.starts_with(was) && usage.ends_with(typed);
+    };
+    EXPECT_TRUE(edited("9301-1", "FOOTINGS", " A"));
+    EXPECT_EQ(pending(), "9301\r\n");
+    // The screen saves its releases (as it does when it closes or opens a bar list); the
+    // pending run after it (the periodic step's) sends the job whole.
+    ASSERT_TRUE(screen->saverellst());
+    dialogs.expect_message("Total Database Barlines Created = 3", vbOK, "Rez Izadeda - Pending Jobs Updated");
+    jtmsendpending();
+    EXPECT_TRUE(edited("9301-1", "FOOTINGS", " A"));
+    EXPECT_TRUE(edited("9301-2", "WALLS", " B"));
+    EXPECT_EQ(pending(), "");
+    EXPECT_EQ(dialogs.remaining(), 0u);
+}
+
 // A job renamed on the jobs screen by keys: the old job goes from the service with its releases
 // and its list, and the new one arrives whole, its releases and its list with it.
 TEST_F(jtmroads_test, a_renamed_job_leaves_the_service_and_arrives_whole_under_its_new_number) {
@@ -727,6 +812,81 @@ TEST_F(jtmroads_test, a_renamed_release_leaves_the_service_and_arrives_with_its_
     EXPECT_EQ(pending(), "");
     screen->hide();
 }
+
+// A pending run whose bar list the service refuses counts none of its lines as created, and
+// names the job kept.
+TEST_F(jtmroads_test, a_pending_run_counts_only_the_bar_lines_the_service_took) {
+    ASSERT_TRUE(addtopendingjobs("9301"));
+    service.failbarlistpost = true;
+    dialogs.expect_message("could not be updated: it answered with status 500", vbOK, "Rez Izadeda")
+        .expect_message("Total Database Barlines Created = 0\r\n\r\n\r\nNot taken by the service, kept on the pending list: 9301",
+                        vbOK, "Rez Izadeda - Pending Jobs Updated");
+    std::int32_t stop = 0;
+    jtminitialize(stop, true);
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(pending(), "9301\r\n");
+}
+
+// A release renamed while its job is sent whole by a pending run, of the same save or a later
+// one (the job waited already; the old release's deletion was refused and the next change the
+// service takes sends it): the run reads the releases file, so it must hold the new number by
+// then. The service is left with the new release and its list; the old one never comes back.
+class jtmroads_rename_test : public jtmroads_test, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(jtmroads_rename_test, a_pending_run_after_a_release_rename_sends_the_new_release_never_the_old) {
+    const bool deletionrefused = GetParam(); // else: the job waited already
+    service.held["/barlists/9301/9301-1"] = R"({"releaseNo":"9301-1","jobNo":"9301","barlines":[]})";
+    bool refuse = deletionrefused;
+    peer.responder = [&](const https_peer_request& r) {
+        if (refuse && r.method == "DELETE" && r.path == "/releases/9301/9301-1") return https_peer::json(500, "oops");
+        return service.answer(r);
+    };
+    curjobline = jtmroads_job("9301", "NORTH YARD WALL", "KESTREL BUILDERS");
+    auto screen = std::make_unique<frmRelmaster>();
+    shown(*screen);
+    screen->zactivaterowcol(1, 1);
+    screen->grid().set_focus();
+    if (!deletionrefused) {
+        ASSERT_TRUE(addtopendingjobs("9301"));
+    }
+    dialogs.expect_message("Are you SURE?", vbYes, "Rename Release 9301-1 to 9301-5")
+        .expect_message("has just been RENAMED TO", vbOK, "Rename Release");
+    if (deletionrefused) dialogs.expect_message("could not be updated: it answered with status 500", vbOK, "Rez Izadeda");
+    key(Qt::Key_F2);
+    for (int i = 0; i < 6; ++i) key(Qt::Key_Backspace);
+    type("9301-5");
+    key(Qt::Key_Tab);
+    QApplication::processEvents();
+    if (deletionrefused) {
+        // The next change of the job sends the deletion first.
+        refuse = false;
+        jtmputjob(jtmroads_job("9301", "NORTH YARD WALL", "KESTREL BUILDERS"));
+        EXPECT_EQ(service.held.count("/releases/9301/9301-1"), 0u);
+    }
+    // The releases file took the new number with the rename, as the lists' files did.
+    std::vector<relline> stored(1);
+    ASSERT_TRUE(fgetahrellst("9301", stored).ok);
+    names numbers;
+    for (std::size_t i = 1; i < stored.size(); ++i)
+        if (!isblank(stored[i].Releasenumber.view())) numbers.push_back(trimvalue(stored[i].Releasenumber.view()));
+    EXPECT_EQ(numbers, (names{"9301-5", "9301-2"}));
+    // The job goes whole once the screen's releases are saved: a pending run reads them.
+    ASSERT_TRUE(screen->saverellst());
+    if (!pending().empty()) {
+        dialogs.expect_message("Total Database Barlines Created = 3", vbOK, "Rez Izadeda - Pending Jobs Updated");
+        jtmsendpending();
+    }
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(service.held.count("/releases/9301/9301-1"), 0u);
+    EXPECT_EQ(service.held.count("/barlists/9301/9301-1"), 0u);
+    EXPECT_EQ(service.value("/releases/9301/9301-5", "materialUsage"), "FOOTINGS");
+    EXPECT_EQ(service.quantities("/barlists/9301/9301-5"), (names{"10", "11", "12"}));
+    EXPECT_EQ(pending(), "");
+    screen->hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(roads, jtmroads_rename_test, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "deletion_refused" : "job_waited_already"); });
 
 // The service given up within a pending run (its token refused, the login again refused, the
 // user going on without it): nothing of what was not sent leaves the pending list, and no

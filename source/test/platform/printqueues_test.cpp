@@ -92,16 +92,24 @@ TEST(PrintQueues, ARefusedJobIsNotFollowed) {
 // keeps trying to reach it): after the patience the user is asked; Yes waits on (and the job
 // then prints), No takes it out of the queue and nothing of it counts.
 TEST(PrintQueues, AJobWaitingOrStillPrintingAsksWhetherToWaitOn) {
+    // The scheduler's own words may end in a full stop: the question does not double it.
+    const char* const off = "The printer is off";
+    const char* const unreachable = "The printer may not exist or is unavailable at this time.";
     const struct {
         js state;
+        const char* reason;
         const char* question;
         const char* takenout;
     } cases[] = {
-        {js::pending, "The printout waits in the print queue Office Laser (job 1) behind other jobs: The printer is off.",
+        {js::pending, off, "The printout waits in the print queue Office Laser (job 1) behind other jobs: The printer is off.",
          "it was taken out of the queue while it waited (The printer is off)"},
-        {js::processing,
+        {js::processing, off,
          "The printout is still printing on the print queue Office Laser (job 1), not printed yet: The printer is off.",
          "it was taken out of the queue before it printed (The printer is off)"},
+        {js::processing, unreachable,
+         "The printout is still printing on the print queue Office Laser (job 1), not printed yet: The printer may not "
+         "exist or is unavailable at this time.",
+         "it was taken out of the queue before it printed (The printer may not exist or is unavailable at this time.)"},
     };
     for (const auto& c : cases)
         for (const bool waiton : {true, false}) {
@@ -109,7 +117,7 @@ TEST(PrintQueues, AJobWaitingOrStillPrintingAsksWhetherToWaitOn) {
             test_clock clock{1000.0, 0.5};
             scripted_dialogs dialogs;
             fake_queues queues;
-            queues.jobreason = "The printer is off";
+            queues.jobreason = c.reason;
             // About 40 s of it (one poll in each 0.5 s round), then printed.
             std::vector<js> states(80, c.state);
             states.push_back(js::completed);
