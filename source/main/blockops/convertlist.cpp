@@ -141,7 +141,8 @@ std::vector<barline> detailinglinestoestimate(const std::vector<barline>& source
 void insertconverteddetailingfiletoorfromestimate(frmBarlst& screen, std::string_view zfile, std::int32_t insertline,
                                                    std::int32_t copyfilestartline, std::int32_t copyfileendline,
                                                    bool putbendinnote, bool toest) {
-    if (screen.listreadonly() || !typednameok(zfile)) return;
+    if (screen.refusedreadonly(toest ? "Convert Detailing File" : "Convert Estimating File") || !typednameok(zfile))
+        return;
     std::string path = barlistfilepath(zfile);
     if (path.empty()) return;
     if (toest)

@@ -198,7 +198,7 @@ void insertlist_onefile(frmBarlst& screen, std::string_view zfile, std::int32_t&
 void insertfileatlinex(frmBarlst& screen, std::string_view zfile, std::int32_t insertline,
                        std::int32_t copyfilestartline, std::int32_t copyfileendline,
                        bool deletelinesfrompreexistingfile, bool eraseffields) {
-    if (screen.listreadonly()) return;
+    if (screen.refusedreadonly("Insert File")) return;
     if (sametext(zfile, "*ALL*")) {
         if (screen.linecount() > 1 || !app.barlistingmode) {
             playerrorsound();
