@@ -156,6 +156,12 @@ void insertconverteddetailingfiletoorfromestimate(frmBarlst& screen, std::string
         msgbox(name + (toest ? " - Detailing File Not Found" : " - Estimating File Not Found"));
         return;
     }
+    if (const std::string units = otherunitsfault(path, name); !units.empty()) {
+        playerrorsound();
+        msgbox(units + ": its lines would come in with their figures in the wrong units, so no line was converted.",
+               vbOKOnly + vbExclamation, toest ? "Convert Detailing File" : "Convert Estimating File");
+        return;
+    }
     std::int32_t start = copyfilestartline, end = copyfileendline;
     const std::string range = (start == 1 && end == 9999) ? std::string("Copy All Lines")
                                                           : "Copy Lines" + signednumber(start) + " thru" + signednumber(end);

@@ -135,6 +135,12 @@ void insertlist_onefile(frmBarlst& screen, std::string_view zfile, std::int32_t&
         msgbox(std::string(zfile) + " - File Not Found");
         return;
     }
+    if (const std::string units = otherunitsfault(path, trimvalue(zfile)); !units.empty()) {
+        playerrorsound();
+        msgbox(units + ": its lines would come in with their figures in the wrong units, so no line was copied.",
+               vbOKOnly + vbExclamation, "Insert File");
+        return;
+    }
     if (!allrun) {
         const std::string range = (start == 1 && end == 9999)
                                       ? std::string("Copy All Lines")

@@ -122,6 +122,15 @@ void detailingselectivetakeoff(frmBarlst& screen, std::string_view zfilebar, std
         return end();
     }
     const bool exists = there.yes;
+    // A target of another job is written in the units of its job; the open list's figures are
+    // in the current job's.
+    if (const std::string units = exists ? otherunitsfault(path, shown) : std::string(); !units.empty()) {
+        playerrorsound();
+        msgbox(units + ": the lines taken off would stand there with their figures in the wrong units, so nothing was "
+                       "written.",
+               vbOKOnly + vbExclamation, title);
+        return end();
+    }
     if (!exists) {
         if (msgbox(shown + " - File Not Found. Create It?", vbYesNo + vbQuestion, title) != vbYes) return end();
     } else if (bartarget && std::any_of(existing.begin() + 1, existing.end(),
