@@ -107,6 +107,13 @@ void detailingselectivetakeoff(frmBarlst& screen, std::string_view zfilebar, std
     std::string path = ucase(barlistfilepath(shown));
     if (path.empty()) return end();
     if (bartarget) path = replaceall(path, ".DET", ".DAT");
+    // The open list saves its own lines when it is left: a takeoff into it would be lost.
+    if (sametext(path, screen.barlistpath)) {
+        playerrorsound();
+        msgbox(shown + " is the list open here: its lines are taken off into another list, so nothing was written.",
+               vbOKOnly + vbExclamation, title);
+        return end();
+    }
     // Whether the target is there is the site's store's answer (a list the SQL store holds has
     // no file), and its lines are read whole before anything is asked of it: a target taken for
     // a new one would be written over, and one that cannot be read is never written on a guess.

@@ -186,6 +186,17 @@ TEST_P(takeoff_store_test, AnExistingTargetIsAppendedToOrReplacedOnEveryStore) {
 INSTANTIATE_TEST_SUITE_P(stores, takeoff_store_test, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "SqlStore" : "Files"; });
 
+// The open list is never its own target: its screen would save its lines over the takeoff.
+TEST_F(takeoff_test, TheOpenListIsNotItsOwnTarget) {
+    frmBarlst& s = open(1, flagged({"3", ""}));
+    const std::string before = drive.drive.read_file(barlistfilepath("1234-1"));
+    dialogs.expect_message("1234-1 is the list open here", vbOK, std::string("Selective Takeoff to Barlist File"));
+    detailingselectivetakeoff(s, "1234-1", "", "3", false);
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(drive.drive.read_file(barlistfilepath("1234-1")), before);
+    EXPECT_EQ(s.linecount(), 2);
+}
+
 // A detailing target whose lines cannot be read whole is named, and nothing is written into it.
 TEST_F(takeoff_test, ATargetThatCannotBeReadIsNotWritten) {
     mode(2);
