@@ -179,6 +179,9 @@ void detailingselectivetakeoff(frmBarlst& screen, std::string_view zfilebar, std
     work.assign(1, barline{});
     if (exists && !replacefile) work = existing;
     work.insert(work.end(), taken.begin() + 1, taken.end());
+    // Each line numbered by its place: the lines taken off carry their numbers in the open list,
+    // and a store that orders a list by its line numbers would set them among the target's.
+    for (std::size_t i = 1; i < work.size(); ++i) work[i].line = static_cast<std::int32_t>(i);
 
     // A target of another job is written only under that job's lock.
     std::string locked;

@@ -22,6 +22,7 @@ std::vector<barline> flagged(const std::vector<std::string>& fabs) {
         b.taglen = 480;
         b.fab = f;
         b.mark = "M" + f;
+        b.line = static_cast<std::int32_t>(lines.size()); // numbered as a screen holds them
         lines.push_back(b);
     }
     return lines;
@@ -167,8 +168,10 @@ TEST_P(takeoff_store_test, AnExistingTargetIsAppendedToOrReplacedOnEveryStore) {
     currelline.Releasenumber = "1234-9";
     putlist("1234-9", flagged({"", "", ""}));
     currelline.Releasenumber = "1234-1";
+    // The lines taken off are numbered after the target's: a store that keeps the lines in
+    // the order of their numbers (the SQL store) keeps them after the target's too.
     EXPECT_EQ(fileexists(barlistfilepath("1234-9")), !GetParam());
-    frmBarlst& s = open(1, flagged({"2", "7", "1"}));
+    frmBarlst& s = open(1, flagged({"1", "2", "7"}));
     dialogs.expect_message("Takeoff Lines and Append to end of Barlist file", vbYes);
     dialogs.expect_message(" 1 record(s) found for F field index = 2", vbOK);
     detailingselectivetakeoff(s, "1234-9", "", "2", false);
