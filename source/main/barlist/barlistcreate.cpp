@@ -3,11 +3,13 @@
 
 #include "core/settings.h"
 #include "barlist/barlinelist.h"
+#include "barlist/linefigures.h"
 #include "barlist/linepredicates.h"
 #include "common/files.h"
 #include "common/number.h"
 #include "common/prompts.h"
 #include "common/text.h"
+#include "core/state.h"
 #include "platform/dialogs.h"
 #include "records/barline.h"
 #include "store/barlistfile.h"
@@ -56,20 +58,27 @@ void barlistcreationallowed(std::string_view path) {
         barline kept = detailing[i];
         if (kept.noteonnextline != 0 && i < last && isblank(detailing[i + 1].szgr))
             kept.comment = detailing[i + 1].comment;
+        bool fits = true;
+        kept.qty = to_int32(linetotalpieces(kept), &fits);
+        kept.req = 1;
+        kept.times = 1;
+        kept.estmult = 0;
+        kept.commentexpanded = "";
+        // Every line comes in or none: one whose pieces no quantity cell shows would make the
+        // production list open read-only (or hold another count than the detailing list).
+        std::string why = fits ? barlinefigurenotshown(kept, app.imperialmode)
+                               : "its pieces " + numtext(linetotalpieces(detailing[i])) + " are more than a quantity holds";
+        if (!why.empty()) {
+            const std::string mark = trimvalue(detailing[i].mark.view());
+            playerrorsound();
+            msgbox("Line " + std::to_string(i) + (mark.empty() ? "" : " (" + mark + ")") + ": " +
+                       why + ".\r\n\r\nThe production bar list was not made from the detailing list.",
+                   vbOKOnly + vbExclamation, "Barlist Creation NOT ALLOWED!");
+            return;
+        }
         production.push_back(kept);
     }
-    if (production.size() == 1) {
-        production.emplace_back(); // nothing kept: one cleared line
-    } else {
-        for (std::size_t i = 1; i < production.size(); ++i) {
-            barline& b = production[i];
-            b.qty = to_int32(linetotalpieces(b));
-            b.req = 1;
-            b.times = 1;
-            b.estmult = 0;
-            b.commentexpanded = "";
-        }
-    }
+    if (production.size() == 1) production.emplace_back(); // nothing kept: one cleared line
     // A production list that could not be written is said: its tags would print from the old one.
     if (const store_result written = fputahbarlstwithheader(datpath, production); !written)
         saynotsaved("The production bar list " + datpath, written.error, "Barlist Not Created");

@@ -36,7 +36,7 @@ void frmBarlst::Sortandaccumulatemaybe() {
                            "Sort Anyway?",
                            vbYesNoCancel + vbExclamation + vbDefaultButton2, "Sort & Accumulate") != vbYes)
         return;
-    if (listreadonly()) return;
+    if (refusedreadonly("Sort & Accumulate")) return;
     // The sort folds every line's multipliers into its quantity and is saved: a line whose
     // folded quantity its cell cannot show (the saved list would open read-only) stops it, named,
     // with nothing changed.

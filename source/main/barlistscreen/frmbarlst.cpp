@@ -235,6 +235,19 @@ std::string frmBarlst::listreadonlynotice() const {
     return {};
 }
 
+std::string frmBarlst::listreadonlyrefusal() const {
+    if (!listreadonly()) return {};
+    return "This list cannot be changed now, so no line was changed.\r\n\r\n" + listreadonlynotice();
+}
+
+bool frmBarlst::refusedreadonly(std::string_view title) const {
+    const std::string refusal = listreadonlyrefusal();
+    if (refusal.empty()) return false;
+    playerrorsound();
+    msgbox(refusal, vbOKOnly + vbExclamation, title);
+    return true;
+}
+
 // ---- opening ---------------------------------------------------------------------------------
 
 void frmBarlst::Form_Load() {

@@ -66,6 +66,12 @@ public:
     bool listreadonly() const;
     // Why the list is read-only, as its locked grid says to a key typed into it.
     std::string listreadonlynotice() const;
+    // What a command over the list's lines says when the list is read-only, naming why ("" when
+    // the list can change): the command then changes no line.
+    std::string listreadonlyrefusal() const;
+    // Says listreadonlyrefusal under the command's title and returns true when the list is
+    // read-only (the caller changes nothing); false when it can change.
+    bool refusedreadonly(std::string_view title) const;
 
     // ---- saving, backup, revert ----------------------------------------------------------------
     // Writes the lines to barlistpath: atomically, the backup refreshed before the write. A

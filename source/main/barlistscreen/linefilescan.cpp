@@ -24,6 +24,8 @@ void filescanonscreen(frmBarlst& f, bool suspendoffer, bool& cancelled) {
 }
 
 std::string recomputebentlinesonscreen(frmBarlst& f, std::int32_t& bent, std::int32_t& entered) {
+    // A list that cannot change is not recomputed on the screen either: what it shows is stored.
+    if (std::string refusal = f.listreadonlyrefusal(); !refusal.empty()) return refusal;
     std::string stopped = massageallbentlines(f.barlines, bent, entered);
     f.showbarlinepage(f.top());
     return stopped;

@@ -142,7 +142,8 @@ std::vector<barline> detailinglinestoestimate(const std::vector<barline>& source
 void insertconverteddetailingfiletoorfromestimate(frmBarlst& screen, std::string_view zfile, std::int32_t insertline,
                                                    std::int32_t copyfilestartline, std::int32_t copyfileendline,
                                                    bool putbendinnote, bool toest) {
-    if (screen.listreadonly() || !typednameok(zfile)) return;
+    if (screen.refusedreadonly(toest ? "Convert Detailing File" : "Convert Estimating File") || !typednameok(zfile))
+        return;
     std::string path = barlistfilepath(zfile);
     if (path.empty()) return;
     if (toest)
@@ -161,6 +162,12 @@ void insertconverteddetailingfiletoorfromestimate(frmBarlst& screen, std::string
     if (!held.yes) {
         playerrorsound();
         msgbox(name + (toest ? " - Detailing File Not Found" : " - Estimating File Not Found"));
+        return;
+    }
+    if (const std::string units = otherunitsfault(path, name); !units.empty()) {
+        playerrorsound();
+        msgbox(units + ": its lines would come in with their figures in the wrong units, so no line was converted.",
+               vbOKOnly + vbExclamation, toest ? "Convert Detailing File" : "Convert Estimating File");
         return;
     }
     std::int32_t start = copyfilestartline, end = copyfileendline;

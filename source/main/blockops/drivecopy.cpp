@@ -169,7 +169,7 @@ void copytofromfloppyask(frmBarlst& f, std::string& entry, bool todrive) {
         return returntorange(f, 1);
     if (msgbox("Are you SURE you are SURE", vbYesNo + vbQuestion + vbDefaultButton2,
                "Copy From USB Flash Drive" + suffix) == vbYes) {
-        if (f.listreadonly()) return returntorange(f, 1);
+        if (f.refusedreadonly("Copy FROM USB Flash Drive")) return returntorange(f, 1);
         // The list's header in the store follows the drive's only when it is to replace it.
         std::pair<jobline, relline> header{djob, drel};
         header.first.Jobnumber = curjobline.Jobnumber;

@@ -200,7 +200,8 @@ insertfile_target insertfiletarget(std::string_view filename) {
 }
 
 void insertfileatlinexold(frmBarlst& screen, std::string_view filename, std::int32_t line, bool automatic) {
-    if (screen.listreadonly()) return;
+    // Asked by the screen itself on opening a new list, a read-only one stays as it is unasked.
+    if (automatic ? screen.listreadonly() : screen.refusedreadonly("Insert File")) return;
     insertfile_target t = insertfiletarget(filename);
     if (t.path.empty()) return;
     const std::string& name = t.name;

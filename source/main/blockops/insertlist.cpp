@@ -136,6 +136,12 @@ void insertlist_onefile(frmBarlst& screen, std::string_view zfile, std::int32_t&
         msgbox(std::string(zfile) + " - File Not Found");
         return;
     }
+    if (const std::string units = otherunitsfault(path, trimvalue(zfile)); !units.empty()) {
+        playerrorsound();
+        msgbox(units + ": its lines would come in with their figures in the wrong units, so no line was copied.",
+               vbOKOnly + vbExclamation, "Insert File");
+        return;
+    }
     if (!allrun) {
         const std::string range = (start == 1 && end == 9999)
                                       ? std::string("Copy All Lines")
@@ -202,7 +208,7 @@ void insertlist_onefile(frmBarlst& screen, std::string_view zfile, std::int32_t&
 void insertfileatlinex(frmBarlst& screen, std::string_view zfile, std::int32_t insertline,
                        std::int32_t copyfilestartline, std::int32_t copyfileendline,
                        bool deletelinesfrompreexistingfile, bool eraseffields) {
-    if (screen.listreadonly()) return;
+    if (screen.refusedreadonly("Insert File")) return;
     if (sametext(zfile, "*ALL*")) {
         if (screen.linecount() > 1 || !app.barlistingmode) {
             playerrorsound();

@@ -269,7 +269,7 @@ void zmarksupdateforrels(const std::vector<barline>& masters, const std::vector<
 void marksupdateotherrelsinthisjob(frmBarlst& f) {
     const std::string job = trimvalue(curjobline.Jobnumber);
     if (app.estimatingmode || countjobreleases(job) < 2) return;
-    if (f.listreadonly()) return;
+    if (f.refusedreadonly("Update Marks in other Releases")) return;
     const std::string q1 = std::string("Update Bent Mark lines from selected ") +
                            (app.detailingmode ? "DETAILING (.DET)" : "BARLIST (.DAT)") + " releases contained in Job " + job;
     const std::string title = "Mark Update System  >>  " + std::string("  Update other releases from marks in File: ") +

@@ -91,7 +91,7 @@ void returntorange(frmBarlst& f, std::int32_t first) {
 
 void deletearraylinesask(frmBarlst& f, std::int16_t first16, std::int16_t last16) {
     using namespace rangecommands;
-    if (f.listreadonly()) return;
+    if (f.refusedreadonly("Delete a Group of Lines")) return;
     std::int32_t first = first16, last = last16;
     clamprange(f, first, last);
     const std::string title = "Delete Lines " + blockops_signnumber(first) + " thru" + blockops_signnumber(last);
@@ -122,7 +122,7 @@ void deletearraylinesask(frmBarlst& f, std::int16_t first16, std::int16_t last16
 void multiplydividelinesask(frmBarlst& f, std::int16_t first16, std::int16_t last16, float factor, bool multiply,
                             int multswitch) {
     using namespace rangecommands;
-    if (f.listreadonly()) return;
+    if (f.refusedreadonly("Multiply/Divide a Group of Lines By Factor")) return;
     const bool multon = multswitch != 0;
     const char* cancelled = "Multiply/Divide cancelled";
     if (!multon && static_cast<double>(factor) != whole_part(static_cast<double>(factor))) {
@@ -235,7 +235,7 @@ void SorTask(frmBarlst& f, std::int16_t first16, std::int16_t last16, std::strin
         msgbox(code + " is an Invalid Fab Code. Must cancel.", vbOKOnly);
         return;
     }
-    if (f.listreadonly()) return;
+    if (f.refusedreadonly("Add/Remove F field (S, T, etc.) from Lines")) return;
     std::int32_t first = first16, last = last16;
     clamprange(f, first, last);
     const std::string title = " Lines " + blockops_signnumber(first) + " thru" + blockops_signnumber(last) +
@@ -266,7 +266,7 @@ void markprefixask(frmBarlst& f, std::int16_t first16, std::int16_t last16, std:
         msgbox(prefix + " is an Invalid Prefix. Must cancel.", vbOKOnly);
         return;
     }
-    if (f.listreadonly()) return;
+    if (f.refusedreadonly("Add/Remove a Mark Prefix from Lines")) return;
     std::int32_t first = first16, last = last16;
     clamprange(f, first, last);
     const std::string title = " Lines " + blockops_signnumber(first) + " thru" + blockops_signnumber(last) +

@@ -1,7 +1,7 @@
 // Selective takeoff into another bar list or detailing list.
 #include "blockops/takeoff.h"
 
-#include "barlist/barlistservices.h"
+#include "barlist/barlinestatus.h"
 #include "barlist/linefigures.h"
 #include "barlist/linepredicates.h"
 #include "barlistscreen/frmbarlst.h"
@@ -17,6 +17,7 @@
 #include "store/filelocks.h"
 #include "store/releasefile.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tlv {
@@ -106,27 +107,42 @@ void detailingselectivetakeoff(frmBarlst& screen, std::string_view zfilebar, std
     std::string path = ucase(barlistfilepath(shown));
     if (path.empty()) return end();
     if (bartarget) path = replaceall(path, ".DET", ".DAT");
-    // The target as the store holds it, of the kind its name gives; one it could not tell of
-    // is not written into on a guess.
-    const store_answer held = barlistheld(path);
-    if (!held.read) {
+    // The open list saves its own lines when it is left: a takeoff into it would be lost.
+    if (sametext(path, screen.barlistpath)) {
         playerrorsound();
-        msgbox(kind + " " + shown + " could not be read: " + held.read.error + takeoff_crlf + takeoff_crlf +
+        msgbox(shown + " is the list open here: its lines are taken off into another list, so nothing was written.",
+               vbOKOnly + vbExclamation, title);
+        return end();
+    }
+    // Whether the target is there is the site's store's answer, of the kind its name gives (a
+    // list the SQL store holds has no file), and its lines are read whole before anything is
+    // asked of it: a target taken for a new one would be written over, and one that cannot be
+    // read is never written on a guess.
+    const store_answer there = barlistheld(path);
+    std::vector<barline> existing(1);
+    store_result unread = there.read;
+    if (unread && there.yes) unread = fgetahbarlst(path, existing);
+    if (!unread) {
+        playerrorsound();
+        msgbox(kind + " " + shown + " could not be read: " + unread.error + takeoff_crlf + takeoff_crlf +
                    "Nothing was written.",
                vbExclamation, title);
         return end();
     }
-    const bool exists = held.yes;
+    const bool exists = there.yes;
+    // A target of another job is written in the units of its job; the open list's figures are
+    // in the current job's.
+    if (const std::string units = exists ? otherunitsfault(path, shown) : std::string(); !units.empty()) {
+        playerrorsound();
+        msgbox(units + ": the lines taken off would stand there with their figures in the wrong units, so nothing was "
+                       "written.",
+               vbOKOnly + vbExclamation, title);
+        return end();
+    }
     if (!exists) {
         if (msgbox(shown + " - File Not Found. Create It?", vbYesNo + vbQuestion, title) != vbYes) return end();
-    } else if (const store_answer tagged = bartarget ? filehastaggedlines(path) : store_answer{}; !tagged.read) {
-        // Whether it holds tagged lines is not known: nothing is written into it on a guess.
-        playerrorsound();
-        msgbox("Barlist " + shown + " could not be read: " + tagged.read.error + takeoff_crlf + takeoff_crlf +
-                   "Nothing was written.",
-               vbExclamation, title);
-        return end();
-    } else if (tagged.yes) {
+    } else if (bartarget && std::any_of(existing.begin() + 1, existing.end(),
+                                        [](const barline& l) { return istcode(l.fab); })) {
         playerrorsound();
         if (msgbox("Warning! Existing Barlist " + shown + " has one or more barlines which have been TAGGED!" +
                        takeoff_crlf + takeoff_crlf + "It is Strongly Suggested you CANCEL and investigate!",
@@ -135,7 +151,7 @@ void detailingselectivetakeoff(frmBarlst& screen, std::string_view zfilebar, std
             return end();
         }
     }
-    const std::string ask = (exists && replacefile) ? "WARNING: All" + signednumber(barlistlinecount(path)) +
+    const std::string ask = (exists && replacefile) ? "WARNING: All" + signednumber(static_cast<double>(existing.size() - 1)) +
                                                           " Lines will be ERASED from " + kind + " file " + shown
                                                     : "Takeoff Lines and Append to end of " + kind + " file";
     // Return erases nothing: replacing the target's lines has No as the default.
@@ -162,8 +178,11 @@ void detailingselectivetakeoff(frmBarlst& screen, std::string_view zfilebar, std
     }
     std::vector<barline>& work = screen.insertbuffer;
     work.assign(1, barline{});
-    if (exists && !replacefile && !fgetahbarlst(path, work)) return end();
+    if (exists && !replacefile) work = existing;
     work.insert(work.end(), taken.begin() + 1, taken.end());
+    // Each line numbered by its place: the lines taken off carry their numbers in the open list,
+    // and a store that orders a list by its line numbers would set them among the target's.
+    for (std::size_t i = 1; i < work.size(); ++i) work[i].line = static_cast<std::int32_t>(i);
 
     // A target of another job is written only under that job's lock.
     std::string locked;

@@ -75,6 +75,28 @@ TEST_F(barlistcreate_test, RealBarLinesWithTheirPiecesMultipliedOut) {
     EXPECT_EQ(drive.errorsounds(), 0);
 }
 
+// Every detailing line comes into the production list, or none: a line whose quantity with its
+// Rq and X multiplied out no quantity cell shows (the production list would open read-only)
+// is named, and the production list there before is left as it was.
+TEST_F(barlistcreate_test, ALineWhosePiecesNoCellShowsIsNamedAndNoListIsMade) {
+    fputahbarlstwithheader(dat_path, {barline{}, bar("5", 4)});
+    const std::string before = drive.drive.read_file(dat_path);
+    barline first = bar("5", 2);
+    first.taglen = 480;
+    barline many = bar("5", 40000);
+    many.mark = "B7";
+    many.taglen = 480;
+    many.req = 3;
+    fputahbarlstwithheader(det_path, {barline{}, first, many});
+    scripted_dialogs dialogs;
+    dialogs.expect_message("Line 2 (B7): its quantity 120000 is not a count a cell shows (0 to 99999)", vbOK,
+                           std::string("Barlist Creation NOT ALLOWED!"));
+    barlistcreationallowed(det_path);
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(drive.drive.read_file(dat_path), before);
+    EXPECT_EQ(drive.errorsounds(), 1);
+}
+
 // On a full or read-only drive the production list is not made: said once, the list there
 // before left as it was.
 TEST_F(barlistcreate_test, AProductionListThatCannotBeWrittenIsSaidOnce) {

@@ -2,8 +2,13 @@
 // mode, F-field codes and mark prefixes, and the number form of their titles.
 #include "blockops/rangecommands.h"
 
+#include "barlistscreen/linefilescan.h"
 #include "blockops/blockcommands_fixture.h"
+#include "blockops/convertlist.h"
+#include "blockops/insertlist.h"
 #include "platform/dialogs.h"
+
+#include <functional>
 
 namespace tlv {
 namespace {
@@ -312,6 +317,75 @@ TEST_F(rangecommands_test, APrefixThatOneLineCannotTakeChangesNoMark) {
     std::string bad = "ABCDEFGHI";
     dialogs.expect_message("ABCDEFGHI is an Invalid Prefix. Must cancel.", vbOK);
     markprefixask(*screen, 1, 3, bad, true);
+}
+
+// A list that cannot change now (a tagged list locked by preference line 528, or the
+// workstation's read-only mode): every command over its lines says why and changes no line,
+// on the screen or in the store.
+TEST_F(rangecommands_test, OnAListThatCannotChangeEveryCommandSaysWhyAndChangesNoLine) {
+    struct command {
+        const char* name;
+        const char* title;
+        const char* asked; // the question asked before the command looks at the list ("" none)
+        std::function<void(frmBarlst&)> run;
+    };
+    const command commands[] = {
+        {"delete", "Delete a Group of Lines", "", [](frmBarlst& f) { deletearraylinesask(f, 1, 3); }},
+        {"multiply", "Multiply/Divide a Group of Lines By Factor", "",
+         [](frmBarlst& f) { multiplydividelinesask(f, 1, 3, 2.0f, true, 0); }},
+        {"F code", "Add/Remove F field (S, T, etc.) from Lines", "",
+         [](frmBarlst& f) {
+             std::string code = "S";
+             SorTask(f, 1, 3, code, true);
+         }},
+        {"mark prefix", "Add/Remove a Mark Prefix from Lines", "",
+         [](frmBarlst& f) {
+             std::string prefix = "XY";
+             markprefixask(f, 1, 3, prefix, true);
+         }},
+        {"sort", "Sort & Accumulate", "Do you want to Sort this Barlist?", [](frmBarlst& f) { f.Sortandaccumulatemaybe(); }},
+        {"insert a list", "Insert File", "", [](frmBarlst& f) { insertfileatlinex(f, "1234-2", 1, 1, 9999, false, false); }},
+        {"convert an estimate", "Convert Estimating File", "",
+         [](frmBarlst& f) { insertconverteddetailingfiletoorfromestimate(f, "1234", 1, 1, 9999, false, false); }},
+    };
+    const struct {
+        const char* cause;
+        const char* why;
+    } causes[] = {{"tagged", "the list has tagged lines"}, {"read-only mode", "read-only mode"}};
+    for (const auto& cause : causes) {
+        SCOPED_TRACE(cause.cause);
+        std::vector<barline> lines = numberedlines(3);
+        lines[2].fab = "T";
+        lines[3].typ = "17";
+        lines[3].dim[2] = lines[3].dim[3] = 120;
+        lines[3].taglen = 1; // a bent line's length the recompute would work out again
+        const bool tagged = std::string(cause.cause) == "tagged";
+        cfg.parmline528 = tagged;
+        open(lines);
+        cfg.readonlymode = !tagged;
+        ASSERT_TRUE(screen->listreadonly());
+        const std::vector<barline> before = screen->barlines;
+        const std::string stored = drive.drive.read_file(dat);
+        for (const command& c : commands) {
+            SCOPED_TRACE(c.name);
+            scripted_dialogs dialogs;
+            if (*c.asked) dialogs.expect_message(c.asked, vbYes);
+            dialogs.expect_message("This list cannot be changed now, so no line was changed.", vbOK, std::string(c.title));
+            c.run(*screen);
+            EXPECT_EQ(dialogs.remaining(), 0u);
+            EXPECT_TRUE(screen->barlines == before);
+        }
+        std::int32_t bent = 0, entered = 0;
+        const std::string refused = recomputebentlinesonscreen(*screen, bent, entered);
+        EXPECT_NE(refused.find("no line was changed"), std::string::npos) << refused;
+        EXPECT_NE(refused.find(cause.why), std::string::npos) << refused;
+        EXPECT_EQ(bent, 0);
+        EXPECT_TRUE(screen->barlines == before) << "the recompute changed the shown lines";
+        screen->savebarlst(false);
+        EXPECT_EQ(drive.drive.read_file(dat), stored);
+        cfg.readonlymode = false;
+        cfg.parmline528 = false;
+    }
 }
 
 } // namespace

@@ -4,8 +4,10 @@
 #include "blockops/takeoff.h"
 
 #include "blockops/blockops_fixture.h"
+#include "sql/edbtwin.h"
 #include "store/filelocks.h"
 #include "store/retry.h"
+#include "store/sqltwin.h"
 #include "store/wholefile.h"
 
 namespace tlv {
@@ -20,6 +22,7 @@ std::vector<barline> flagged(const std::vector<std::string>& fabs) {
         b.taglen = 480;
         b.fab = f;
         b.mark = "M" + f;
+        b.line = static_cast<std::int32_t>(lines.size()); // numbered as a screen holds them
         lines.push_back(b);
     }
     return lines;
@@ -127,6 +130,88 @@ TEST_F(takeoff_test, TargetOfAJobHeldElsewhereIsRefused) {
     dialogs.expect_message("Job 9999 is in use on another workstation", vbOK);
     detailingselectivetakeoff(s, "9999-1", "", "3", true);
     EXPECT_EQ(drive.drive.read_file(barlistfilepath("9999-1")), before);
+}
+
+// The target on each store the site may keep its lists in: the files, or the SQL store without
+// file copies, where the target has no file at all. Either way an existing target is found,
+// appended to or replaced with its own line count, and holds afterwards what the store reads.
+class takeoff_store_test : public test::blockops_fixture, public ::testing::WithParamInterface<bool> {
+  public:
+    edb_twin store;
+    takeoff_store_test() {
+        if (GetParam()) {
+            install_sql_twin(&store);
+            cfg.sqlstore = true;
+            cfg.sqldualwrite = false;
+            userrights.ALLOWDATAENTRY = true;
+            // The store holds a list as the release row of its job and the release's lines.
+            std::vector<relline> rels(3);
+            rels[1].Releasenumber = "1234-1";
+            rels[2].Releasenumber = "1234-9";
+            EXPECT_TRUE(store.EDBfputahrellst("1234", rels));
+        }
+    }
+    ~takeoff_store_test() override {
+        screen.reset();
+        install_sql_twin(nullptr);
+    }
+    static std::vector<std::string> storedmarks(std::string_view name) {
+        std::vector<barline> lines;
+        EXPECT_TRUE(fgetahbarlst(barlistfilepath(name), lines));
+        std::vector<std::string> out;
+        for (std::size_t i = 1; i < lines.size(); ++i) out.push_back(trimvalue(lines[i].mark.view()));
+        return out;
+    }
+};
+
+TEST_P(takeoff_store_test, AnExistingTargetIsAppendedToOrReplacedOnEveryStore) {
+    currelline.Releasenumber = "1234-9";
+    putlist("1234-9", flagged({"", "", ""}));
+    currelline.Releasenumber = "1234-1";
+    // The lines taken off are numbered after the target's: a store that keeps the lines in
+    // the order of their numbers (the SQL store) keeps them after the target's too.
+    EXPECT_EQ(fileexists(barlistfilepath("1234-9")), !GetParam());
+    frmBarlst& s = open(1, flagged({"1", "2", "7"}));
+    dialogs.expect_message("Takeoff Lines and Append to end of Barlist file", vbYes);
+    dialogs.expect_message(" 1 record(s) found for F field index = 2", vbOK);
+    detailingselectivetakeoff(s, "1234-9", "", "2", false);
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(storedmarks("1234-9"), (std::vector<std::string>{"M", "M", "M", "M2"}));
+    dialogs.expect_message("WARNING: All 4 Lines will be ERASED from Barlist file 1234-9", vbYes);
+    dialogs.expect_message(" 1 record(s) found for F field index = 7", vbOK);
+    detailingselectivetakeoff(s, "1234-9", "", "7", true);
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(storedmarks("1234-9"), (std::vector<std::string>{"M7"}));
+    EXPECT_EQ(fileexists(barlistfilepath("1234-9")), !GetParam());
+    EXPECT_EQ(s.linecount(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(stores, takeoff_store_test, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "SqlStore" : "Files"; });
+
+// The open list is never its own target: its screen would save its lines over the takeoff.
+TEST_F(takeoff_test, TheOpenListIsNotItsOwnTarget) {
+    frmBarlst& s = open(1, flagged({"3", ""}));
+    const std::string before = drive.drive.read_file(barlistfilepath("1234-1"));
+    dialogs.expect_message("1234-1 is the list open here", vbOK, std::string("Selective Takeoff to Barlist File"));
+    detailingselectivetakeoff(s, "1234-1", "", "3", false);
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(drive.drive.read_file(barlistfilepath("1234-1")), before);
+    EXPECT_EQ(s.linecount(), 2);
+}
+
+// A detailing target whose lines cannot be read whole is named, and nothing is written into it.
+TEST_F(takeoff_test, ATargetThatCannotBeReadIsNotWritten) {
+    mode(2);
+    putlist("1234-9", flagged({"", ""}));
+    const std::string path = barlistfilepath("1234-9");
+    const std::string cut = drive.drive.read_file(path).substr(0, 3000 + 500 + 120);
+    drive.drive.write_file(path, cut);
+    frmBarlst& s = open(2, flagged({"3"}));
+    dialogs.expect_message("1234-9 could not be read", vbOK, std::string("Selective Takeoff to Detailing File"));
+    detailingselectivetakeoff(s, "", "1234-9", "3", false);
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(drive.drive.read_file(path), cut);
 }
 
 } // namespace
