@@ -127,6 +127,18 @@ cups_scheduler::cups_scheduler() {
         return;
     }
     why_.clear();
+    // Should the test end early, the scheduler goes with it, and its folder.
+    early_.emplace([this] {
+        if (cupsd_.state() != QProcess::NotRunning) {
+            cupsd_.terminate(); // it stops its printers' programs
+            if (!cupsd_.waitForFinished(10000)) {
+                cupsd_.kill();
+                cupsd_.waitForFinished(2000);
+            }
+        }
+        std::error_code gone;
+        if (!root_.empty()) fs::remove_all(root_, gone);
+    });
 
     std::string user, groupname;
     if (::geteuid() == 0) {

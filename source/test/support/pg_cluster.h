@@ -24,6 +24,8 @@ class pg_cluster {
     // False (with why()) when the server programs are missing or the server did not start.
     bool ok() const { return ok_; }
     const std::string& why() const { return why_; }
+    // The cluster's folder (its data, socket and log).
+    const std::filesystem::path& folder() const { return root_; }
 
     int port() const { return port_; }
     const std::string& user() const { return user_; }
