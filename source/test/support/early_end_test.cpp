@@ -7,16 +7,19 @@
 #include "platform/dialogs.h"
 #include "platform/form.h"
 #include "support/cups_scheduler.h"
+#include "support/key_answers.h"
 #include "support/modal_driver.h"
 #include "support/pg_cluster.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_drive.h"
 #include "support/temp_ports.h"
 
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -111,6 +114,19 @@ INSTANTIATE_TEST_SUITE_P(
                               earlyend_form f;
                               show_modal(f);
                           }
+                      },
+                      "ends at the unexpected modal form frmNotice \\(\"New Feature\"\\)"},
+        earlyend_case{"ModalFormNoKeysAnswer",
+                      [] {
+                          // Shown for real, keys answering another form: nobody answers this
+                          // one (without the early end, it is hidden after 5 s).
+                          const modal_hook was = install_modal_hook({});
+                          key_answers keys({{"frmOther", {[](form& f) { f.hide(); }}}},
+                                           std::chrono::milliseconds(300));
+                          earlyend_form f;
+                          QTimer::singleShot(5000, &f, [&f] { f.hide(); });
+                          show_modal(f);
+                          install_modal_hook(was);
                       },
                       "ends at the unexpected modal form frmNotice \\(\"New Feature\"\\)"}),
     [](const testing::TestParamInfo<earlyend_case>& i) { return std::string(i.param.name); });
