@@ -1,12 +1,13 @@
 // A box or a modal form nobody expected ends its test at once and names it, where the program
 // would have gone on asking until the test's time ran out; what the test holds outside its
-// process (its temporary drive, a port table, a print scheduler, a PostgreSQL server) goes
-// with it.
+// process (its temporary drive, a read-only folder in it, a port table, a print scheduler, a
+// PostgreSQL server) goes with it.
 #include "support/early_end.h"
 
 #include "platform/dialogs.h"
 #include "platform/form.h"
 #include "support/cups_scheduler.h"
+#include "support/drive_faults.h"
 #include "support/key_answers.h"
 #include "support/modal_driver.h"
 #include "support/pg_cluster.h"
@@ -215,6 +216,22 @@ INSTANTIATE_TEST_SUITE_P(
                               [](const std::filesystem::path& note) {
                                   temp_ports ports;
                                   held_note(note, ports.folder().string());
+                                  held_ask();
+                              }},
+                    held_case{"ReadOnlyFolder",
+                              [](const std::filesystem::path& note) {
+                                  std::optional<temp_drive> drive;
+                                  drive.emplace("C", temp_drive::fill::empty);
+                                  drive->write_file("C:\\TALVERN\\DATA\\JOBMAS.DAT", "1234\r\n");
+                                  std::optional<read_only_folder> locked;
+                                  locked.emplace(drive->path("C:\\TALVERN\\DATA"));
+                                  if (locked->reason().empty()) {
+                                      // Undone here: the exit below runs no destructors.
+                                      locked.reset();
+                                      drive.reset();
+                                      held_not_here(note, "no read-only folder can be made here");
+                                  }
+                                  held_note(note, drive->folder('C').string());
                                   held_ask();
                               }},
                     held_case{"PrintScheduler",
