@@ -91,12 +91,13 @@ bool mergeinto(barline& a, barline& b, bool& noteconflict) {
 std::vector<barline> accumulatelines(std::vector<barline>& lines, const std::vector<sortaux>& keys) {
     std::vector<barline> out(1);
     const std::size_t n = keys.empty() ? 0 : keys.size() - 1;
+    out.reserve(n + 1);
     bool noteconflict = false;
-    auto emit = [&](barline a) {
-        if (noteconflict) a.comment = "";
+    auto emit = [&](const barline& a) {
+        barline& e = out.emplace_back(a);
+        if (noteconflict) e.comment = "";
         noteconflict = false;
-        a.markexists = " ";
-        out.push_back(std::move(a));
+        e.markexists = " ";
     };
     for (std::size_t i = 1; i <= n; ++i) {
         barline& a = lines[static_cast<std::size_t>(keys[i].lineindex)];

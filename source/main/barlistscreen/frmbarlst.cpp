@@ -769,6 +769,8 @@ void frmBarlst::Reverttobackupfile() {
         pauseseconds(0.02f);
         return;
     }
+    // Every line is replaced: no key typed ahead or on after the answer was typed for them.
+    keys_typed_ahead_for_moved_lines();
     if (!copyfileapi(backup, barlistpath, false)) {
         playerrorsound();
         msgbox("The backup file " + backup + " could not be copied over " + barlistpath +

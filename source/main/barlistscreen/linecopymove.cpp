@@ -114,6 +114,9 @@ lineedit_next copymovelines(frmBarlst& f, lineedit& e) {
         keys_typed_ahead_not_for_answer();
         return lineedit_next::common_end;
     }
+    // The lines move: the cursor goes to the first line copied or moved, a line no key typed
+    // ahead or on after the answer was typed for.
+    keys_typed_ahead_for_moved_lines();
     {
         lineproc_hourglass busy;
         std::string starttext, endtext;

@@ -17,6 +17,7 @@
 #include "common/text.h"
 #include "core/state.h"
 #include "platform/dialogs.h"
+#include "platform/typeahead.h"
 #include "store/barlistfile.h"
 #include "weights/lineweight.h"
 
@@ -164,6 +165,9 @@ void insertconverteddetailingfiletoorfromestimate(frmBarlst& screen, std::string
         returntoline(screen, insertline);
         return;
     }
+    // The lines from the insertion on move down: no key typed on after the answer was typed for
+    // the line the cursor then stands on.
+    keys_typed_ahead_for_moved_lines();
     std::vector<barline> source;
     if (!fgetahbarlst(path, source)) {
         returntoline(screen, insertline);

@@ -70,6 +70,9 @@ std::string blockops_signnumber(double n) { return rangecommands::signform(n, nu
 std::string blockops_signnumber(float n) { return rangecommands::signform(n, numtext(n)); }
 
 void returntorange(frmBarlst& f, std::int32_t first) {
+    // The cursor goes to the range's first line, a line kept: no key typed ahead of the command's
+    // question or on after its answer was typed for it.
+    keys_typed_ahead_for_moved_lines();
     if (first > f.linecount()) first = f.linecount();
     std::int32_t top = first - 1 < 1 ? 1 : f.pagetopforbarline(first - 1);
     if (top < 1) top = 1;

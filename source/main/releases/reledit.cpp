@@ -191,8 +191,10 @@ void frmRelmaster::aroweditedperformallchanges(int r, int c) {
             const std::string cleaned = fixfilename(celltext);
             if (cleaned.empty()) {
                 // A reserved or empty name is refused; it never erases the release. What was typed
-                // on was typed for the release as renamed.
-                keys_typed_ahead_not_for_answer();
+                // on was typed for the release as renamed; a number of no valid character is
+                // refused with no box, and the keys typed on after it are not used.
+                if (validfilenamerefusal(celltext).empty()) keys_typed_after_refused_value();
+                else keys_typed_ahead_not_for_answer();
                 grid_->set_text(row, 1, rtrimnul(oldnumber));
                 return;
             }
