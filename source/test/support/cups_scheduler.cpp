@@ -1,13 +1,14 @@
 // The private CUPS scheduler of the print-queue tests.
 #include "support/cups_scheduler.h"
 
+#include "support/account_reach.h"
+
 #include <QCoreApplication>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QThread>
 
-#include <cstdio>
 #include <cstdlib>
 #include <dlfcn.h>
 #include <fstream>
@@ -15,8 +16,6 @@
 #include <netinet/in.h>
 #include <pwd.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace tlv {
@@ -50,55 +49,17 @@ int closedport() {
     return port;
 }
 
-std::string modetext(const fs::path& p) {
-    struct stat st {};
-    if (::stat(p.c_str(), &st) != 0) return "";
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%04o", static_cast<unsigned>(st.st_mode & 07777));
-    return buf;
-}
-
 const char* const backends[] = {"talvernprints", "talvernfails", "talvernhangs"};
 
 } // namespace
 
 std::string cups_scheduler::lpcannotuse(const fs::path& root) const {
-    const passwd* lp = ::getpwnam("lp");
-    if (!lp) return "running as root without an lp account";
     // Every folder on the way to the backends, the backends themselves (a folder mounted
     // noexec keeps them from running) and the spool the scheduler's programs write.
-    std::vector<std::string> paths;
-    std::vector<int> modes;
-    for (fs::path p = root / "bin" / "backend"; !p.empty(); p = p.parent_path()) {
-        paths.insert(paths.begin(), p.string());
-        modes.insert(modes.begin(), X_OK);
-        if (p == p.root_path()) break;
-    }
-    for (const char* b : backends) {
-        paths.push_back((root / "bin" / "backend" / b).string());
-        modes.push_back(X_OK);
-    }
-    paths.push_back((root / "spool").string());
-    modes.push_back(W_OK | X_OK);
-    const uid_t uid = lp->pw_uid;
-    const gid_t gid = lp->pw_gid;
-    const pid_t child = ::fork();
-    if (child < 0) return "";
-    if (child == 0) {
-        // Only calls safe in the child of a process with threads.
-        if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0) ::_exit(255);
-        for (std::size_t i = 0; i < paths.size() && i < 250; ++i)
-            if (::access(paths[i].c_str(), modes[i]) != 0) ::_exit(static_cast<int>(i) + 1);
-        ::_exit(0);
-    }
-    int status = 0;
-    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return "";
-    const int code = WEXITSTATUS(status);
-    if (code == 0 || code == 255) return "";
-    const std::string& p = paths[static_cast<std::size_t>(code - 1)];
-    return "the lp account, which the scheduler runs its printers' programs as, cannot " +
-           std::string(modes[static_cast<std::size_t>(code - 1)] & W_OK ? "write into " : "enter or run ") + p +
-           " (mode " + modetext(p) + ")";
+    std::vector<account_need> needs = folders_on_the_way(root / "bin" / "backend");
+    for (const char* b : backends) needs.push_back({(root / "bin" / "backend" / b).string(), X_OK});
+    needs.push_back({(root / "spool").string(), W_OK | X_OK});
+    return account_cannot_reach("lp", "the scheduler runs its printers' programs as", needs);
 }
 
 bool cups_scheduler::makefolder(const fs::path& under) {
@@ -166,6 +127,18 @@ cups_scheduler::cups_scheduler() {
         return;
     }
     why_.clear();
+    // Should the test end early, the scheduler goes with it, and its folder.
+    early_.emplace([this] {
+        if (cupsd_.state() != QProcess::NotRunning) {
+            cupsd_.terminate(); // it stops its printers' programs
+            if (!cupsd_.waitForFinished(10000)) {
+                cupsd_.kill();
+                cupsd_.waitForFinished(2000);
+            }
+        }
+        std::error_code gone;
+        if (!root_.empty()) fs::remove_all(root_, gone);
+    });
 
     std::string user, groupname;
     if (::geteuid() == 0) {

@@ -11,11 +11,13 @@
 
 #include "platform/clock.h"
 #include "platform/printqueues.h"
+#include "support/early_end.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,8 @@ class cups_scheduler {
     // False (with why()) when cupsd is not installed, did not start, or did not print.
     bool ok() const { return ok_; }
     const std::string& why() const { return why_; }
+    // The scheduler's folder (its settings, spool and socket).
+    const std::filesystem::path& folder() const { return root_; }
 
     // The printer behind a queue.
     enum class printer {
@@ -71,6 +75,8 @@ class cups_scheduler {
     bool hadserver_ = false;
     bool ok_ = false;
     std::string why_;
+    // Stops the scheduler and removes its folder should the test end early.
+    std::optional<early_end_step> early_;
 };
 
 // A clock that runs `factor` times faster than the real one while events go on as usual, so a

@@ -7,11 +7,13 @@
 #pragma once
 
 #include "store/wholefile.h"
+#include "support/early_end.h"
 
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include <fcntl.h>
@@ -30,6 +32,7 @@ public:
         rlimit none = saved_;
         none.rlim_cur = 0;
         ::setrlimit(RLIMIT_FSIZE, &none);
+        early_.emplace([saved = saved_] { ::setrlimit(RLIMIT_FSIZE, &saved); });
     }
     ~full_drive() {
         ::setrlimit(RLIMIT_FSIZE, &saved_);
@@ -44,12 +47,17 @@ public:
 private:
     rlimit saved_{};
     void (*previous_)(int) = nullptr;
+    // Gives the files their room back should the test end early.
+    std::optional<early_end_step> early_;
 };
 
 class read_only_folder {
 public:
     explicit read_only_folder(std::filesystem::path folder) : folder_(std::move(folder)) {
         std::filesystem::create_directories(folder_);
+        // Should the test end early, the folder is made writable again first, so that its
+        // temporary drive can go (for root an immutable folder cannot be removed at all).
+        early_.emplace([this] { writable(); });
         if (::geteuid() == 0) {
             immutable(true);
         } else {
@@ -67,10 +75,7 @@ public:
             reason_ = std::strerror(errno);
         }
     }
-    ~read_only_folder() {
-        if (::geteuid() == 0) immutable(false);
-        else std::filesystem::permissions(folder_, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
-    }
+    ~read_only_folder() { writable(); }
     read_only_folder(const read_only_folder&) = delete;
     read_only_folder& operator=(const read_only_folder&) = delete;
 
@@ -79,6 +84,11 @@ public:
     const std::string& reason() const { return reason_; }
 
 private:
+    void writable() {
+        std::error_code ec;
+        if (::geteuid() == 0) immutable(false);
+        else std::filesystem::permissions(folder_, std::filesystem::perms::owner_write, std::filesystem::perm_options::add, ec);
+    }
     void immutable(bool on) {
         const int fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY);
         if (fd < 0) return;
@@ -92,6 +102,7 @@ private:
 
     std::filesystem::path folder_;
     std::string reason_;
+    std::optional<early_end_step> early_;
 };
 
 } // namespace tlv

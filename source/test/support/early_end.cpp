@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -13,8 +15,15 @@ namespace tlv {
 
 namespace {
 
-std::map<int, std::function<void()>>& early_end_steps() {
-    static std::map<int, std::function<void()>> steps;
+// Each step with the process that made it: a child forked from a test (a second workstation)
+// inherits its parent's steps, and its early end must not undo what the parent holds.
+struct early_step {
+    pid_t process;
+    std::function<void()> undo;
+};
+
+std::map<int, early_step>& early_end_steps() {
+    static std::map<int, early_step> steps;
     return steps;
 }
 
@@ -23,7 +32,7 @@ std::map<int, std::function<void()>>& early_end_steps() {
 early_end_step::early_end_step(std::function<void()> undo) {
     static int next = 0;
     id_ = ++next;
-    early_end_steps().emplace(id_, std::move(undo));
+    early_end_steps().emplace(id_, early_step{::getpid(), std::move(undo)});
 }
 
 early_end_step::~early_end_step() {
@@ -44,12 +53,14 @@ void end_test_if_failed(int parts_before, std::string_view what) {
         test->test_suite_name(), test->name(), static_cast<int>(what.size()), what.data());
     std::fflush(stderr);
     // Newest first, as destructors would run; a step that ends its own entry is not met again.
+    // Only this process's: what a parent holds stays the parent's to undo.
     auto& steps = early_end_steps();
+    const pid_t self = ::getpid();
     while (!steps.empty()) {
         auto last = std::prev(steps.end());
-        std::function<void()> undo = std::move(last->second);
+        early_step step = std::move(last->second);
         steps.erase(last);
-        if (undo) undo();
+        if (step.process == self && step.undo) step.undo();
     }
     std::_Exit(1);
 }

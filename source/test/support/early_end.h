@@ -32,7 +32,8 @@ int test_result_parts();
 // After a test double added a failure: when the failure counted against the running test
 // (its result has more parts than `parts_before`; a check of the doubles themselves under
 // EXPECT_NONFATAL_FAILURE takes it instead), says on standard error that the test ends at
-// `what`, runs every early_end_step and exits with status 1.
+// `what`, runs every early_end_step this process made (a forked child leaves its parent's to
+// the parent) and exits with status 1.
 void end_test_if_failed(int parts_before, std::string_view what);
 
 } // namespace tlv

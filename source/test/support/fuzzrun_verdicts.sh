@@ -29,7 +29,22 @@ plant unnamed_fuzz '' "$done"
 plant silent_fuzz '// Main path: reader' 'exit 0'
 plant full_fuzz '// Main path: reader' "echo \"mkdir: cannot create directory 'c': No space left on device\"; exit 1"
 plant ub_fuzz '// Main path: reader' "echo 'x.cpp:3:5: runtime error: signed integer overflow'; exit 1"
-out=$(FUZZ_SOURCES="$d/src" sh "$fuzzrun" "$d/build" 1 2>&1)
+# A run that ended well, its writes lost where its temporary folder lies on a disk of its own
+# that it filled (df, planted, says so of that folder while it is there), its log silent.
+plant tmpfull_fuzz '// Main path: reader' "$done
+echo 'COVERED_FUNC: hits: 3 edges: 5/9 tlv::reader(int) /x.cpp:1'"
+mkdir -p "$d/bin"
+cat > "$d/bin/df" <<DF
+#!/bin/sh
+echo "Filesystem 1024-blocks Used Available Capacity Mounted on"
+for f; do :; done
+case \$f in
+*/tmp/tmpfull_fuzz) [ -d "\$f" ] && { echo "tmpfs 2048 2048 0 100% \$f"; exit 0; } ;;
+esac
+echo "disk 100000000 1000 99999000 1% /"
+DF
+chmod +x "$d/bin/df"
+out=$(PATH="$d/bin:$PATH" FUZZ_SOURCES="$d/src" sh "$fuzzrun" "$d/build" 1 2>&1)
 rc=$?
 failed=0
 expect() { # NAME RESULT MAIN-PATH [WHOLE]
@@ -46,6 +61,7 @@ expect gone_fuzz "main path unknown" -
 expect unnamed_fuzz "main path unknown" -
 expect silent_fuzz "no runs" -
 expect full_fuzz "disk full" -
+expect tmpfull_fuzz "disk full" 5/9
 expect ub_fuzz undefined-behaviour -
 [ $rc -eq 1 ] || { echo "fuzz-run ended with $rc, not 1"; failed=1; }
 [ $failed -eq 0 ] || printf '%s\n' "$out"

@@ -1,12 +1,16 @@
 #include "support/key_answers.h"
 
+#include "platform/ansi.h"
+#include "support/early_end.h"
+
 #include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace tlv {
 
-key_answers::key_answers(std::map<std::string, std::vector<keys>> table) : table_(std::move(table)) {
+key_answers::key_answers(std::map<std::string, std::vector<keys>> table, std::chrono::milliseconds patience)
+    : table_(std::move(table)), patience_(patience) {
     QObject::connect(&poll_, &QTimer::timeout, [this] { look(); });
     poll_.start(30);
 }
@@ -27,11 +31,25 @@ void key_answers::look() {
     // offscreen platform: the top modal form counts first.
     QWidget* top = QApplication::activeModalWidget();
     auto* f = qobject_cast<form*>(top ? top : QApplication::activeWindow());
-    if (f == current_.data()) return;
+    if (f == current_.data()) {
+        if (f && unanswered_ && f == top && waiting_.elapsed() >= patience_.count()) {
+            unanswered_ = false;
+            const std::string what = "modal form " + f->name() + " (\"" + ansi_to_utf8(f->caption()) + "\")";
+            const int before = test_result_parts();
+            ADD_FAILURE() << "Unexpected " << what << ": no keys answer it (waited " << patience_.count() << " ms)";
+            end_test_if_failed(before, "unexpected " + what);
+        }
+        return;
+    }
     current_ = f;
+    unanswered_ = false;
     if (!f) return;
     auto it = table_.find(f->name());
-    if (it == table_.end() || it->second.empty()) return;
+    if (it == table_.end() || it->second.empty()) {
+        unanswered_ = f == top;
+        waiting_.start();
+        return;
+    }
     answered_.push_back(f->name());
     const keys next = it->second.front();
     it->second.erase(it->second.begin());

@@ -1,6 +1,8 @@
 // The throw-away PostgreSQL cluster of the SQL store tests.
 #include "support/pg_cluster.h"
 
+#include "support/account_reach.h"
+
 #include <QProcess>
 #include <QStringList>
 
@@ -60,22 +62,43 @@ pg_cluster::pg_cluster(std::string database) : database_(std::move(database)) {
         why_ = "the PostgreSQL server programs are not installed";
         return;
     }
-    std::string tmpl = (std::filesystem::temp_directory_path() / "talvern-pg-XXXXXX").string();
-    if (!::mkdtemp(tmpl.data())) {
-        why_ = "no temporary folder";
+    asroot_ = ::geteuid() == 0;
+    const passwd* pw = asroot_ ? ::getpwnam("postgres") : nullptr;
+    if (asroot_ && !pw) {
+        why_ = "running as root without the postgres account";
         return;
     }
-    root_ = tmpl;
-    early_.emplace([this] { stop_and_remove(); });
-    asroot_ = ::geteuid() == 0;
-    if (asroot_) {
-        const passwd* pw = ::getpwnam("postgres");
-        if (!pw) {
-            why_ = "running as root without a postgres account";
-            return;
+    // The test's temporary folder, else /tmp where the postgres account cannot enter it (a
+    // build under a folder of mode 0700, as root).
+    std::error_code ec;
+    const std::filesystem::path tmp = std::filesystem::temp_directory_path(ec);
+    std::vector<std::filesystem::path> places;
+    if (!tmp.empty()) places.push_back(tmp);
+    if (tmp != "/tmp") places.push_back("/tmp");
+    std::string reasons;
+    for (const std::filesystem::path& under : places) {
+        std::string tmpl = (under / "talvern-pg-XXXXXX").string();
+        std::string why;
+        if (!::mkdtemp(tmpl.data())) {
+            why = "no temporary folder in " + under.string();
+        } else if (asroot_) {
+            chown_tree(tmpl, pw->pw_uid, pw->pw_gid);
+            std::vector<account_need> needs = folders_on_the_way(tmpl);
+            needs.back().mode = W_OK | X_OK;
+            why = account_cannot_reach("postgres", "the server runs as", needs);
+            if (!why.empty()) std::filesystem::remove_all(tmpl, ec);
         }
-        chown_tree(root_, pw->pw_uid, pw->pw_gid);
+        if (why.empty()) {
+            root_ = tmpl;
+            break;
+        }
+        reasons += (reasons.empty() ? "" : "; ") + why;
     }
+    if (root_.empty()) {
+        why_ = reasons;
+        return;
+    }
+    early_.emplace([this] { stop_and_remove(); });
     port_ = free_port();
     std::string out;
     if (!run(bin("initdb"), {"-D", (root_ / "data").string(), "-A", "trust", "-U", user_, "-E", "UTF8", "--no-sync",

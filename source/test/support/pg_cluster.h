@@ -1,6 +1,7 @@
 // A throw-away PostgreSQL cluster for a test: initdb on a temporary folder, a server on a free
 // local port (trust login for the one test user), a database of the given name; stopped and
-// removed when it goes away. As root the server runs as the postgres account. An ODBC data
+// removed when it goes away. As root the server runs as the postgres account, and its folder
+// lies where that account can enter (the test's temporary folder, else /tmp). An ODBC data
 // source for it can be written to a temporary odbc.ini (ODBCINI / ODBCSYSINI point there).
 #pragma once
 
@@ -23,6 +24,8 @@ class pg_cluster {
     // False (with why()) when the server programs are missing or the server did not start.
     bool ok() const { return ok_; }
     const std::string& why() const { return why_; }
+    // The cluster's folder (its data, socket and log).
+    const std::filesystem::path& folder() const { return root_; }
 
     int port() const { return port_; }
     const std::string& user() const { return user_; }

@@ -4,12 +4,14 @@
 #pragma once
 
 #include "platform/printerport.h"
+#include "support/early_end.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -22,6 +24,10 @@ public:
         std::random_device rd;
         dir_ = std::filesystem::temp_directory_path() / ("talvern-ports-" + std::to_string(rd()) + std::to_string(rd()));
         std::filesystem::create_directories(dir_);
+        early_.emplace([dir = dir_] {
+            std::error_code ec;
+            std::filesystem::remove_all(dir, ec);
+        });
         set_port_table_file(dir_ / "ports.txt");
         set_table("");
     }
@@ -48,6 +54,8 @@ public:
 
 private:
     std::filesystem::path dir_;
+    // Removes the folder should the test end early.
+    std::optional<early_end_step> early_;
 };
 
 } // namespace tlv
