@@ -39,8 +39,11 @@ bool lengthtextbelowzero(std::string_view text, std::int32_t length, bool imperi
 // with a quarter digit 0 to 3 as a third ('5-063', '-06', '5-6', '5-'); metric, millimetres
 // or metres with a point ('1500', '1.5'). An optional sign before it; the area form ('100SQ'),
 // "+" for "." (parmline180) and decimal feet (dotmeans2to6) as parselengthunits reads them. A
-// blank text is 0. No exponent, no blank or other character inside. A text in the form may
-// still be below 0 (lengthtextbelowzero).
+// blank text is 0. No exponent, no blank or other character inside. A text in the form whose
+// length no 32-bit length holds (99999999 feet, 40 digits of millimetres), which the parser
+// would read as 0, is lengthtoolongfault. A text in the form may still be below 0
+// (lengthtextbelowzero).
+inline constexpr const char* lengthtoolongfault = "is longer than any length holds";
 std::string lengthtextfault(std::string_view text, bool imperial);
 
 // The standard text of a length. 0 gives "". Imperial: feet right-aligned in 2 characters

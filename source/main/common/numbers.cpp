@@ -15,6 +15,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 namespace tlv {
 
@@ -140,6 +141,30 @@ void saytypedvaluerefused(std::string_view field, std::string_view typed, std::s
     msgbox(std::string(trimvalue(typed)) + " " + std::string(why) + ": the field " + std::string(trimvalue(field)) +
                " holds " + std::string(holds) + ".\r\n\r\nThe value is not taken.",
            vbOKOnly | vbExclamation, "Value Not Taken: " + std::string(trimvalue(field)));
+}
+
+std::optional<double> typedcountanswer(std::string_view answer, std::string_view field, std::string_view holds,
+                                       bool* blank) {
+    const bool empty = isblank(answer);
+    if (blank) *blank = empty;
+    if (empty) return std::nullopt;
+    if (const std::string why = outsidecountfault(answer); !why.empty()) {
+        saytypedvaluerefused(field, answer, why, holds);
+        return std::nullopt;
+    }
+    return outsidecount(answer);
+}
+
+bool typedprintrange(std::string_view firstproposed, std::string_view lastproposed, int most, int& first, int& last) {
+    const std::string holds = "line numbers from 1 to " + std::to_string(most);
+    for (const auto& [prompt, proposed, into] : {std::tuple{"Starting Line Number", firstproposed, &first},
+                                                 std::tuple{"Ending Line Number", lastproposed, &last}}) {
+        bool blank = false;
+        const std::optional<double> n = typedcountanswer(inputbox(prompt, "", proposed), prompt, holds, &blank);
+        if (!n && !blank) return false;
+        *into = n ? intunder32000(*n) : 0;
+    }
+    return true;
 }
 
 namespace {

@@ -66,6 +66,22 @@ void saytypednumbertoolarge(std::string_view field, std::string_view typed, std:
 void saytypedvaluerefused(std::string_view field, std::string_view typed, std::string_view why,
                           std::string_view holds);
 
+// A count typed into a box (a line number, a number of lines, a choice of a menu), read whole:
+// the whole answer one whole number not below 0 (outsidecountfault in the text form: "1,000"
+// is 1000; "2abc", "1 2", "1.5", "-3" are none). Its value, or nothing: for a blank answer
+// (Cancel, or Enter on an empty box; `blank` set when given, nothing said), and for an answer
+// that is no such number, said with the error sound (saytypedvaluerefused: "2abc is not a
+// number: the field <field> holds <holds>."). The caller applies its own range, and does
+// nothing for nothing: never the number a text begins with.
+std::optional<double> typedcountanswer(std::string_view answer, std::string_view field, std::string_view holds,
+                                       bool* blank = nullptr);
+
+// The two boxes of a printout's lines, "Starting Line Number" and "Ending Line Number" (with
+// the numbers proposed), each read by typedcountanswer: `first` and `last` the numbers typed
+// (rounded to 16 bits by intunder32000), 0 for a blank answer. False, once the refusal is
+// said, when an answer is no whole number: nothing is printed.
+bool typedprintrange(std::string_view firstproposed, std::string_view lastproposed, int most, int& first, int& last);
+
 // 0 above 32000, otherwise the number rounded to an int16 (0 when it does not fit).
 std::int16_t intunder32000(double x);
 // 0 unless the value is numeric and within -32000..32000; otherwise rounded.

@@ -6,7 +6,9 @@
 #include "common/number.h"
 #include "common/text.h"
 #include "common/lengthtext.h"
+#include "common/sizetable.h"
 #include "core/state.h"
+#include "platform/ansi.h"
 
 #include <array>
 #include <cmath>
@@ -60,6 +62,92 @@ std::vector<std::string_view> splitimportlines(std::string_view bytes) {
 
 namespace {
 
+// The 1252 text of decoded characters, one byte a character.
+void importer_append(std::string& out, char32_t ch) { out.push_back(static_cast<char>(unicode_to_ansi(ch))); }
+
+// UTF-8 after its mark: a sequence that is not one (a stray or missing continuation byte, an
+// overlong or surrogate form) is one "?" a byte, so no record loses or gains a column.
+std::string importer_fromutf8(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    std::size_t i = 0;
+    const std::size_t n = s.size();
+    while (i < n) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+            ++i;
+            continue;
+        }
+        const int more = c >= 0xF0 && c <= 0xF4 ? 3 : c >= 0xE0 ? (c <= 0xEF ? 2 : -1) : c >= 0xC2 ? 1 : -1;
+        char32_t ch = more == 3 ? c & 0x07u : more == 2 ? c & 0x0Fu : c & 0x1Fu;
+        bool ok = more > 0 && i + static_cast<std::size_t>(more) < n;
+        for (int k = 1; ok && k <= more; ++k) {
+            const unsigned char d = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
+            if ((d & 0xC0u) != 0x80u) ok = false;
+            else ch = ch << 6 | (d & 0x3Fu);
+        }
+        if (ok && ((more == 2 && (ch < 0x800 || (ch >= 0xD800 && ch <= 0xDFFF))) ||
+                   (more == 3 && (ch < 0x10000 || ch > 0x10FFFF))))
+            ok = false;
+        if (!ok) {
+            out.push_back('?');
+            ++i;
+            continue;
+        }
+        importer_append(out, ch);
+        i += static_cast<std::size_t>(more) + 1;
+    }
+    return out;
+}
+
+// UTF-16 after its mark, in the byte order given: a pair of surrogates is one character, a
+// lone surrogate and an odd last byte one "?" each.
+std::string importer_fromutf16(std::string_view s, bool little) {
+    std::string out;
+    out.reserve(s.size() / 2 + 1);
+    const auto unit = [&](std::size_t at) -> char32_t {
+        const unsigned char a = static_cast<unsigned char>(s[at]), b = static_cast<unsigned char>(s[at + 1]);
+        return little ? static_cast<char32_t>(a | b << 8) : static_cast<char32_t>(b | a << 8);
+    };
+    std::size_t i = 0;
+    for (; i + 1 < s.size(); i += 2) {
+        const char32_t u = unit(i);
+        if (u >= 0xD800 && u <= 0xDBFF && i + 3 < s.size()) {
+            const char32_t low = unit(i + 2);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                importer_append(out, 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
+                i += 2;
+                continue;
+            }
+        }
+        if (u >= 0xD800 && u <= 0xDFFF) out.push_back('?');
+        else importer_append(out, u);
+    }
+    if (i < s.size()) out.push_back('?');
+    return out;
+}
+
+} // namespace
+
+import_records::import_records(std::string_view bytes) : text_(bytes) {
+    const auto begins = [bytes](std::string_view m) { return bytes.substr(0, m.size()) == m; };
+    if (begins("\xEF\xBB\xBF")) {
+        mark_ = "UTF-8";
+        decoded_ = importer_fromutf8(bytes.substr(3));
+    } else if (begins("\xFF\xFE")) {
+        mark_ = "UTF-16LE";
+        decoded_ = importer_fromutf16(bytes.substr(2), true);
+    } else if (begins("\xFE\xFF")) {
+        mark_ = "UTF-16BE";
+        decoded_ = importer_fromutf16(bytes.substr(2), false);
+    }
+    if (*mark_) text_ = decoded_;
+    lines_ = splitimportlines(text_);
+}
+
+namespace {
+
 // Splits the text into fields, quotes honoured; false when a quoted field does not close.
 bool importer_split(std::string_view line, std::vector<std::string>& fields) {
     fields.clear();
@@ -75,7 +163,6 @@ bool importer_split(std::string_view line, std::vector<std::string>& fields) {
             bool closed = false;
             while (i < n) {
                 const char c = line[i++];
-                if (c == '\t') continue;
                 if (c != '"') {
                     f += c;
                 } else if (i < n && line[i] == '"') {
@@ -92,14 +179,13 @@ bool importer_split(std::string_view line, std::vector<std::string>& fields) {
         while (i < n && line[i] != ',') {
             // A run of plain characters is taken at once.
             std::size_t j = i;
-            while (j < n && line[j] != ',' && line[j] != '\t' && line[j] != '"') ++j;
+            while (j < n && line[j] != ',' && line[j] != '"') ++j;
             if (j > i) {
                 f.append(line, i, j - i);
                 i = j;
                 continue;
             }
             const char c = line[i++];
-            if (c == '\t') continue;
             if (c == '"' && !f.empty() && f.back() == '"' && i >= 2 && line[i - 2] == '"') continue;
             f += c;
         }
@@ -125,6 +211,13 @@ bool splitimportfields(std::string_view line, std::vector<std::string>& fields) 
             return splitimportfields(inside, fields);
         }
     }
+    return true;
+}
+
+bool importblankfields(const std::vector<std::string>& fields) {
+    for (const std::string& f : fields)
+        for (const char c : f)
+            if (c != ' ' && c != '\t' && c != '\0') return false;
     return true;
 }
 
@@ -155,10 +248,28 @@ std::optional<double> importcountfield(std::string_view raw, std::string_view wh
     return v;
 }
 
+std::optional<double> importmultiplierfield(std::string_view raw, std::string& why, outsideform form) {
+    const std::optional<double> m = importcountfield(raw, "multiplier", why, form);
+    if (!m) return std::nullopt;
+    return *m == 0 ? 1 : *m;
+}
+
+std::string importsize(std::string_view size, std::string& why) {
+    const std::string given = trimvalue(size);
+    if (given.empty() || isknownsize(given)) return given;
+    const bool endsinm = given.size() > 1 && (given.back() == 'M' || given.back() == 'm');
+    const std::string other = endsinm ? given.substr(0, given.size() - 1) : given + "M";
+    if (isknownsize(other)) return other;
+    why = "the size " + given + " is no material of the job's";
+    return given;
+}
+
 std::optional<std::int32_t> importlengthtext(std::string_view raw, std::string text, bool imperial, std::string& why) {
     if (std::string fault = lengthtextfault(text, imperial); !fault.empty()) {
         // Below 0 only when the field says so: a reader's own "-" before inches is no sign.
-        if (trimvalue(raw).rfind('-', 0) != 0) fault = "is not a length";
+        if (fault == "is below 0" && trimvalue(raw).rfind('-', 0) != 0) fault = "is not a length";
+        // Longer than a length holds is longer than a bar line takes.
+        if (fault == lengthtoolongfault) fault = "is longer than a bar line takes";
         why = "the length " + trimvalue(raw) + " " + fault;
         return std::nullopt;
     }
@@ -196,20 +307,25 @@ std::optional<std::int32_t> importlengthfield(std::string_view field, std::strin
     if (app.imperialmode) return importlengthtext(quoted, normalize(field), true, why);
     const std::string mm = importer_millimetres(field);
     if (std::string fault = lengthtextfault(mm, false); !fault.empty()) {
+        if (fault == lengthtoolongfault) fault = "is longer than a bar line takes";
         why = "the length " + trimvalue(quoted) + " " + fault;
         return std::nullopt;
     }
     return importlengthtext(quoted, normalize(mm), false, why);
 }
 
-std::optional<double> importweighttext(std::string_view text) {
+std::optional<double> importweighttext(std::string_view text, std::string* why) {
     std::string t = trimvalue(text);
     for (const char* unit : {"LBS", "LB"})
         if (t.size() > std::strlen(unit) && sametext(t.substr(t.size() - std::strlen(unit)), unit)) {
             t = trimvalue(t.substr(0, t.size() - std::strlen(unit)));
             break;
         }
-    return outsidenumber(t);
+    const std::optional<double> w = outsidenumber(t);
+    const char* fault = !w ? "is not a number" : *w < 0 ? "is below 0" : *w > importlargestweight ? "is more than any list weighs" : nullptr;
+    if (!fault) return w;
+    if (why) *why = fault;
+    return std::nullopt;
 }
 
 std::string importlinefault(const barline& line) {

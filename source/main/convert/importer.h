@@ -58,13 +58,47 @@ const import_reader* import_reader_for(import_kind kind);
 // line without an end counts; an empty input gives no line.
 std::vector<std::string_view> splitimportlines(std::string_view bytes);
 
+// The record layer under every reader of another system's text file: the records (lines) of
+// the file's bytes as the file holds them, one character a byte. A byte-order mark at the start
+// is passed over, and the text it marks is decoded to Windows-1252: UTF-8 (EF BB BF) and UTF-16
+// in either byte order (FF FE, FE FF), a character the code page cannot hold written "?" (one
+// character, so fixed columns stay where they are), a UTF-16 file's odd last byte one "?".
+// Bytes without a mark are taken as they stand. Nothing inside a record is dropped, moved or
+// changed otherwise; the lines split as splitimportlines splits them. Without a mark no byte is
+// copied: the lines are views into `bytes`, which must outlive the records; with one they are
+// views into the records' own decoded text. Not copied or moved, so that the views stay valid.
+class import_records {
+public:
+    explicit import_records(std::string_view bytes);
+    import_records(const import_records&) = delete;
+    import_records& operator=(const import_records&) = delete;
+
+    // The text after the mark (decoded when there was one).
+    std::string_view text() const { return text_; }
+    // Its lines, the first one the file's first record.
+    const std::vector<std::string_view>& lines() const { return lines_; }
+    // The mark the file began with: "" for none, "UTF-8", "UTF-16LE", "UTF-16BE".
+    const char* mark() const { return mark_; }
+
+private:
+    std::string decoded_;
+    std::string_view text_;
+    std::vector<std::string_view> lines_;
+    const char* mark_ = "";
+};
+
 // The fields of one comma-separated line, split in one pass into `fields` (cleared first). A
 // field whose first character after blanks is a double quote is quoted: it runs to its closing
 // quote, commas kept inside it and a doubled quote read as one quote; text after the closing
 // quote is kept as it stands. In an unquoted field a run of double quotes is one quote (an inch
-// mark). Tabs are dropped. A line enclosed whole in one pair of quotes is read as the line
-// inside them. False when a quoted field is not closed by the end of the line.
+// mark). Every other character (a tab, a NUL) is a character of its field, where it stands. A
+// line enclosed whole in one pair of quotes is read as the line inside them. False when a
+// quoted field is not closed by the end of the line.
 bool splitimportfields(std::string_view line, std::vector<std::string>& fields);
+
+// True when every split field is empty once the blanks, tabs and NULs around it are taken off
+// (",,,", two quoted empty fields, a line of blanks and a tab): a row that holds no value, passed over.
+bool importblankfields(const std::vector<std::string>& fields);
 
 // Field n (from 1) of the split fields; "" past the last.
 inline const std::string& importfield(const std::vector<std::string>& fields, int n) {
@@ -95,6 +129,18 @@ std::string importlengthfault(std::string_view raw, std::int64_t length, bool im
 // a number", "the quantity -5 is below 0"). A blank field is 0.
 std::optional<double> importcountfield(std::string_view raw, std::string_view what, std::string& why,
                                        outsideform form = outsideform::text);
+// A multiplier field as the file gives it: a count (importcountfield, "the multiplier 0.5 is
+// not a whole number"), where a blank field or 0 counts 1.
+std::optional<double> importmultiplierfield(std::string_view raw, std::string& why,
+                                            outsideform form = outsideform::text);
+
+// A size text of another system's line as the job's materials name it: the text itself when a
+// material (or the size table) knows it, else its other spelling that one knows (a hard metric
+// size with or without its final M: "10" "10M", "10M" "10"), else the text as it stands. `why`
+// names a size that is not blank and that no material knows ("the size 19 is no material of the
+// job's"); such a line is not taken, so that no line of the import weighs nothing unsaid.
+std::string importsize(std::string_view size, std::string& why);
+
 // A length text of a line in the system's length form, as the reader made it of the field
 // `raw` (marks tidied, fractions rewritten): the length in the unit given, or nothing with
 // `why` when the text is no length in that form or is below 0 (lengthtextfault, "the length
@@ -111,9 +157,16 @@ std::optional<std::int32_t> importlengthtext(std::string_view raw, std::string t
 std::optional<std::int32_t> importlengthfield(std::string_view field, std::string (*normalize)(std::string_view),
                                               std::string& why, std::string_view shown = {});
 
+// The most a list an import takes can weigh, in pounds: import_buffer_lines lines of 32000
+// bars of 1000 ft of the heaviest bar (#18, 13.6 lb a foot). A weight a file states past it is
+// no weight of a list.
+inline constexpr double importlargestweight = import_buffer_lines * 32000.0 * 1000.0 * 13.6;
+
 // A weight a file states for itself, in pounds: the whole text one number (outsidenumber), a
-// unit "LB" or "LBS" after it allowed ("1234.5 LBS"); nothing when it is none.
-std::optional<double> importweighttext(std::string_view text);
+// unit "LB" or "LBS" after it allowed ("1234.5 LBS"), from 0 to importlargestweight; nothing
+// when it is none, with `why` (when given) saying why after the text ("is not a number", "is
+// below 0", "is more than any list weighs").
+std::optional<double> importweighttext(std::string_view text, std::string* why = nullptr);
 
 // Why a converted line holds a figure past the limits of a bar line, as
 // importkeepwithinlimits names it ("the tag length 86400 (quarter inches) is longer than a bar
