@@ -155,6 +155,11 @@ std::optional<double> typedcountanswer(std::string_view answer, std::string_view
     return outsidecount(answer);
 }
 
+std::int64_t typedjobline(std::string_view answer, std::string_view field) {
+    const double v = typedcountanswer(answer, field, "job line numbers").value_or(0);
+    return v > 1e9 ? 1000000000 : static_cast<std::int64_t>(v);
+}
+
 bool typedprintrange(std::string_view firstproposed, std::string_view lastproposed, int most, int& first, int& last) {
     const std::string holds = "line numbers from 1 to " + std::to_string(most);
     for (const auto& [prompt, proposed, into] : {std::tuple{"Starting Line Number", firstproposed, &first},

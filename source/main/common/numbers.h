@@ -76,6 +76,12 @@ void saytypedvaluerefused(std::string_view field, std::string_view typed, std::s
 std::optional<double> typedcountanswer(std::string_view answer, std::string_view field, std::string_view holds,
                                        bool* blank = nullptr);
 
+// A job line typed into a report's or a run's box ("Enter Starting Job Line #"): its number
+// by typedcountanswer (holding "job line numbers"); 0 for a blank answer and for one that is
+// no whole number (refused and said), so that the run, which takes nothing for line 0, does
+// nothing. A number past 1,000,000,000 is that number.
+std::int64_t typedjobline(std::string_view answer, std::string_view field);
+
 // The two boxes of a printout's lines, "Starting Line Number" and "Ending Line Number" (with
 // the numbers proposed), each read by typedcountanswer: `first` and `last` the numbers typed
 // (rounded to 16 bits by intunder32000), 0 for a blank answer. False, once the refusal is

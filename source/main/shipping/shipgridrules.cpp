@@ -74,7 +74,8 @@ std::string duplicateheatprompt(const heat_candidates& candidates) {
 }
 
 bool validheatline(std::string_view answer, std::string_view heat, const std::vector<certrec>& certs) {
-    const double v = val(answer);
+    // Read whole: "12x" names no line.
+    const double v = outsidecount(answer).value_or(0);
     if (v < 1 || v >= static_cast<double>(certs.size())) return false;
     const auto k = static_cast<std::size_t>(v);
     return sametext(heatnumbase(certs[k].certfld[2]), heat);

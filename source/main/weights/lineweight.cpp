@@ -8,6 +8,7 @@
 #include "common/coating.h"
 #include "common/files.h"
 #include "common/number.h"
+#include "common/prompts.h"
 #include "common/text.h"
 #include "platform/dialogs.h"
 #include "detailing/accunits.h"
@@ -162,11 +163,13 @@ void loadmarkuppersize() {
             }
         }
     }
-    if (!refused.empty())
+    if (!refused.empty()) {
+        playerrorsound();
         msgbox("The weight mark-up file " + path + " holds percentages that cannot be used:" + refused.lines() +
                    "\r\n\r\nThose sizes take the mark-up of preference line 67 (" + numtext(cfg.scrappercent) +
                    "%). Mend the file to use its own percentages.",
                vbOKOnly | vbExclamation, "Weight Mark-up File");
+    }
 }
 
 namespace {
