@@ -5,6 +5,7 @@
 #include "core/state.h"
 #include "common/barsize.h"
 #include "common/files.h"
+#include "common/importrecords.h"
 #include "common/materials.h"
 #include "common/text.h"
 #include "records/matline.h"
@@ -43,14 +44,16 @@ bool built_for_current_mode() {
 std::vector<std::array<std::string, 9>> rows_from_size_file() {
     std::vector<std::array<std::string, 9>> rows;
     if (isblank(cfg.sizefilename) || !fileexists(cfg.sizefilename)) return rows;
-    std::vector<std::string> lines;
-    int count = 0;
-    splitlines(readtextfile(cfg.sizefilename), lines, count);
+    // The file's records as it holds them: a spreadsheet's byte-order mark is no part of the
+    // first size's code.
+    const std::string bytes = readtextfile(cfg.sizefilename);
+    const import_records file(bytes);
     std::vector<std::string> fields(21);
-    for (int k = 1; k <= count && k < static_cast<int>(lines.size()); ++k) {
+    for (const std::string_view line : file.lines()) {
+        if (isblank(line)) continue;
         int nfields = 0;
         std::fill(fields.begin(), fields.end(), std::string());
-        splitcommas(lines[k], fields, nfields);
+        splitcommas(line, fields, nfields);
         // Fields 1..20, each without its quotes.
         auto field = [&](int n) { return n < static_cast<int>(fields.size()) ? unquote(fields[n]) : std::string(); };
         const std::string code = field(1);

@@ -8,7 +8,6 @@
 #include "common/lengthtext.h"
 #include "common/sizetable.h"
 #include "core/state.h"
-#include "platform/ansi.h"
 
 #include <array>
 #include <cmath>
@@ -44,106 +43,6 @@ void install_import_reader(import_kind kind, import_reader reader) {
 const import_reader* import_reader_for(import_kind kind) {
     const import_reader& r = importer_readers()[static_cast<std::size_t>(kind)];
     return r ? &r : nullptr;
-}
-
-std::vector<std::string_view> splitimportlines(std::string_view bytes) {
-    std::vector<std::string_view> out;
-    std::size_t start = 0;
-    const std::size_t n = bytes.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        if (bytes[i] != '\r' && bytes[i] != '\n') continue;
-        out.push_back(bytes.substr(start, i - start));
-        if (bytes[i] == '\r' && i + 1 < n && bytes[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    if (start < n) out.push_back(bytes.substr(start));
-    return out;
-}
-
-namespace {
-
-// The 1252 text of decoded characters, one byte a character.
-void importer_append(std::string& out, char32_t ch) { out.push_back(static_cast<char>(unicode_to_ansi(ch))); }
-
-// UTF-8 after its mark: a sequence that is not one (a stray or missing continuation byte, an
-// overlong or surrogate form) is one "?" a byte, so no record loses or gains a column.
-std::string importer_fromutf8(std::string_view s) {
-    std::string out;
-    out.reserve(s.size());
-    std::size_t i = 0;
-    const std::size_t n = s.size();
-    while (i < n) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
-            ++i;
-            continue;
-        }
-        const int more = c >= 0xF0 && c <= 0xF4 ? 3 : c >= 0xE0 ? (c <= 0xEF ? 2 : -1) : c >= 0xC2 ? 1 : -1;
-        char32_t ch = more == 3 ? c & 0x07u : more == 2 ? c & 0x0Fu : c & 0x1Fu;
-        bool ok = more > 0 && i + static_cast<std::size_t>(more) < n;
-        for (int k = 1; ok && k <= more; ++k) {
-            const unsigned char d = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-            if ((d & 0xC0u) != 0x80u) ok = false;
-            else ch = ch << 6 | (d & 0x3Fu);
-        }
-        if (ok && ((more == 2 && (ch < 0x800 || (ch >= 0xD800 && ch <= 0xDFFF))) ||
-                   (more == 3 && (ch < 0x10000 || ch > 0x10FFFF))))
-            ok = false;
-        if (!ok) {
-            out.push_back('?');
-            ++i;
-            continue;
-        }
-        importer_append(out, ch);
-        i += static_cast<std::size_t>(more) + 1;
-    }
-    return out;
-}
-
-// UTF-16 after its mark, in the byte order given: a pair of surrogates is one character, a
-// lone surrogate and an odd last byte one "?" each.
-std::string importer_fromutf16(std::string_view s, bool little) {
-    std::string out;
-    out.reserve(s.size() / 2 + 1);
-    const auto unit = [&](std::size_t at) -> char32_t {
-        const unsigned char a = static_cast<unsigned char>(s[at]), b = static_cast<unsigned char>(s[at + 1]);
-        return little ? static_cast<char32_t>(a | b << 8) : static_cast<char32_t>(b | a << 8);
-    };
-    std::size_t i = 0;
-    for (; i + 1 < s.size(); i += 2) {
-        const char32_t u = unit(i);
-        if (u >= 0xD800 && u <= 0xDBFF && i + 3 < s.size()) {
-            const char32_t low = unit(i + 2);
-            if (low >= 0xDC00 && low <= 0xDFFF) {
-                importer_append(out, 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
-                i += 2;
-                continue;
-            }
-        }
-        if (u >= 0xD800 && u <= 0xDFFF) out.push_back('?');
-        else importer_append(out, u);
-    }
-    if (i < s.size()) out.push_back('?');
-    return out;
-}
-
-} // namespace
-
-import_records::import_records(std::string_view bytes) : text_(bytes) {
-    const auto begins = [bytes](std::string_view m) { return bytes.substr(0, m.size()) == m; };
-    if (begins("\xEF\xBB\xBF")) {
-        mark_ = "UTF-8";
-        decoded_ = importer_fromutf8(bytes.substr(3));
-    } else if (begins("\xFF\xFE")) {
-        mark_ = "UTF-16LE";
-        decoded_ = importer_fromutf16(bytes.substr(2), true);
-    } else if (begins("\xFE\xFF")) {
-        mark_ = "UTF-16BE";
-        decoded_ = importer_fromutf16(bytes.substr(2), false);
-    }
-    if (*mark_) text_ = decoded_;
-    lines_ = splitimportlines(text_);
 }
 
 namespace {
@@ -265,6 +164,9 @@ std::string importsize(std::string_view size, std::string& why) {
 }
 
 std::optional<std::int32_t> importlengthtext(std::string_view raw, std::string text, bool imperial, std::string& why) {
+    // The length the form check judges, blanks around it off: the parser reads a quarter digit
+    // only at the very end ("0-001 " would read 0).
+    text = trimvalue(text);
     if (std::string fault = lengthtextfault(text, imperial); !fault.empty()) {
         // Below 0 only when the field says so: a reader's own "-" before inches is no sign.
         if (fault == "is below 0" && trimvalue(raw).rfind('-', 0) != 0) fault = "is not a length";

@@ -56,7 +56,8 @@ TEST(importfields, BlankRowsHoldNoValue) {
 }
 
 // The record layer: a byte-order mark passed over and the text it marks decoded to 1252, one
-// character a character, so that every record and every column stays where the file has it.
+// character a character, so that every record and every column stays where the file has it;
+// a character 1252 has not is DEL, never a "?" a length reads as three quarters.
 TEST(importrecords, AByteOrderMarkIsPassedOverAndItsTextDecoded) {
     struct markcase {
         const char* name;
@@ -66,11 +67,11 @@ TEST(importrecords, AByteOrderMarkIsPassedOverAndItsTextDecoded) {
     } const cases[] = {
         {"none", "6R  1\r\n\xBD", "", {"6R  1", "\xBD"}},
         {"UTF-8", "\xEF\xBB\xBF" "6R  1\r\n5\xC2\xBD\"\n", "UTF-8", {"6R  1", "5\xBD\""}},
-        {"UTF-8 not in 1252", "\xEF\xBB\xBF\xEF\xBC\x95|\xE2\x82\xAC|\xF0\x9F\x98\x80", "UTF-8", {"?|\x80|?"}},
-        {"UTF-8 broken", "\xEF\xBB\xBF" "a\xC2|\x80|\xC0\xAF|\xED\xA0\x80|\xE2\x82", "UTF-8", {"a?|?|??|???|??"}},
-        {"UTF-16LE", std::string("\xFF\xFE" "5\0\r\0\n\0\xAC\x20\x3D\xD8\x00\xDE", 12), "UTF-16LE", {"5", "\x80?"}},
-        {"UTF-16BE", std::string("\xFE\xFF\0" "5\0\r\0" "a\xD8\x00", 10), "UTF-16BE", {"5", "a?"}},
-        {"UTF-16 odd byte", std::string("\xFF\xFE" "a\0b", 5), "UTF-16LE", {"a?"}},
+        {"UTF-8 not in 1252", "\xEF\xBB\xBF\xEF\xBC\x95|\xE2\x82\xAC|\xF0\x9F\x98\x80", "UTF-8", {"\x7F|\x80|\x7F"}},
+        {"UTF-8 broken", "\xEF\xBB\xBF" "a\xC2|\x80|\xC0\xAF|\xED\xA0\x80|\xE2\x82", "UTF-8", {"a\x7F|\x7F|\x7F\x7F|\x7F\x7F\x7F|\x7F\x7F"}},
+        {"UTF-16LE", std::string("\xFF\xFE" "5\0\r\0\n\0\xAC\x20\x3D\xD8\x00\xDE", 12), "UTF-16LE", {"5", "\x80\x7F"}},
+        {"UTF-16BE", std::string("\xFE\xFF\0" "5\0\r\0" "a\xD8\x00", 10), "UTF-16BE", {"5", "a\x7F"}},
+        {"UTF-16 odd byte", std::string("\xFF\xFE" "a\0b", 5), "UTF-16LE", {"a\x7F"}},
         {"mark alone", "\xEF\xBB\xBF", "UTF-8", {}},
         {"a mark later is text", "a\r\n\xEF\xBB\xBF" "b", "", {"a", "\xEF\xBB\xBF" "b"}},
     };

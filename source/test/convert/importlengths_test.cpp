@@ -58,6 +58,13 @@ const lengthcase length_cases[] = {
     {"5'6\xBD\"", {266, 266, 266}, {none, none, none}},
     {"5'6\xC2\xBD\"", {266, 266, 266}, {none, none, none}},
     {"5'6\xBC", {265, 265, 265}, {none, none, none}},
+    // A fraction without inches before it is a fraction of an inch, never a whole inch.
+    {"5'-\xBC\"", {241, 241, 241}, {none, none, none}},
+    {"0'-\xBD\"", {2, 2, 2}, {none, none, none}},
+    {"5'-1/4\"", {241, none, none}, {none, none, none}},
+    // A "Â" that is no first byte of a UTF-8 fraction is a character of the field.
+    {"99\xC2'-11 3/4\"", {none, none, none}, {none, none, none}},
+    {"99\xC2'-11\xBE\"", {none, none, none}, {none, none, none}},
     {"1/2", {2, none, none}, {none, none, none}},
     {"3/4\"", {3, none, none}, {none, none, none}},
     {"\xBC", {1, 1, 1}, {none, none, none}},

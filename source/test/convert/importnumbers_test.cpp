@@ -314,6 +314,9 @@ const numbercase numbercases[] = {
     {reader::txtsite, field::quantity, "1e-1", mm, refused, "line 1: the quantity 1e-1 is not a whole number"},
     {reader::txtsite, field::length, "3,000", mm, 3000, ""},
     {reader::txtsite, field::length, "3 m", mm, refused, "line 1: the length 3 m is not a length"},
+    // A blank after a length is no part of it: the quarter digit at its end still counts.
+    {reader::txtsite, field::length, "0-001 ", ft, 1, ""},
+    {reader::txtstandard, field::length, " 12-063 ", ft, 603, ""},
 };
 
 std::string casename(const ::testing::TestParamInfo<numbercase>& info) {
