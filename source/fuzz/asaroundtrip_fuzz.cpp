@@ -11,6 +11,7 @@
 #include "import_oracle.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstddef>
 #include <cstdint>
 #include <set>
@@ -56,8 +57,11 @@ void asa(bytesource& in, const writing& w) {
         const int size = 3 + static_cast<int>(in.next() % 9);
         l.taglen = static_cast<std::int32_t>(importoracle::edgy(in, 1, w.metric ? 32767 : 99 * 48 + 47));
         // Marks are the keys of bend records: each bar its own.
-        do l.mark = importoracle::mark(in).substr(0, 6);
-        while (!marks.insert(l.mark).second);
+        l.mark = importoracle::mark(in).substr(0, 6);
+        if (!marks.insert(l.mark).second) {
+            l.mark = "U" + std::to_string(r);
+            marks.insert(l.mark);
+        }
         f.begin(l);
         f.put("6R", 2);
         f.put(" ");
@@ -81,8 +85,14 @@ void asa(bytesource& in, const writing& w) {
         tlv::relline release{};
         tlv::import_output out;
         tlv::readasafile(bytes, "X.ASA", out, release);
-        if (out.declaredweight != weight && !std::isnan(out.declaredweight)) std::abort();
-        if (std::isnan(out.declaredweight) && !importoracle::named(out).count(weightline)) std::abort();
+        const bool known = out.declaredweight == weight, named = importoracle::named(out).count(weightline) != 0;
+        // A changed word WEIGHT leaves the file stating no weight.
+        const bool stated = tlv::ucase(tlv::import_records(bytes).text()).find("WEIGHT") != std::string::npos;
+        if (!known && !(std::isnan(out.declaredweight) && named) && !(!stated && out.declaredweight == 0)) {
+            std::fprintf(stderr, "ASA file: the weight %s read as %s (%s)\n%s\n", tlv::numtext(weight).c_str(),
+                         tlv::numtext(out.declaredweight).c_str(), tlv::importproblemstext(out).c_str(), bytes.c_str());
+            std::abort();
+        }
         return out;
     });
 }

@@ -1,4 +1,4 @@
-// The record layer: lines, the byte-order mark and the decoding of the text it marks.
+// The record layer: lines, the byte-order mark and the decoding of the text it marks, fields.
 #include "common/importrecords.h"
 
 #include "platform/ansi.h"
@@ -111,6 +111,81 @@ import_records::import_records(std::string_view bytes) : text_(bytes) {
     }
     if (*mark_) text_ = decoded_;
     lines_ = splitimportlines(text_);
+}
+
+namespace {
+
+// Splits the text into fields, quotes honoured; false when a quoted field does not close.
+bool importer_split(std::string_view line, std::vector<std::string>& fields) {
+    fields.clear();
+    const std::size_t n = line.size();
+    std::size_t i = 0;
+    while (true) {
+        std::string& f = fields.emplace_back();
+        std::size_t q = i;
+        while (q < n && line[q] == ' ') ++q;
+        if (q < n && line[q] == '"') {
+            // Quoted: up to the closing quote; "" is a quote.
+            i = q + 1;
+            bool closed = false;
+            while (i < n) {
+                const char c = line[i++];
+                if (c != '"') {
+                    f += c;
+                } else if (i < n && line[i] == '"') {
+                    f += '"';
+                    ++i;
+                } else {
+                    closed = true;
+                    break;
+                }
+            }
+            if (!closed) return false;
+        }
+        // Unquoted text, or what follows a closing quote, up to the next comma.
+        while (i < n && line[i] != ',') {
+            // A run of plain characters is taken at once.
+            std::size_t j = i;
+            while (j < n && line[j] != ',' && line[j] != '"') ++j;
+            if (j > i) {
+                f.append(line, i, j - i);
+                i = j;
+                continue;
+            }
+            const char c = line[i++];
+            if (c == '"' && !f.empty() && f.back() == '"' && i >= 2 && line[i - 2] == '"') continue;
+            f += c;
+        }
+        if (i >= n) return true;
+        ++i; // the comma
+    }
+}
+
+} // namespace
+
+bool splitimportfields(std::string_view line, std::vector<std::string>& fields) {
+    if (!importer_split(line, fields)) {
+        fields.clear();
+        return false;
+    }
+    // A whole line in one pair of quotes: the fields are those of the text inside.
+    if (fields.size() == 1 && fields.front().find(',') != std::string::npos) {
+        std::size_t a = 0, b = line.size();
+        while (a < b && (line[a] == ' ' || line[a] == '\t')) ++a;
+        while (b > a && (line[b - 1] == ' ' || line[b - 1] == '\t')) --b;
+        if (b - a >= 2 && line[a] == '"' && line[b - 1] == '"') {
+            const std::string inside = fields.front();
+            return splitimportfields(inside, fields);
+        }
+    }
+    return true;
+}
+
+bool importblankfields(const std::vector<std::string>& fields) {
+    for (const std::string& f : fields)
+        for (const char c : f)
+            if (c != ' ' && c != '\t' && c != '\0') return false;
+    return true;
 }
 
 } // namespace tlv

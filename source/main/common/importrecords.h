@@ -1,6 +1,7 @@
 // The record layer under every reader of another system's text file: its bytes split into
 // the records (lines) the file holds, a byte-order mark passed over and the text it marks
-// decoded to Windows-1252, nothing inside a record dropped, moved or changed.
+// decoded to Windows-1252, nothing inside a record dropped, moved or changed; and a
+// comma-separated record split into its fields.
 #pragma once
 
 #include <string>
@@ -43,5 +44,18 @@ private:
     std::vector<std::string_view> lines_;
     const char* mark_ = "";
 };
+
+// The fields of one comma-separated line, split in one pass into `fields` (cleared first). A
+// field whose first character after blanks is a double quote is quoted: it runs to its closing
+// quote, commas kept inside it and a doubled quote read as one quote; text after the closing
+// quote is kept as it stands. In an unquoted field a run of double quotes is one quote (an inch
+// mark). Every other character (a tab, a NUL) is a character of its field, where it stands. A
+// line enclosed whole in one pair of quotes is read as the line inside them. False when a
+// quoted field is not closed by the end of the line.
+bool splitimportfields(std::string_view line, std::vector<std::string>& fields);
+
+// True when every split field is empty once the blanks, tabs and NULs around it are taken off
+// (",,,", two quoted empty fields, a line of blanks and a tab): a row that holds no value, passed over.
+bool importblankfields(const std::vector<std::string>& fields);
 
 } // namespace tlv

@@ -55,19 +55,6 @@ void install_import_reader(import_kind kind, import_reader reader);
 // The reader of a kind; nullptr when none is installed.
 const import_reader* import_reader_for(import_kind kind);
 
-// The fields of one comma-separated line, split in one pass into `fields` (cleared first). A
-// field whose first character after blanks is a double quote is quoted: it runs to its closing
-// quote, commas kept inside it and a doubled quote read as one quote; text after the closing
-// quote is kept as it stands. In an unquoted field a run of double quotes is one quote (an inch
-// mark). Every other character (a tab, a NUL) is a character of its field, where it stands. A
-// line enclosed whole in one pair of quotes is read as the line inside them. False when a
-// quoted field is not closed by the end of the line.
-bool splitimportfields(std::string_view line, std::vector<std::string>& fields);
-
-// True when every split field is empty once the blanks, tabs and NULs around it are taken off
-// (",,,", two quoted empty fields, a line of blanks and a tab): a row that holds no value, passed over.
-bool importblankfields(const std::vector<std::string>& fields);
-
 // Field n (from 1) of the split fields; "" past the last.
 inline const std::string& importfield(const std::vector<std::string>& fields, int n) {
     static const std::string none;
