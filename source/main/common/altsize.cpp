@@ -55,7 +55,7 @@ void load_wirenames() {
         return;
     }
     // The file's lines as it holds them: a byte-order mark is no part of the first name.
-    const std::string bytes = readfilebytes(path);
+    const std::string bytes = readfileasheld(path);
     const import_records file(bytes);
     const std::vector<std::string_view>& lines = file.lines();
     // A line past the end of the file repeats the last name read.

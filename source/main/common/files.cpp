@@ -326,7 +326,7 @@ std::string readtextfile(std::string_view path) {
     return text;
 }
 
-std::string readfilebytes(std::string_view path) {
+std::string readfileasheld(std::string_view path) {
     std::string bytes;
     if (!fileexists(path) || !read_bytes(path, bytes)) return "";
     return bytes;

@@ -102,7 +102,7 @@ std::string earlierproductdrive();
 std::string readtextfile(std::string_view path);
 // The file's bytes as it holds them, for the record layer (common/importrecords.h) of a file
 // another system or a person wrote; "" when the file is missing or cannot be read.
-std::string readfilebytes(std::string_view path);
+std::string readfileasheld(std::string_view path);
 // Creates or overwrites the file with the one line "text". Failures are swallowed.
 void writetextfile(std::string_view path);
 

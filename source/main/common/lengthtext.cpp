@@ -286,6 +286,18 @@ bool typedlengthfits(std::string_view typed, std::int32_t length, bool imperial,
     return false;
 }
 
+std::optional<std::int32_t> typedlengthanswer(std::string_view typed, std::string_view field) {
+    const bool imperial = app.imperialmode;
+    std::string why = lengthtextfault(typed, imperial);
+    std::string text = trimvalue(typed);
+    const std::int32_t length = why.empty() ? parselengthunits(text, imperial) : 0;
+    if (why.empty() && lengthtextbelowzero(typed, length, imperial)) why = "is below 0";
+    if (why.empty()) return length;
+    saytypedvaluerefused(field, typed, why,
+                         imperial ? "lengths in feet and inches, such as 12-06" : "lengths in millimetres, such as 1500");
+    return std::nullopt;
+}
+
 std::string lengthtotextother(std::int32_t length, bool other) {
     if (!other) return lengthtotext(length);
     if (app.imperialmode) return format_length(exactmmofquarters(length, unitround::nearest), false);

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -79,6 +80,12 @@ std::string lengthshownlimit(const length_text_options& options);
 // "Number Too Large" names the field, the text as typed and what the field shows, and the
 // caller keeps the field as it was.
 bool typedlengthfits(std::string_view typed, std::int32_t length, bool imperial, std::string_view field);
+
+// A length typed into a box, in the current job's unit, read whole: its length when the text
+// is one in the length form (lengthtextfault) and not below 0; otherwise nothing, said with
+// the error sound (saytypedvaluerefused: "12abc is not a length: the field <field> holds
+// lengths ..."), never the length its first characters make. A blank text is 0.
+std::optional<std::int32_t> typedlengthanswer(std::string_view typed, std::string_view field);
 
 // The length in the current unit when `other` is false; otherwise converted to the other
 // unit (25.4 mm to the inch exactly, rounded to the nearest) and written in that unit.

@@ -155,8 +155,11 @@ std::optional<double> typedcountanswer(std::string_view answer, std::string_view
     return outsidecount(answer);
 }
 
-std::int64_t typedjobline(std::string_view answer, std::string_view field) {
-    const double v = typedcountanswer(answer, field, "job line numbers").value_or(0);
+std::int64_t typedjobline(std::string_view answer, std::string_view field, bool* refused) {
+    bool blank = false;
+    const std::optional<double> n = typedcountanswer(answer, field, "job line numbers", &blank);
+    if (refused) *refused = !n && !blank;
+    const double v = n.value_or(0);
     return v > 1e9 ? 1000000000 : static_cast<std::int64_t>(v);
 }
 

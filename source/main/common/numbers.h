@@ -78,9 +78,9 @@ std::optional<double> typedcountanswer(std::string_view answer, std::string_view
 
 // A job line typed into a report's or a run's box ("Enter Starting Job Line #"): its number
 // by typedcountanswer (holding "job line numbers"); 0 for a blank answer and for one that is
-// no whole number (refused and said), so that the run, which takes nothing for line 0, does
-// nothing. A number past 1,000,000,000 is that number.
-std::int64_t typedjobline(std::string_view answer, std::string_view field);
+// no whole number (refused and said: `refused`, when given, is set), so that the run, which
+// takes nothing for line 0, does nothing. A number past 1,000,000,000 is that number.
+std::int64_t typedjobline(std::string_view answer, std::string_view field, bool* refused = nullptr);
 
 // The two boxes of a printout's lines, "Starting Line Number" and "Ending Line Number" (with
 // the numbers proposed), each read by typedcountanswer: `first` and `last` the numbers typed

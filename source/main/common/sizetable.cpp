@@ -46,7 +46,7 @@ std::vector<std::array<std::string, 9>> rows_from_size_file() {
     if (isblank(cfg.sizefilename) || !fileexists(cfg.sizefilename)) return rows;
     // The file's records and fields as it holds them: a spreadsheet's byte-order mark is no
     // part of the first size's code, and a quoted name keeps its commas and inch marks.
-    const std::string bytes = readfilebytes(cfg.sizefilename);
+    const std::string bytes = readfileasheld(cfg.sizefilename);
     const import_records file(bytes);
     std::vector<std::string> fields;
     for (const std::string_view line : file.lines()) {

@@ -158,14 +158,9 @@ private:
         return 1;
     }
 
-    // The pieces of a count times the multiplier: a whole number a bar line holds.
-    std::int16_t pieces(double count, double multiplier, std::string_view line, int first, int width) {
+    // The pieces of a count times the multiplier (both whole): a number a bar line holds.
+    std::int16_t pieces(double count, double multiplier) {
         const double p = count * multiplier;
-        if (std::trunc(p) != p) {
-            refuse("the quantity " + trimvalue(columns(line, first, width)) + " times the multiplier " +
-                   trimvalue(columns(line, 9, 3)) + " is not a whole number of pieces");
-            return 0;
-        }
         if (std::string why = importcountfault(p, "quantity"); !why.empty()) {
             refuse(std::move(why));
             return 0;
@@ -186,7 +181,7 @@ private:
     barvalues readbar(std::string_view line) {
         barvalues v;
         v.multiplier = multiplier(line);
-        v.qty = pieces(count(line, 4, 5, "quantity"), v.multiplier, line, 4, 5);
+        v.qty = pieces(count(line, 4, 5, "quantity"), v.multiplier);
         v.size = static_cast<std::int16_t>(s_.imperialsizes ? count(line, 13, 2, "size") : count(line, 13, 4, "size"));
         const std::string_view grade = columns(line, 49, 4);
         if (!isblank(grade)) v.coat = coatingletter(grade);
@@ -455,8 +450,8 @@ private:
         }
         const double mult = v.multiplier;
         const int droppedbefore = out_.linesdropped;
-        v.qty = pieces(per, mult, line, 38, 3);
-        const std::int16_t restqty = rest > 0 ? pieces(static_cast<double>(rest), mult, line, 4, 5) : 0;
+        v.qty = pieces(per, mult);
+        const std::int16_t restqty = rest > 0 ? pieces(static_cast<double>(rest), mult) : 0;
         if (!fault_.empty()) {
             notread();
             varying_ = false;

@@ -133,8 +133,9 @@ bool estcompare::askjoblines() {
         comparestartline = 1;
         compareendline = last;
     } else {
-        comparestartline = static_cast<int>(typedjobline(a, "Starting Job Line #"));
-        if (comparestartline == 0) return false;
+        bool refused = false;
+        comparestartline = static_cast<int>(typedjobline(a, "Starting Job Line #", &refused));
+        if (refused) return false;
         const std::string initial = std::to_string(comparestartline < 2 ? last : comparestartline);
         compareendline =
             static_cast<int>(typedjobline(inputbox("Enter Ending Job Line #", comparetitle, initial), "Ending Job Line #"));

@@ -171,8 +171,9 @@ bool jobtracking::askoptions(bool& opened) {
         }
         o.pickedjobs.assign(s.prodjoblist.begin() + 1, s.prodjoblist.end());
     } else {
-        start = static_cast<double>(typedjobline(a, "Starting Job Line #"));
-        if (start == 0) return false;
+        bool refused = false;
+        start = static_cast<double>(typedjobline(a, "Starting Job Line #", &refused));
+        if (refused) return false;
     }
     double end = 0;
     if (o.trackingselectjobs) {

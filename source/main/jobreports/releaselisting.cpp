@@ -84,8 +84,9 @@ bool releaselisting::askoptions() {
         for (std::size_t k = 1; k < s.prodjoblist.size(); ++k)
             if (!isblank(s.prodjoblist[k])) o.prodjoblist.push_back(s.prodjoblist[k]);
     } else {
-        a_.rlsstartline = static_cast<std::int32_t>(typedjobline(first, "Starting Job Line #"));
-        if (a_.rlsstartline == 0) return false;
+        bool refused = false;
+        a_.rlsstartline = static_cast<std::int32_t>(typedjobline(first, "Starting Job Line #", &refused));
+        if (refused) return false;
     }
     if (o.rlsselectedjobs) {
         a_.rlsstartline = 1;

@@ -136,8 +136,9 @@ bool sizebendreport::askjobs() {
         start = 1;
         end = n;
     } else {
-        start = static_cast<long>(typedjobline(first, "Starting Job Line #"));
-        if (start == 0) return false;
+        bool refused = false;
+        start = static_cast<long>(typedjobline(first, "Starting Job Line #", &refused));
+        if (refused) return false;
         const long offered = start < 2 ? n : start;
         end = static_cast<long>(
             typedjobline(inputbox("Enter Ending Job Line #", title, trimvalue(sbr::strform(offered))), "Ending Job Line #"));
@@ -221,12 +222,18 @@ bool sizebendreport::askstocklengths() {
     const std::string answer = inputbox("Enter from 1 to 4 Stock Lengths, separated by commas: \r\nExample 20,30,40,60",
                                         "Stock Lengths", trimvalue(cfg.parmline272));
     o.stocklengthcount = readstocklengths(answer, o.stocklengthtexts, o.stocklengths);
-    // Each length read whole: one that is no length is said, and neither kept nor printed.
-    for (const std::string& t : o.stocklengthtexts)
-        if (const std::string why = lengthtextfault(t, true); !why.empty()) {
-            saytypedvaluerefused("Stock Lengths", t, why, "lengths in feet and inches, such as 20 or 20-06");
+    // Each length read whole (a line break or a control character typed around it no part of
+    // it): one that is no length is said, and neither kept nor printed.
+    for (const std::string& t : o.stocklengthtexts) {
+        std::string_view v = t;
+        const auto around = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+        while (!v.empty() && around(v.front())) v.remove_prefix(1);
+        while (!v.empty() && around(v.back())) v.remove_suffix(1);
+        if (const std::string why = lengthtextfault(v, true); !why.empty()) {
+            saytypedvaluerefused("Stock Lengths", v, why, "lengths in feet and inches, such as 20 or 20-06");
             return false;
         }
+    }
     if (o.stocklengthcount >= 1 && o.stocklengths[1] > 0) {
         // One line break in the value would shift every later line of the file.
         const std::string value = stocklengthsetting(answer);

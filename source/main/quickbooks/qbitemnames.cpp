@@ -29,7 +29,7 @@ void loadaliases() {
     if (fileexists(path)) {
         qbaliaslines.present = true;
         // The file's lines as it holds them: a byte-order mark is no part of the first name.
-        const std::string bytes = readfilebytes(path);
+        const std::string bytes = readfileasheld(path);
         const import_records file(bytes);
         for (std::size_t n = 0; n < qbaliasmaxlines && n < file.lines().size(); ++n)
             qbaliaslines.lines[n] = std::string(file.lines()[n]);
