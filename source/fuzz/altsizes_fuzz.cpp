@@ -4,6 +4,8 @@
 // five characters of its line, a number past the file's lines the last name read, the first
 // line included. The input read as the file itself never faults, and every name holds at most
 // five characters.
+//
+// Main path: altsize_table::fill
 #include "common/altsize.h"
 #include "common/text.h"
 

@@ -4,6 +4,8 @@
 // system writes them (import_oracle.h: mark, line ends, records padded to the full width or
 // trimmed), read back equal, and read again after one character is changed: each bar equal or
 // named, never another number unsaid; the stated weight reads back or is named as no weight.
+//
+// Main path: readasafile
 #include "convert/asaimport.h"
 #include "convert/asareader.h"
 

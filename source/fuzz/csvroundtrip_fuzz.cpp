@@ -5,6 +5,8 @@
 // form's columns in an order of their own), read back equal, and read again after one
 // character is changed: each line equal or named, never another number unsaid. The fixed
 // form's stated weight reads back, or is said to be no weight.
+//
+// Main path: importcsvbyindex
 #include "convert/csvimport.h"
 
 #include "fuzz_files.h"

@@ -5,6 +5,8 @@
 // whatever the case of its letters (every key is looked for upper-cased), the chain sets at
 // most one of its switches (and 24 only beside 23), and a second run sets the same. The input
 // read as the letterhead file itself holds to the same.
+//
+// Main path: setchaincustswitches
 #include "core/state.h"
 #include "records/jobline.h"
 #include "store/custswitches.h"

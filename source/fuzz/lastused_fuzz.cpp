@@ -4,6 +4,8 @@
 // workstation or a person left them. The first input byte picks the file, the rest is the
 // file: what its reader takes, its writer writes back, and that reads back the same; a value
 // the program keeps (a company name with a comma, a path) written and read back is the value.
+//
+// Main path: readvalue
 #include "common/text.h"
 #include "core/settings.h"
 #include "core/state.h"

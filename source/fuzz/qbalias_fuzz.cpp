@@ -4,6 +4,8 @@
 // mark, CR LF, LF or CR); every item's first alias line names its alias, the first line
 // included, and lines 1 to 3 give the three item names. The input read as the file itself
 // never faults.
+//
+// Main path: loadaliases
 #include "quickbooks/qbitemnames.h"
 #include "common/text.h"
 

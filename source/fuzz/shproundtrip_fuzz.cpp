@@ -4,6 +4,8 @@
 // them (import_oracle.h: mark, line ends, records padded to their width or trimmed), read back
 // equal, and read again after one character is changed: each record equal or named, never
 // another number unsaid.
+//
+// Main path: importshpfile
 #include "convert/shpimport.h"
 
 #include "fuzz_files.h"

@@ -4,6 +4,8 @@
 // UTF-16, CR LF, LF or CR, quoted or plain); the size table read from it holds every row, its
 // code found at its row and its name beside it, the first row included. The input read as the
 // file itself may hold anything: the table never faults, and a code it holds is found.
+//
+// Main path: loadsizetable
 #include "common/sizetable.h"
 
 #include "fuzz_files.h"

@@ -3,6 +3,8 @@
 // lengths at their edges), written as the other detailing system writes its file
 // (import_oracle.h: mark, line ends, quoting, padding), read back equal, and read again after
 // one character is changed: each line equal or named, never another number unsaid.
+//
+// Main path: readcsfbytes
 #include "blockops/textlists.h"
 
 #include "fuzz_files.h"

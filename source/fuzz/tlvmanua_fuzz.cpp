@@ -4,6 +4,8 @@
 // or CR); each function code's guidelines are its section's lines as written, the first
 // section included. The input read as the file itself never faults, and no code takes more
 // than 500 lines.
+//
+// Main path: fcnguidelinelines
 #include "barlist/fcnguidelines.h"
 #include "common/text.h"
 
