@@ -131,7 +131,11 @@ bool jobtracking::asklimit() {
         if (!bad && dates)
             bad = !jobtrackingparts::readsasdate(start) || !jobtrackingparts::readsasdate(end) ||
                   !datebetween(start, start, end);
-        if (!bad && !single && !dates) bad = val(end) < val(start);
+        // An order or shipper number range: each end read whole ("100a" is no number).
+        if (!bad && !single && !dates) {
+            const std::optional<double> from = outsidenumber(start), to = outsidenumber(end);
+            bad = !from || !to || *to < *from;
+        }
         if (!bad) break;
         jobtrackingparts::invalidentry();
     }

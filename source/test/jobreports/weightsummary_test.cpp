@@ -34,6 +34,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tlv {
@@ -326,6 +327,29 @@ TEST_F(tracking_test, LimitDatesAreOfferedAgainAndTheRangeTextSaysThem) {
             EXPECT_EQ(shownwith(d, "Enter Ending Tag Date Range")->detail, "01/31/05");
         }
     }
+}
+
+// An order number range is read whole: an end that is no number ("100a", "1 2") is an invalid
+// entry and asked again, never the number it begins with.
+TEST_F(tracking_test, AnOrderNumberRangeThatIsNoNumberIsAskedAgain) {
+    const std::string label = trackinglimitlabelof(5);
+    scripted_dialogs d;
+    uptolimit(d, "1");
+    d.expect_input("Enter Ending Job Line #", "9");
+    d.expect_input("Please enter your choice below (0-8)", "5");
+    for (const auto& [from, to] : {std::pair{"100a", "200"}, std::pair{"100", "2 00"}}) {
+        d.expect_input("Enter Starting " + label, from);
+        d.expect_input("Enter Ending " + label, to);
+        d.expect_message("Invalid entry - please try again", vbOK);
+    }
+    d.expect_input("Enter Starting " + label, "100");
+    d.expect_input("Enter Ending " + label, "200");
+    tail(d, "u");
+    jobtracking t(context);
+    bool was = false;
+    EXPECT_TRUE(t.askoptions(was));
+    EXPECT_EQ(d.remaining(), 0u);
+    EXPECT_EQ(t.o.trackingrangetext, "For " + label + " 100 thru 200");
 }
 
 TEST_F(tracking_test, CancelOnALimitValueEndsTheReport) {
