@@ -5,7 +5,7 @@
 // line included. The input read as the file itself never faults, and every name holds at most
 // five characters.
 //
-// Main path: altsize_table::fill
+// Main path: altsizeinfo
 #include "common/altsize.h"
 #include "common/text.h"
 

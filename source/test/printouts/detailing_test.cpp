@@ -298,6 +298,24 @@ TEST_F(DetailChoices, BadLineNumbersKeepTheFormOpen) {
     EXPECT_EQ(detopts.detfirstline, 1);
 }
 
+// A line number is read whole: "2x" is an invalid start, never line 2; "2" then goes on.
+TEST_F(DetailChoices, ALineNumberThatIsNoWholeNumberIsInvalid) {
+    const std::vector<barline> lines = lines_of({detailbar("A"), detailbar("B"), detailbar("C")});
+    scripted_dialogs dialogs;
+    dialogs.expect_message("Invalid Starting Line Number ", vbOK);
+    modal_driver driver;
+    driver.expect("frmzDLinputs", [](form& f) {
+        f.textbox("txtLinenumberstart")->setText("2x");
+        f.button("cmdOkay")->click();
+        EXPECT_EQ(f.textbox("txtLinenumberstart")->text().toStdString(), "1");
+        EXPECT_TRUE(f.isVisible());
+        f.textbox("txtLinenumberstart")->setText("2");
+        f.button("cmdCancel")->click();
+    });
+    run(lines, false);
+    EXPECT_EQ(dialogs.remaining(), 0u);
+}
+
 // --- column layouts and headings --------------------------------------------------------------------
 
 struct layout_probe {
