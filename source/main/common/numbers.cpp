@@ -208,7 +208,14 @@ std::optional<std::int16_t> typedint16(double value, std::string_view field, std
 }
 
 std::optional<std::int32_t> typedint32(std::string_view typed, std::string_view field) {
-    return typedint32(val(trimvalue(typed)), field, typed);
+    if (isblank(typed)) return 0;
+    // Read whole: "12x" or "1 2" is no number, never the number it begins with.
+    const std::optional<double> v = outsidenumber(typed);
+    if (!v) {
+        saytypedvaluerefused(field, trimvalue(typed), "is not a number", "whole numbers");
+        return std::nullopt;
+    }
+    return typedint32(*v, field, typed);
 }
 
 std::int16_t intunder32000(double x) {

@@ -59,7 +59,8 @@ double valnocommas(std::string_view text);
 // The caller keeps the field as it was. `typed` is the entry as the user gave it.
 std::optional<std::int32_t> typedint32(double value, std::string_view field, std::string_view typed);
 std::optional<std::int16_t> typedint16(double value, std::string_view field, std::string_view typed);
-// The same for a text: its value (val) checked as above.
+// The same for a text read whole (outsidenumber; a blank text is 0): a text that is no number
+// is refused and said (saytypedvaluerefused), never read as the number it begins with.
 std::optional<std::int32_t> typedint32(std::string_view typed, std::string_view field);
 // The message of such a refusal, for a field of another kind: `holds` says what the field
 // holds ("whole numbers from -32768 to 32767").

@@ -139,6 +139,8 @@ const boxcase boxcases[] = {
      }},
     {"JobLine", [](scripted_dialogs& d) { d.expect_message("2abc is not a number", vbOK); },
      [] { EXPECT_EQ(typedjobline("2abc", "Starting Job Line #"), 0); }},
+    {"WholeNumberField", [](scripted_dialogs& d) { d.expect_message("12x is not a number: the field Stock #1", vbOK); },
+     [] { EXPECT_FALSE(typedint32("12x", "Stock #1")); }},
 };
 
 class typedboxes_test : public ::testing::TestWithParam<boxcase> {
