@@ -79,6 +79,7 @@ TEST(DetailRanges, WhichAnswersAreTaken) {
         {"5,9", true, 1},          {"5,9,", true, 1},      {"9,5", false, 0},   {"5,5", false, 0},
         {"5", false, 0},           {"5,9,7,12", false, 0}, {"0,3", false, 0},   {"5,13", false, 0},
         {"A,5", false, 0},         {"1,2,3,40", false, 0}, {"1,2,3,12", true, 2},
+        {"5x,9", false, 0},        {"5,1 2", false, 0},    {"2.5,9", false, 0}, {" 5 , 9 ", true, 1},
         {numbers24.c_str(), true, 10}, {numbers40.c_str(), false, 0},
     };
     for (const range_case& c : cases) {
