@@ -39,7 +39,8 @@ void removeshipperslot(shiprec& rec, int slot) {
 }
 
 std::string delivertotext(std::string_view typed, std::string_view defaulttext) {
-    const double n = val(trimvalue(typed));
+    // Only the whole text is a choice: "1st Street" is a place, never choice 1.
+    const double n = outsidenumber(typed).value_or(0);
     if (n == 1) return "Will Call";
     if (n == 2) return "Jobsite";
     if (n == 3) return isblank(defaulttext) ? std::string("Coater") : trimvalue(defaulttext);

@@ -90,7 +90,7 @@ TEST(ShipGridRules, RemovingASlotMovesTheOthersUpWithTheirNumbers) {
 
 TEST(ShipHeaderRules, DeliverToAndMoneyTexts) {
     const struct { const char* typed; const char* deflt; const char* out; } deliver[] = {
-        {"1", "", "Will Call"}, {" 2 ", "", "Jobsite"}, {"3", "", "Coater"}, {"3 Main", "", "Coater"},
+        {"1", "", "Will Call"}, {" 2 ", "", "Jobsite"}, {"3", "", "Coater"}, {"3 Main", "", "3 Main"}, {"1st Street", "", "1st Street"},
         {"3", "ACME COATING", "ACME COATING"}, {"4", "", "4"}, {"Dock B", "", "Dock B"}};
     for (const auto& d : deliver) EXPECT_EQ(delivertotext(d.typed, d.deflt), d.out) << d.typed;
     const struct { const char* typed; const char* out; } money[] = {
