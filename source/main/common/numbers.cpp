@@ -57,6 +57,13 @@ std::string parsequantity(std::string& value) { return quantity_text(value); }
 std::optional<std::string> typedquantity(std::string_view typed, std::string_view field) {
     std::string text = trimvalue(typed);
     quantity_product(text);
+    // A quantity typed as digits is read whole, digits and a point only ("5 10", "2abc" or
+    // "1,000" is no quantity, never 510, 2 or 1); a text that begins otherwise is the cell's
+    // command or entry form, read by its own road.
+    if (!text.empty() && text[0] >= '0' && text[0] <= '9' && !outsidenumber(text, outsideform::column)) {
+        saytypedvaluerefused(field, trimvalue(typed), "is not a number", "quantities up to " + numtext(entry_limit - 1));
+        return std::nullopt;
+    }
     if (isnumeric(text) && val(text) >= entry_limit) {
         saytypednumbertoolarge(field, typed, "quantities up to " + numtext(entry_limit - 1));
         return std::nullopt;

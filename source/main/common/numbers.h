@@ -24,6 +24,8 @@ std::string parsequantity(double& value);
 // A quantity typed into a cell: parsequantity's text when the cell can hold the value (or its
 // product); otherwise nothing comes back and the message "Number Too Large" names the field,
 // the text as typed and the largest quantity (99999); the caller keeps the field as it was.
+// A text that begins with a digit and is no number of digits and a point ("5 10", "2abc",
+// "1,000") is refused so too, with "is not a number" (saytypedvaluerefused).
 std::optional<std::string> typedquantity(std::string_view typed, std::string_view field);
 
 // A typed dimension ("24/2+3") as a whole length: the trimmed entry is evaluated by
