@@ -14,6 +14,7 @@
 #include "common/text.h"
 
 #include "fuzz_files.h"
+#include "import_oracle.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -26,6 +27,7 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzzfiles::start();
+    importoracle::putmaterials(); // the rows' sizes are materials, as a line's size must be
     return 0;
 }
 

@@ -312,7 +312,6 @@ void frmGetparms::endsearch() {
 
 void frmGetparms::cmdPrintfile_Click() {
     Saveandrefresh();
-    int first = intunder32000(outsidecount(inputbox("Starting Line Number", "", "1")).value_or(0));
     int lastfilled = 0;
     for (int n = line_count; n >= 1; --n) {
         if (!isblank(parmslines.line(n))) {
@@ -320,7 +319,9 @@ void frmGetparms::cmdPrintfile_Click() {
             break;
         }
     }
-    int last = intunder32000(outsidecount(inputbox("Ending Line Number", "", trimvalue(lastfilled))).value_or(0));
+    // A blank answer takes the first or the last line; one that is no number prints nothing.
+    int first = 0, last = 0;
+    if (!typedprintrange("1", trimvalue(lastfilled), line_count, first, last)) return grid_->set_focus();
     if (first < 1 || first > line_count) first = 1;
     if (last < 1 || last > line_count) last = line_count;
 

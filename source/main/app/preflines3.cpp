@@ -2,6 +2,7 @@
 // a read-as code. Lines 426 to 434 end the QuickBooks group; lines 480 to 492, the Rez
 // Izadeda web service, are applied after line 618.
 #include "app/prefapply.h"
+#include "app/prefnumbers.h"
 #include "app/prefrows.h"
 
 #include "common/colour.h"
@@ -87,9 +88,9 @@ void parmline528rule(prefpass& p) {
     p.s.parmline528 = readflag(Y, p.value(528)) || p.links.custswitch25();
 }
 
-// Line 567: "L4" and "4L" both read 4.
+// Line 567: "L4" and "4L" both read 4 (line567numberpart); "4L0" is no number.
 void parmline567rule(prefpass& p) {
-    if (const auto n = readwhole(replaceall(ucase(p.numbervalue(567)), "L", ""))) p.s.parmline567 = *n;
+    if (const auto n = readwhole(line567numberpart(p.numbervalue(567)))) p.s.parmline567 = *n;
 }
 
 // Line 597: "B" turns the grid row colour mode on for the rest of the run.

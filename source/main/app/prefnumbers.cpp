@@ -242,6 +242,13 @@ std::vector<std::string> line3keywords() {
     return words;
 }
 
+std::string line567numberpart(std::string_view value) {
+    std::string t = trimvalue(ucase(value));
+    if (!t.empty() && t.front() == 'L') t = trimvalue(t.substr(1));
+    else if (!t.empty() && t.back() == 'L') t = trimvalue(t.substr(0, t.size() - 1));
+    return t;
+}
+
 std::string line3numberpart(std::string_view value) {
     const std::string u = ucase(value);
     std::size_t first = u.size();
@@ -281,7 +288,7 @@ prefnumberfault checkprefnumber(int line, std::string_view value) {
     case kind::keywords: return keywordsfault(value);
     case kind::tagvariation: return tagvariationfault(value);
     case kind::length: return lengthfault(value);
-    case kind::lcount: return wholefault(replaceall(ucase(std::string(value)), "L", ""), 0, INT32_MAX, true);
+    case kind::lcount: return wholefault(line567numberpart(value), 0, INT32_MAX, true);
     case kind::colour: return colourfault(value);
     case kind::rowhighlight: return rowhighlightfault(value);
     case kind::usercolour: return usercolourfault(value);

@@ -65,4 +65,9 @@ std::vector<std::string> line3keywords();
 // The part of line 3's value before its first key word: its number.
 std::string line3numberpart(std::string_view value);
 
+// The number part of line 567's value: upper-cased and trimmed, without one L right before or
+// right after its digits ("L4" and "4L" give "4"); any other L stays, so that "4L0" or "LL4"
+// is no number, never 40 or 4.
+std::string line567numberpart(std::string_view value);
+
 } // namespace tlv

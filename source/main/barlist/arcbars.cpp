@@ -95,7 +95,10 @@ void arcbarsplit(barline& line, bool ask, std::int32_t& lap, std::string_view pr
         std::string answer = inputbox("Lap Length for Splitting Arc Bar Size " + trimvalue(line.szgr), "Arc Bar",
                                       lengthtotext(l), &cancelled);
         if (cancelled || isblank(answer)) return;
-        l = parselength(answer);
+        // Read whole: a text that is no length is said, and no bar is split.
+        const std::optional<std::int32_t> typed = typedlengthanswer(answer, "Lap Length");
+        if (!typed) return;
+        l = *typed;
         lap = l;
     }
 

@@ -8,6 +8,8 @@
 #include "common/text.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 namespace tlv {
 
@@ -80,6 +82,15 @@ copymove_answer parsecopymoveanswer(std::string_view answer, std::int32_t lastli
             markup = replaceall(markup, "C", "");
             a.commentlines = 1;
         }
+        // The value read whole: "1.2x" or "+.2.5" is no markup value, never the number it begins with.
+        if (!markup.empty()) {
+            if (std::string why = percentfactorfault(markup); !why.empty()) {
+                a.status = copymove_status::notanumber;
+                a.refused = markup;
+                a.why = std::move(why);
+                return a;
+            }
+        }
         a.factor = leading_number(markup);
         if (ends_with(markup, "%")) a.factor *= 0.01;
         if (!markup.empty() && (markup[0] == '+' || markup[0] == '-')) a.factor += 1;
@@ -89,6 +100,15 @@ copymove_answer parsecopymoveanswer(std::string_view answer, std::int32_t lastli
     if (comma == 0 || comma + 1 == range.size()) {
         a.status = copymove_status::noanswer;
         return a;
+    }
+    // Each line number read whole: "1x,5" or "1,5,7" names no range, never lines 1 to 5.
+    for (const std::string part : {range.substr(0, comma), range.substr(comma + 1)}) {
+        if (std::string why = outsidecountfault(part); !why.empty()) {
+            a.status = copymove_status::notanumber;
+            a.refused = trimvalue(part);
+            a.why = std::move(why);
+            return a;
+        }
     }
     // Line numbers are 32-bit: a list may hold more than 32,000 lines.
     a.start = std::max<std::int32_t>(longfromtext(range.substr(0, comma)), 1);

@@ -17,6 +17,7 @@ enum class copymove_status {
     ok,
     nolinenumbers, // the answer begins with M: refused with the "Markup Lines Failed" message
     noanswer,      // the range is empty or its comma stands first or last: ends silently
+    notanumber,    // a line number or the markup value is no number read whole: refused, said
 };
 
 // What an answer asks for.
@@ -28,6 +29,8 @@ struct copymove_answer {
     double factor = 0;       // 0: no mark-up; above 1 mark-up; between 0 and 1 mark-down
     bool inplace = false;    // MO: the range is marked up where it stands, nothing copied
     int commentlines = 0;    // 0, 1 (C) or 2 (C2)
+    std::string refused;     // notanumber: the part of the answer refused, and why
+    std::string why;
 };
 
 // Reads the answer for a list whose last line is `lastline`. "REV" is the caller's (it is

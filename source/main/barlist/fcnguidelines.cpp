@@ -3,12 +3,14 @@
 
 #include "core/settings.h"
 #include "common/files.h"
+#include "common/importrecords.h"
 #include "common/formshow.h"
 #include "common/prompts.h"
 #include "common/text.h"
 #include "platform/dialogs.h"
 #include "platform/screen.h"
 #include "store/textlines.h"
+#include "store/wholefile.h"
 
 #include <array>
 
@@ -70,8 +72,10 @@ std::vector<std::string> fcnguidelinelines(std::string_view code) {
     }
     const manual_section* s = section_of(trimvalue(code));
     if (!s) return taken;
-    const text_file manual = readtextlines(path, file_retry::once);
-    for (const std::string& line : manual.lines) {
+    // The manual's lines as the file holds them: a byte-order mark is no part of the first.
+    const file_bytes bytes = read_whole_file(path);
+    const import_records manual(bytes.status == read_status::ok ? std::string_view(bytes.bytes) : std::string_view{});
+    for (const std::string_view line : manual.lines()) {
         if (taken.empty()) {
             if (!holds(line, marker) || !holds(line, s->start)) continue;
         } else if (holds(line, s->end)) {

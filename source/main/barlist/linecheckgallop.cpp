@@ -5,6 +5,7 @@
 #include "bending/linelength.h"
 #include "common/bendtypegroups.h"
 #include "common/number.h"
+#include "common/numbers.h"
 #include "common/prompts.h"
 #include "common/text.h"
 #include "core/state.h"
@@ -111,8 +112,15 @@ next gallopingo(context& c) {
     const bool standard = c.d(R) == standardr();
 
     for (int round = 0; round < maxrounds; ++round) {
-        const double typed = whole_part(val(checkinputbox(prompt, title, "")));
-        std::int64_t n = typed > 1e9 || typed < -1e9 ? 0 : static_cast<std::int64_t>(typed);
+        // Read whole: a text that is no whole number is said and asked again; blank ends.
+        bool blank = false;
+        const std::optional<double> typed =
+            typedcountanswer(checkinputbox(prompt, title, ""), "total number of C legs", "even whole numbers from 4 up", &blank);
+        if (!typed) {
+            if (blank) return next::end;
+            continue;
+        }
+        std::int64_t n = *typed > 1e9 ? 0 : static_cast<std::int64_t>(*typed);
         if (c.typu == "3D" && n > 2 && n % 2 != 0) ++n;
         if (c.typu == "S4B" && n > 4 && n % 2 != 0) --n;
         if (c.typu != "S4B" && n % 2 != 0 && standard) ++n;

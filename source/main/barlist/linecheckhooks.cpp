@@ -16,6 +16,7 @@
 #include "platform/dialogs.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace tlv::linecheck {
@@ -71,10 +72,12 @@ std::string duration() {
 }
 
 // A typed hook length: a number of inches before a double quote (millimetres in metric
-// mode, 25.4 an inch), else a length in the job's unit.
+// mode, 25.4 an inch), read whole (0, refused by the caller, for "12x\""), else a length in
+// the job's unit.
 std::int32_t typedhook(const std::string& answer) {
     if (answer.back() == '"') {
-        const double inches = val(std::string_view(answer).substr(0, answer.size() - 1));
+        const std::optional<double> typed = outsidenumber(std::string_view(answer).substr(0, answer.size() - 1));
+        const double inches = typed && *typed > 0 ? *typed : 0;
         return to_int32(round_half_even(inches * (app.metricmode ? 25.4 : 4)));
     }
     std::string text = answer;

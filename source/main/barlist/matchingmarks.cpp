@@ -4,6 +4,7 @@
 #include "core/settings.h"
 #include "common/barsize.h"
 #include "common/number.h"
+#include "common/numbers.h"
 #include "common/prompts.h"
 #include "common/text.h"
 #include "common/wait.h"
@@ -119,7 +120,8 @@ std::string choosematchingmarknote(std::int32_t n, const std::vector<barline>& l
     pauseseconds(0.35f);
     errorbeep();
     const std::string answer = checkinputbox(prompt, "Select Note for Matching Mark", "1");
-    const double choice = round_half_even(val(answer));
+    // Read whole: a text that is no whole number is said and no note is taken ("1.5" is none).
+    const double choice = typedcountanswer(answer, "choice of Note", "the numbers of the notes listed, or 0").value_or(0);
     if (choice >= 1 && choice <= static_cast<double>(notes.size())) return notes[static_cast<std::size_t>(choice) - 1];
     cancelled = true;
     return {};

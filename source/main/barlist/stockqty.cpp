@@ -6,6 +6,7 @@
 #include "common/barsize.h"
 #include "common/lengthtext.h"
 #include "common/number.h"
+#include "common/numbers.h"
 #include "common/prompts.h"
 #include "common/text.h"
 #include "detailing/stockruns.h"
@@ -83,10 +84,21 @@ void stockqtycalc(const barline& line) {
         playerrorsound();
         return;
     }
-    const std::int32_t stocklen = length_of(parts[0]);
+    // The stock and run lengths read whole: a text that is no length is said, nothing done.
+    const std::optional<std::int32_t> typedstock = typedlengthanswer(parts[0], "stock length");
+    if (!typedstock) return;
+    const std::int32_t stocklen = *typedstock;
     const std::int32_t laplen = length_of(parselengthentry(trimvalue(parts[1]), line, true));
-    const double runs = round_half_even(val(parts[2]));
-    const std::int32_t runlen = length_of(parts[3]);
+    // The number of runs is read whole: a text that is no whole number is said, nothing done.
+    const std::optional<double> typedruns = typedcountanswer(parts[2], "number of runs", "whole numbers from 1 up");
+    if (!typedruns) {
+        if (isblank(parts[2])) playerrorsound();
+        return;
+    }
+    const double runs = *typedruns;
+    const std::optional<std::int32_t> typedrun = typedlengthanswer(parts[3], "run length");
+    if (!typedrun) return;
+    const std::int32_t runlen = *typedrun;
     if (stocklen <= 0 || runs < 1 || runlen <= 0) {
         playerrorsound();
         return;

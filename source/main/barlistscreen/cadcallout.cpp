@@ -442,7 +442,9 @@ const std::array<std::pair<const char*, bool calloutchoices::*>, 6> checkboxes{{
 
 std::string formatoption(int n) { return "optFormat" + std::to_string(n); }
 
-double roundedtext(QLineEdit* box) { return round_half_even(val(qstring_to_ansi(box->text()))); }
+// A line number box read whole: 0, which the range check refuses, for a text that is no whole
+// number ("2abc", "1 2", "2.5"), never the number it begins with.
+double roundedtext(QLineEdit* box) { return outsidecount(qstring_to_ansi(box->text())).value_or(0); }
 
 } // namespace
 
@@ -524,14 +526,14 @@ bool frmzALinputs::Form_QueryUnload() {
     const double first = roundedtext(start);
     // Line numbers beyond a 16-bit whole number are invalid as well.
     const auto toolarge = [](double v) { return v > 32767; };
-    if (val(qstring_to_ansi(end->text())) < first || first <= 0 || toolarge(first)) {
+    if (roundedtext(end) < first || first <= 0 || toolarge(first)) {
         playerrorsound();
         msgbox("Invalid Starting Line Number ", vbOKOnly, "");
         start->setText(QStringLiteral("1"));
         ok = false;
     }
     const double last = roundedtext(end);
-    if (val(qstring_to_ansi(start->text())) > last || last <= 0 || toolarge(last)) {
+    if (roundedtext(start) > last || last <= 0 || toolarge(last)) {
         playerrorsound();
         msgbox("Invalid Ending Line Number ", vbOKOnly, "");
         end->setText(QString::number(calloutlastline));

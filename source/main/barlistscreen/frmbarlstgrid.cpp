@@ -424,7 +424,10 @@ void frmBarlst::zgrid_DblClick(int column, int row) {
     if (column == 9) {
         const std::string answer = inputbox("Enter Line Number to Jump To (1 to" + msgnumber(linecount()) + ")",
                                             "Go Directly to a Line Number");
-        const std::int32_t n = smallintfromtext(answer);
+        // Read whole: a text that is no whole number is said, and the cursor stays.
+        const double n = typedcountanswer(answer, "Line Number to Jump To",
+                                          "line numbers from 1 to " + std::to_string(linecount()))
+                             .value_or(0);
         if (n >= 1 && n <= linecount()) {
             zactivateindex(n, Leftmostcolpermode());
             return;

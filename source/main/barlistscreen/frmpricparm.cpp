@@ -290,12 +290,9 @@ void frmGetbups::closeEvent(QCloseEvent* e) {
 void frmGetbups::print() {
     using frmpricparm_detail::overat;
     saveandrefresh();
-    const auto ask = [](std::string_view prompt, std::string_view proposed) {
-        const std::string answer = inputbox(prompt, "", proposed);
-        return static_cast<int>(intunder32000(outsidecount(answer).value_or(0)));
-    };
-    int first = ask("Starting Line Number", "1");
-    int last = ask("Ending Line Number", "200");
+    // A blank answer takes the first or the last line; one that is no number prints nothing.
+    int first = 0, last = 0;
+    if (!typedprintrange("1", "200", 200, first, last)) return;
     if (first < 1 || first > 200) first = 1;
     if (last < 1 || last > 200) last = 200;
     std::vector<std::string> lines;

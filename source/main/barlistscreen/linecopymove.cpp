@@ -6,6 +6,7 @@
 #include "barlistscreen/frmbarlst.h"
 #include "barlistscreen/lineprocessor.h"
 #include "bending/estimatescale.h"
+#include "common/numbers.h"
 #include "common/prompts.h"
 #include "common/text.h"
 #include "common/wait.h"
@@ -78,6 +79,11 @@ lineedit_next copymovelines(frmBarlst& f, lineedit& e) {
         return lineedit_next::common_end;
     }
     if (a.status == copymove_status::noanswer) return lineedit_next::common_end;
+    if (a.status == copymove_status::notanumber) {
+        saytypedvaluerefused(verb + " Lines Function", a.refused, a.why,
+                             "line numbers, then M and a markup value (10,25MO+.25C2)");
+        return lineedit_next::common_end;
+    }
     if (move && target >= a.start && target <= a.end) {
         msgbox("Not able to move these lines to line" + copymovenumber(target), vbOKOnly, "Move Lines");
         return lineedit_next::common_end;

@@ -114,7 +114,12 @@ lineedit_next codecolumnfunction(frmBarlst& f, lineedit& e) {
     }
     const std::string code = ucase(trimvalue(working));
     if (index == sprl && b.qty == 0) {
-        b.qty = smallintfromtext(inputbox(code + " Enter quantity of bars", "Detailing Functions", ""));
+        // Read whole: a text that is no whole number (or one past a line's count) is said, and
+        // nothing is made.
+        const std::optional<double> n =
+            typedcountanswer(inputbox(code + " Enter quantity of bars", "Detailing Functions", ""), "quantity of bars",
+                             "whole numbers from 1 to 32000");
+        b.qty = n && *n <= 32000 ? static_cast<std::int32_t>(*n) : 0;
         if (b.qty == 0) return lineedit_next::common_end;
     }
     if (!isstructurefcn(index)) {

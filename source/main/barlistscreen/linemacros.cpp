@@ -8,6 +8,7 @@
 #include "barlistscreen/lineprocessor.h"
 #include "common/materials.h"
 #include "common/number.h"
+#include "common/numbers.h"
 #include "common/prompts.h"
 #include "common/text.h"
 #include "core/settings.h"
@@ -64,7 +65,8 @@ lineedit_next popupmacro(frmBarlst& f, lineedit& e) {
     if (!isblank(answer)) splitcommas(answer, parts, count);
     auto part = [&](int i) { return i <= count ? trimvalue(parts[static_cast<std::size_t>(i)]) : std::string(); };
     const std::string size = part(2), formula = part(3);
-    const double qty = count >= 1 ? round_half_even(val(part(1))) : 0;
+    // The quantity is read whole: "2abc" or "1.5" is no quantity (said below with the size).
+    const double qty = count >= 1 ? outsidecount(part(1)).value_or(0) : 0;
     if (isblank(answer) || qty < 1 || formula.empty() || materialindex(size) == 0) {
         if (!isblank(answer)) {
             playerrorsound();

@@ -64,15 +64,20 @@ void copyline(frmBarlst& f, lineedit& e, std::int32_t from, std::int32_t step) {
     at(f, e.line).line = number;
 }
 
-// The two questions of VSET and VSETX: the first and last line of the range.
+// The two questions of VSET and VSETX: the first and last line of the range, each read
+// whole. False, once said, when an answer is no whole number: no line is changed.
 bool askrange(std::string_view title, std::int32_t& first, std::int32_t& last) {
+    bool refused = false;
     auto ask = [&](std::string_view prompt) {
-        const std::string a = inputbox(prompt, title, "");
-        return static_cast<std::int32_t>(intunder32000(val(a)));
+        bool blank = false;
+        const std::optional<double> n = typedcountanswer(inputbox(prompt, title, ""), prompt, "line numbers", &blank);
+        refused = refused || (!n && !blank);
+        return n ? static_cast<std::int32_t>(intunder32000(*n)) : 0;
     };
     first = ask("Vary Group: Starting Line Number");
+    if (refused) return false;
     last = ask("Vary Group: Ending Line Number");
-    return true;
+    return !refused;
 }
 
 lineedit_next laborentry(frmBarlst& f, lineedit& e) {
@@ -338,16 +343,18 @@ lineedit_next quantitychain(frmBarlst& f, lineedit& e) {
     if ((t == "VSET" || t == "VSETX") && !app.estimatingmode) at(f, e.line) = e.entry;
     if (t == "VSET" && !app.estimatingmode) {
         std::int32_t first = 0, last = 0;
-        askrange("Set Lines as a Vary Group", first, last);
-        assignrandomids(f.barlines, first, last, drawgroup);
-        playdonesound();
+        if (askrange("Set Lines as a Vary Group", first, last)) {
+            assignrandomids(f.barlines, first, last, drawgroup);
+            playdonesound();
+        }
     }
     if (t == "VSETX" && !app.estimatingmode) {
         std::int32_t first = 0, last = 0;
-        askrange("Set Lines as NOT a Vary Group", first, last);
-        for (std::int32_t i = std::max<std::int32_t>(first, 1); i <= std::min(last, f.linecount()); ++i)
-            at(f, i).varygroup = 0;
-        playdonesound();
+        if (askrange("Set Lines as NOT a Vary Group", first, last)) {
+            for (std::int32_t i = std::max<std::int32_t>(first, 1); i <= std::min(last, f.linecount()); ++i)
+                at(f, i).varygroup = 0;
+            playdonesound();
+        }
     }
     if (cfg.sitecode101 && u.find('V') != std::string::npos) {
         playdonesound();

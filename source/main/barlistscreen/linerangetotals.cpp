@@ -140,13 +140,23 @@ rangeanswer parserangeanswer(std::string answer, std::int32_t count) {
         answer = "1," + std::to_string(count) + answer;
         p = answer.find('W');
     }
-    if (p != std::string::npos && p > 0 && p + 1 < answer.size())
-        r.limit = typedint32(answer.substr(p + 1), "weight per range").value_or(0);
+    if (p != std::string::npos && p > 0 && p + 1 < answer.size()) {
+        const std::string limit = trimvalue(answer.substr(p + 1));
+        std::string why = outsidecountfault(limit);
+        if (why.empty() && *outsidecount(limit) > 2147483647.0) why = "is more than a weight per range holds";
+        if (!why.empty()) {
+            r.refused = limit, r.refusedwhy = why;
+            return r;
+        }
+        r.limit = static_cast<std::int32_t>(*outsidecount(limit));
+    }
     if (p != std::string::npos && p > 0) answer = trimvalue(answer.substr(0, p));
     const linerange range = parselinerange(answer, count);
     r.first = range.start;
     r.last = range.end;
     r.title = range.title;
+    r.refused = range.refused;
+    r.refusedwhy = range.refusedwhy;
     return r;
 }
 
@@ -166,6 +176,11 @@ void linerangetotals(bool quiet, const std::vector<barline>& lines, std::string&
             inputbox(prompt, "Total Weight", "1," + linerangeparts::signednumber(count))));
         if (isblank(answer)) return;
         range = parserangeanswer(answer, count);
+        if (!range.refused.empty()) {
+            saytypedvaluerefused("Total Weight", range.refused, range.refusedwhy,
+                                 "line numbers from 1 to " + std::to_string(count) + " and a weight in whole lbs");
+            return;
+        }
     }
     std::vector<barline> work(1);
     for (std::int32_t i = range.first; i <= range.last && i <= count; ++i)

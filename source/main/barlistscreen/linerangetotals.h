@@ -35,10 +35,13 @@ std::string rangebreakdownreport(const std::vector<barline>& lines, std::int32_t
 
 // The range and weight limit of an answer (upper-cased and trimmed by the caller) over a list
 // of `count` lines: "W45000" alone means all lines; a limit of 0 when the answer holds none.
+// The line numbers (parselinerange) and the limit are read whole: one that is no whole number
+// ("W45x", "2abc") refuses the answer.
 struct rangeanswer {
     std::int32_t first = 1, last = 1;
     std::int32_t limit = 0;
     std::string title; // " for All Lines", " Just for Line 5", " Just for Lines 10 thru 20"
+    std::string refused, refusedwhy; // not empty: the number that is none, and why; nothing is totalled
 };
 rangeanswer parserangeanswer(std::string answer, std::int32_t count);
 

@@ -84,10 +84,13 @@ bool longstraightbarmaybesplit(const std::vector<barline>& lines, std::int32_t i
     const std::size_t comma = answer.find(',');
     std::int32_t S = 0, P = 0;
     if (comma != std::string::npos && comma > 0 && comma + 1 < answer.size()) {
-        std::string before = trimvalue(answer.substr(0, comma));
-        std::string after = trimvalue(answer.substr(comma + 1));
-        S = parselength(before);
-        P = parselength(after);
+        // Each length read whole: a text that is no length is said, and the line is not split.
+        const std::optional<std::int32_t> typedstock = typedlengthanswer(answer.substr(0, comma), "stock length");
+        const std::optional<std::int32_t> typedlap =
+            typedstock ? typedlengthanswer(answer.substr(comma + 1), "lap length") : std::optional<std::int32_t>();
+        if (!typedstock || !typedlap) return false;
+        S = *typedstock;
+        P = *typedlap;
     }
     if (!(S > P && P > 0)) return false; // stockrunlappable: a lap shorter than the stock
     longbarsplitlines(c, S, P, buffer);

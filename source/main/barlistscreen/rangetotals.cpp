@@ -39,14 +39,25 @@ std::string poundstext(double pounds, std::string_view what) {
 
 linerange parselinerange(std::string answer, std::int32_t count) {
     answer = replaceall(answer, "-", ",");
-    if (answer.find(',') == std::string::npos && round_half_even(val(answer)) != 0) answer = answer + "," + answer;
     linerange r;
     r.start = 1;
     r.end = count;
+    // Each line number read whole: "2abc" or "1.5" is no line, never the number it begins with.
+    const auto number = [&r](std::string_view text) -> std::int32_t {
+        const std::string t = trimvalue(text);
+        if (const std::string why = outsidecountfault(t); !why.empty()) {
+            if (r.refused.empty()) r.refused = t, r.refusedwhy = why;
+            return 0;
+        }
+        return smallintfromtext(*outsidecount(t));
+    };
+    if (answer.find(',') == std::string::npos && !isblank(answer) && number(answer) != 0) answer = answer + "," + answer;
+    if (!r.refused.empty()) return r;
     const std::size_t p = answer.find(',');
     if (p != std::string::npos && p > 0 && p + 1 < answer.size()) {
-        r.start = smallintfromtext(trimvalue(answer.substr(0, p)));
-        r.end = smallintfromtext(trimvalue(answer.substr(p + 1)));
+        r.start = number(answer.substr(0, p));
+        r.end = number(answer.substr(p + 1));
+        if (!r.refused.empty()) return r;
         if (r.end > count || r.end < 1) r.end = count;
         if (r.start > r.end || r.start < 1) r.start = 1;
     }
@@ -125,8 +136,13 @@ void estimatetotalweight(const std::vector<barline>& lines) {
     const std::string answer =
         inputbox("Enter start line, end line for totals (separate with comma)", "Total Weight", "1," + str(count));
     if (isblank(answer)) return;
+    const linerange range = parselinerange(answer, count);
+    if (!range.refused.empty()) {
+        saytypedvaluerefused("Total Weight", range.refused, range.refusedwhy, "line numbers from 1 to " + std::to_string(count));
+        return;
+    }
     std::string text, title;
-    estimateweighttext(lines, parselinerange(answer, count), text, title);
+    estimateweighttext(lines, range, text, title);
     msgbox(text, vbOKOnly, title);
 }
 

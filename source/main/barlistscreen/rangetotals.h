@@ -15,11 +15,15 @@ namespace tlv {
 struct linerange {
     std::int32_t start = 1, end = 1;
     std::string title; // " for All Lines", " Just for Line 7", " Just for Lines 5 thru 12"
+    // Not empty: a line number of the answer that is no whole number ("2abc", "1.5"), and why
+    // ("is not a number"); the range is then none, and nothing is totalled.
+    std::string refused, refusedwhy;
 };
 
 // The range of an answer over a list of `count` lines: "-" reads as ","; a single number names
 // one line; "start,end" with an end outside the list taking the last line and then a start
-// outside 1..end taking line 1; anything else (no comma, a comma first or last) all lines.
+// outside 1..end taking line 1; a comma first or last all lines. Each line number is read
+// whole (outsidecountfault): one that is none refuses the answer.
 linerange parselinerange(std::string answer, std::int32_t count);
 
 // The message text and title of the estimate weight of lines start..end (the lines are copied);

@@ -139,11 +139,6 @@ void frmCustomdialog1::settabindex(std::string_view name, int position) {
     taborder_.insert(taborder_.begin() + position, moved);
 }
 
-std::int16_t frmCustomdialog1::linenumber(std::string_view box) const {
-    const QLineEdit* t = textbox(box);
-    return t ? intunder32000(val(qstring_to_ansi(t->text()))) : 0;
-}
-
 void frmCustomdialog1::showonly(std::initializer_list<const char*> names) {
     for (const control_spec& c : customdialog::controls) {
         bool on = sametext(c.name, "cmdOkay") || sametext(c.name, "cmdCancel");
@@ -658,6 +653,21 @@ std::optional<std::int16_t> frmCustomdialog1::typedline(const char* box, std::st
     return intunder32000(outsidecount(typed).value_or(0));
 }
 
+bool frmCustomdialog1::typedlines(std::initializer_list<std::pair<const char*, const char*>> boxes,
+                                  std::array<std::int16_t, 3>& lines) {
+    std::size_t k = 0;
+    for (const auto& [box, field] : boxes) {
+        std::int16_t n = 0;
+        if (!isblank(text(box))) {
+            const std::optional<std::int16_t> typed = typedline(box, field);
+            if (!typed) return false;
+            n = *typed;
+        }
+        lines[k++] = n;
+    }
+    return true;
+}
+
 std::optional<float> frmCustomdialog1::typedfactor() {
     const std::string typed = trimvalue(text("Text3"));
     const char* field = "Multiply/Divide Factor";
@@ -718,14 +728,18 @@ void frmCustomdialog1::cmdOkay_Click() {
         return;
     }
     auto missing = [](const char* what) { barlstnotavailable(what); };
+    std::array<std::int16_t, 3> lines{};
     switch (fn) {
     case 1:
         if (isblank(text("Text1"))) break;
         if (!filenameaccepted("Text1", "Type the NAME of the list only, ex. 1234-001: it is taken from this job's lists."))
             return;
+        if (!typedlines({{"Text2", "LINE # in current file"}, {"Text3", "START LINE #"}, {"Text4", "ENDING LINE #"}},
+                        lines))
+            return;
         if (w.insertfileatlinex)
-            w.insertfileatlinex(*f, text("Text1"), linenumber("Text2"), linenumber("Text3"), linenumber("Text4"),
-                                option("Option2")->isChecked(), checked());
+            w.insertfileatlinex(*f, text("Text1"), lines[0], lines[1], lines[2], option("Option2")->isChecked(),
+                                checked());
         else missing("Copying the lines of another list");
         break;
     case 2: {
@@ -765,7 +779,8 @@ void frmCustomdialog1::cmdOkay_Click() {
                                            folder + " (Setup Preferences line 99), or from the folder of the last "
                                            "Browse File. To take a file from another folder, press Browse File."))
             return;
-        if (w.insertfileatlinexold) w.insertfileatlinexold(*f, text("Text1"), linenumber("Text2"));
+        if (!typedlines({{"Text2", "LINE # where to insert the file"}}, lines)) return;
+        if (w.insertfileatlinexold) w.insertfileatlinexold(*f, text("Text1"), lines[0]);
         else missing("Inserting an outside file");
         break;
     }
@@ -777,10 +792,12 @@ void frmCustomdialog1::cmdOkay_Click() {
         break;
     }
     case 8:
-        if (w.Copyestimatestofloppy) w.Copyestimatestofloppy(linenumber("Text2"), linenumber("Text3"), text("Text1"));
+        if (!typedlines({{"Text2", "FIRST Line Number"}, {"Text3", "LAST Line Number"}}, lines)) return;
+        if (w.Copyestimatestofloppy) w.Copyestimatestofloppy(lines[0], lines[1], text("Text1"));
         break;
     case 9:
-        if (w.Deleteestimates) w.Deleteestimates(linenumber("Text2"), linenumber("Text3"));
+        if (!typedlines({{"Text2", "FIRST Line Number"}, {"Text3", "LAST Line Number"}}, lines)) return;
+        if (w.Deleteestimates) w.Deleteestimates(lines[0], lines[1]);
         break;
     case 10:
         if (w.detailingselectivetakeoff)
@@ -790,9 +807,12 @@ void frmCustomdialog1::cmdOkay_Click() {
         break;
     case 11:
         if (isblank(text("Text1"))) break;
+        if (!typedlines({{"Text2", "LINE # in current file"}, {"Text3", "START LINE #"}, {"Text4", "ENDING LINE #"}},
+                        lines))
+            return;
         if (w.insertconverteddetailingfiletoorfromestimate)
-            w.insertconverteddetailingfiletoorfromestimate(*f, text("Text1"), linenumber("Text2"), linenumber("Text3"),
-                                                           linenumber("Text4"), checked(), app.estimatingmode);
+            w.insertconverteddetailingfiletoorfromestimate(*f, text("Text1"), lines[0], lines[1], lines[2], checked(),
+                                                           app.estimatingmode);
         else missing("Converting between detailing lists and estimates");
         if (app.estimatingmode) estimatejoblinefromdetailing();
         break;

@@ -8,10 +8,13 @@
 
 #include "platform/form.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tlv {
@@ -74,9 +77,6 @@ public:
     void settabindex(std::string_view name, int position);
     const std::vector<std::string>& taborder() const { return taborder_; }
 
-    // The line number read from a text box: its leading number through intunder32000.
-    std::int16_t linenumber(std::string_view box) const;
-
     std::int16_t dialogfunction = 0;
     std::string browsepath;
     // The form's size and place in twips as the opening set them.
@@ -97,8 +97,11 @@ private:
     bool rangeok(std::int16_t& first, std::int16_t& last);
     // The line number typed into a box, read whole: a text that is no whole number is refused
     // and said, naming the box's field, and the box gets the focus with its text selected
-    // (nothing); a whole number above 32000 reads as 0, as linenumber reads it.
+    // (nothing); a whole number above 32000 reads as 0, as the line boxes always read it.
     std::optional<std::int16_t> typedline(const char* box, std::string_view field);
+    // The line numbers of the boxes given (box, field), each read by typedline into `lines` in
+    // order, a blank box as 0; false once one is refused (the dialog stays open, nothing done).
+    bool typedlines(std::initializer_list<std::pair<const char*, const char*>> boxes, std::array<std::int16_t, 3>& lines);
     // The factor of Text3, read whole (percentfactorfault; with Option1, "%" and a leading
     // sign as parsepercentfactor reads them, and Text3 rewritten so); nothing when refused.
     std::optional<float> typedfactor();

@@ -25,6 +25,7 @@
 #include "store/releasefile.h"
 #include "store/wholefile.h"
 #include "weights/chartmath.h"
+#include "weights/lineweight.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -74,7 +75,17 @@ struct insertfile_busy {
     insertfile_busy& operator=(const insertfile_busy&) = delete;
 };
 
-std::string insertfile_weighttext(double declared, bool withdeclared, double converted) {
+// The kilograms of the lines as every paper adds them: each line's weight in whole kilograms.
+double insertfile_kilograms(const std::vector<barline>& lines) {
+    double kg = 0;
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+        barline line = lines[k];
+        kg += wholeweight(poundstokg(lineweight(line)));
+    }
+    return kg;
+}
+
+std::string insertfile_weighttext(double declared, bool withdeclared, double converted, const std::vector<barline>& lines) {
     std::string t;
     // A declared weight the file gives as no number is not known: said so, never as 0.
     if (withdeclared)
@@ -83,7 +94,7 @@ std::string insertfile_weighttext(double declared, bool withdeclared, double con
     else
         t = insertfile_crlf;
     t += signednumber(converted) + " = the converted Talvern weight.";
-    if (app.metricmode) t += " (" + trimvalue(numtext(whole_part(converted * 0.4536))) + " KG)";
+    if (app.metricmode) t += " (" + trimvalue(numtext(insertfile_kilograms(lines))) + " KG)";
     return t;
 }
 
@@ -313,7 +324,8 @@ void insertfileatlinexold(frmBarlst& screen, std::string_view filename, std::int
             }
             if (!out.error.empty()) break;
             sayproblems();
-            weighttext = insertfile_weighttext(out.declaredweight, kind == import_kind::tek_csv, out.convertedweight);
+            weighttext =
+                insertfile_weighttext(out.declaredweight, kind == import_kind::tek_csv, out.convertedweight, out.lines);
             insertfile_reportanderase(weighttext, path, true);
             break;
         }
@@ -347,7 +359,7 @@ void insertfileatlinexold(frmBarlst& screen, std::string_view filename, std::int
                     const std::string joined = trimvalue(b.szgr.view()) + suffix;
                     if (joined.size() < 7) b.szgr = joined;
                 }
-            weighttext = insertfile_weighttext(out.declaredweight, true, out.convertedweight);
+            weighttext = insertfile_weighttext(out.declaredweight, true, out.convertedweight, out.lines);
             insertfile_reportanderase(weighttext, path, false);
             insertfile_releasenote(path);
             break;

@@ -37,7 +37,16 @@ std::string textlists_csfform(std::string_view field) { return normalizeimportle
 std::string textlists_siteform(std::string_view field) { return pointtodash(field); }
 std::string textlists_plainform(std::string_view field) { return std::string(field); }
 
-// Field n of the split fields without its apostrophes, as the TXT layouts read a field.
+// The text without the blanks, tabs and NULs around it.
+std::string_view textlists_trimtabs(std::string_view t) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\0'; };
+    while (!t.empty() && blank(t.front())) t.remove_prefix(1);
+    while (!t.empty() && blank(t.back())) t.remove_suffix(1);
+    return t;
+}
+
+// Field n of the split fields without its apostrophes, as the TXT layouts read a length or a
+// text field; a count is read from the field as it stands (importfield).
 std::string textlists_plain(const std::vector<std::string>& fields, int n) {
     std::string f;
     for (const char c : importfield(fields, n))
@@ -82,8 +91,8 @@ struct textlists_lengthguard {
     }
 };
 
-// A count text (a quantity, a required count, pieces a set): a whole number not below 0 within
-// a line's 16 bits; otherwise the line is refused and named (false).
+// A count text as the file holds it (a quantity, a required count, pieces a set): a whole
+// number not below 0 within a line's 16 bits; otherwise the line is refused and named (false).
 bool textlists_count(const std::string& raw, std::int16_t& into, std::size_t number, import_output& out,
                      const char* what = "quantity") {
     std::string why;
@@ -98,6 +107,16 @@ bool textlists_count(const std::string& raw, std::int16_t& into, std::size_t num
 
 // Field n upper-cased, without "#", trimmed: a size text.
 std::string textlists_size(std::string field) { return trimvalue(replaceall(ucase(field), "#", "")); }
+
+// A size as the job's materials name it (importsize); one no material knows refuses the line,
+// named (false).
+bool textlists_knownsize(std::string& size, std::size_t number, import_output& out) {
+    std::string why;
+    size = importsize(size, why);
+    if (why.empty()) return true;
+    out.notread.push_back(importlinename(number) + ": " + why);
+    return false;
+}
 
 void textlists_lengths(barline& b) {
     bool bad = false;
@@ -122,11 +141,11 @@ bool textlists_linetoolong(std::string_view line, std::size_t number, import_out
     return true;
 }
 
-// The CSF clean-up of a line: trimmed, "" to ", tabs out, trimmed; then one closing and one
-// opening double quote off.
+// The CSF clean-up of a line, for its kind and its text: trimmed of blanks, tabs and NULs, "" to ";
+// then one closing and one opening double quote off. A tab inside it stays.
 std::string textlists_csfclean(std::string_view raw) {
-    std::string t = replaceall(trimvalue(raw), "\"\"", "\"");
-    t = trimvalue(replaceall(t, "\t", ""));
+    std::string t = replaceall(std::string(textlists_trimtabs(raw)), "\"\"", "\"");
+    t = std::string(textlists_trimtabs(t));
     if (t.size() > 2) {
         if (t.back() == '"') t.pop_back();
         if (!t.empty() && t.front() == '"') t.erase(0, 1);
@@ -204,17 +223,18 @@ import_output readcsfbytes(std::string_view bytes) {
     import_output out;
     std::vector<std::string> fields;
     std::size_t number = 0;
-    const std::vector<std::string_view> rows = splitimportlines(bytes);
+    const import_records file(bytes);
+    const std::vector<std::string_view>& rows = file.lines();
     // Room for every line the buffer takes: the records are large, and growing moves them all.
     out.lines.reserve(out.lines.size() + std::min(rows.size(), import_buffer_lines));
     for (std::string_view raw : rows) {
         ++number;
         if (textlists_linetoolong(raw, number, out)) return out;
-        // A line without quotes or tabs is only trimmed: looked at in place.
+        // A line without quotes is only trimmed: looked at in place.
         std::string cleaned;
         std::string_view t;
-        if (std::none_of(raw.begin(), raw.end(), [](char c) { return c == '"' || c == '\t'; })) {
-            t = trimview(trimview(raw));
+        if (std::none_of(raw.begin(), raw.end(), [](char c) { return c == '"'; })) {
+            t = textlists_trimtabs(raw);
         } else {
             cleaned = textlists_csfclean(raw);
             t = cleaned;
@@ -238,30 +258,23 @@ import_output readcsfbytes(std::string_view bytes) {
         if (t.rfind("BARSET", 0) != 0) continue;
         if (!textlists_split(raw, number, fields, out)) continue;
         std::int16_t count = 0;
-        if (!textlists_count(textlists_lengthfield(fields, 7), count, number, out)) continue;
-        // The multiplier: a number not below 0 whose product with the count is whole pieces.
-        const std::string multtext = textlists_lengthfield(fields, 8);
-        const std::optional<double> mult = outsidenumber(multtext);
+        if (!textlists_count(importfield(fields, 7), count, number, out)) continue;
+        // The multiplier is a count, blank or 0 counting 1 (as every reader takes it).
         std::string why;
-        if (!mult || *mult < 0) {
-            why = "the multiplier " + trimvalue(multtext) + (mult ? " is below 0" : " is not a number");
-        } else if (const double pieces = count * *mult; std::trunc(pieces) != pieces) {
-            why = "the quantity " + std::to_string(count) + " times the multiplier " + trimvalue(multtext) +
-                  " is not a whole number of pieces";
-        } else {
-            why = importcountfault(pieces, "quantity");
-        }
+        const std::optional<double> mult = importmultiplierfield(importfield(fields, 8), why);
+        if (mult) why = importcountfault(count * *mult, "quantity");
         if (!why.empty()) {
             out.notread.push_back(importlinename(number) + ": " + why);
             continue;
         }
+        std::string size = textlists_size(textlists_lengthfield(fields, 6));
+        for (int pass = 0; pass < 2; ++pass)
+            if (valdigits(size) != 0 && size.size() > 1 && size.back() == 'M') size.pop_back();
+        if (!textlists_knownsize(size, number, out)) continue;
         barline* b = textlists_newline(out);
         if (!b) return out;
         if (ucase(textlists_lengthfield(fields, 5)).find("/E") != std::string::npos) b->ep = "E";
         b->qty = static_cast<std::int32_t>(count * *mult);
-        std::string size = textlists_size(textlists_lengthfield(fields, 6));
-        for (int pass = 0; pass < 2; ++pass)
-            if (val(size) != 0 && size.size() > 1 && size.back() == 'M') size.pop_back();
         b->szgr = size;
         textlists_lengthguard guard;
         b->taglen = guard.take(textlists_lengthfield(fields, 9), textlists_csfform, importfield(fields, 9));
@@ -285,16 +298,18 @@ import_output readtxtsitebytes(std::string_view bytes) {
     import_output out;
     std::vector<std::string> fields;
     std::size_t number = 0;
-    for (std::string_view raw : splitimportlines(bytes)) {
+    const import_records file(bytes);
+    for (std::string_view raw : file.lines()) {
         ++number;
         if (textlists_linetoolong(raw, number, out)) return out;
         if (!textlists_split(raw, number, fields, out)) continue;
-        const std::string size = textlists_size(textlists_plain(fields, 3));
+        std::string size = textlists_size(textlists_plain(fields, 3));
         if (size != "10" && size != "15" && size != "20" && size != "25" && size != "30" && size != "35" &&
             size != "45" && size != "55")
             continue;
         std::int16_t qty = 0;
-        if (!textlists_count(textlists_plain(fields, 2), qty, number, out)) continue;
+        if (!textlists_count(importfield(fields, 2), qty, number, out)) continue;
+        if (!textlists_knownsize(size, number, out)) continue;
         barline* b = textlists_newline(out);
         if (!b) return out;
         b->szgr = size;
@@ -320,14 +335,17 @@ import_output readtxtstandardbytes(std::string_view bytes) {
     import_output out;
     std::vector<std::string> fields;
     std::size_t number = 0;
-    for (std::string_view raw : splitimportlines(bytes)) {
+    const import_records file(bytes);
+    for (std::string_view raw : file.lines()) {
         ++number;
         if (textlists_linetoolong(raw, number, out)) return out;
         if (!textlists_split(raw, number, fields, out)) continue;
         std::int16_t req = 0, qty = 0;
-        if (!textlists_count(textlists_plain(fields, 1), req, number, out, "required count") ||
-            !textlists_count(textlists_plain(fields, 2), qty, number, out))
+        if (!textlists_count(importfield(fields, 1), req, number, out, "required count") ||
+            !textlists_count(importfield(fields, 2), qty, number, out))
             continue;
+        std::string size = textlists_size(textlists_plain(fields, 3));
+        if (!textlists_knownsize(size, number, out)) continue;
         barline* b = textlists_newline(out);
         if (!b) return out;
         b->req = req;
@@ -336,7 +354,7 @@ import_output readtxtstandardbytes(std::string_view bytes) {
             b->qty *= b->req;
             b->req = 0;
         }
-        b->szgr = textlists_size(textlists_plain(fields, 3));
+        b->szgr = size;
         textlists_lengthguard guard;
         b->taglen = guard.take(textlists_plain(fields, 4), textlists_plainform);
         b->typ = trimvalue(ucase(textlists_plain(fields, 6)));

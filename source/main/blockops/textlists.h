@@ -1,9 +1,12 @@
 // Readers of the comma-separated bar-list texts other detailing systems write, pure over the
-// file's bytes (lines end in CR LF, CR or LF; bytes stay Windows-1252): the CSF file
-// (BARSET and TEXT lines, with its bend-type translation), the site TXT layout and the
-// standard TXT layout. Each accepted line becomes one bar line of the insert buffer, and bent
-// lines get their lengths from the bend-type engine. They read the working mode and the
-// bend-numbering switch from the settings.
+// file's bytes, read through the record layer (common/importrecords.h: a byte-order mark
+// passed over, UTF-16 decoded; lines end in CR LF, CR or LF; bytes stay Windows-1252): the
+// CSF file (BARSET and TEXT lines, with its bend-type translation), the site TXT layout and
+// the standard TXT layout. Each accepted line becomes one bar line of the insert buffer, and
+// bent lines get their lengths from the bend-type engine. A count (a multiplier too, blank
+// counting 1) is read whole from the field as the file holds it; a size no material knows
+// refuses its line (importsize). They read the working mode and the bend-numbering switch
+// from the settings.
 #pragma once
 
 #include "convert/importer.h"

@@ -4,6 +4,7 @@
 #include "core/settings.h"
 #include "core/state.h"
 #include "common/files.h"
+#include "common/importrecords.h"
 #include "common/number.h"
 #include "common/numbers.h"
 #include "common/text.h"
@@ -46,19 +47,6 @@ std::string eighths_text(int n) {
     return t + "\"";
 }
 
-// The lines of a text file (readtextfile ends each one with CR LF).
-std::vector<std::string> text_lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t from = 0;
-    for (;;) {
-        const auto at = text.find("\r\n", from);
-        if (at == std::string::npos) break;
-        lines.push_back(text.substr(from, at - from));
-        from = at + 2;
-    }
-    return lines;
-}
-
 void load_wirenames() {
     wirenamesloaded = true;
     const std::string path = earlierproductdrive() + "\\Orvanel\\ALTSIZES.TXT";
@@ -66,11 +54,14 @@ void load_wirenames() {
         for (int k = 1; k <= 10; ++k) wirenames[k] = default_wirenames[k];
         return;
     }
-    const std::vector<std::string> lines = text_lines(readtextfile(path));
+    // The file's lines as it holds them: a byte-order mark is no part of the first name.
+    const std::string bytes = readfileasheld(path);
+    const import_records file(bytes);
+    const std::vector<std::string_view>& lines = file.lines();
     // A line past the end of the file repeats the last name read.
     std::string last;
     for (int k = 1; k <= 10; ++k) {
-        if (k <= static_cast<int>(lines.size())) last = leftchars(lines[k - 1], 5);
+        if (k <= static_cast<int>(lines.size())) last = leftchars(lines[static_cast<std::size_t>(k - 1)], 5);
         wirenames[k] = last;
     }
 }

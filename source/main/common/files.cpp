@@ -326,6 +326,12 @@ std::string readtextfile(std::string_view path) {
     return text;
 }
 
+std::string readfileasheld(std::string_view path) {
+    std::string bytes;
+    if (!fileexists(path) || !read_bytes(path, bytes)) return "";
+    return bytes;
+}
+
 void writetextfile(std::string_view path) {
     auto p = native_of(path);
     if (!p) return;

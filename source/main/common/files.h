@@ -100,6 +100,9 @@ std::string earlierproductdrive();
 
 // Every line of the file, each followed by CR LF; "" when the file is missing.
 std::string readtextfile(std::string_view path);
+// The file's bytes as it holds them, for the record layer (common/importrecords.h) of a file
+// another system or a person wrote; "" when the file is missing or cannot be read.
+std::string readfileasheld(std::string_view path);
 // Creates or overwrites the file with the one line "text". Failures are swallowed.
 void writetextfile(std::string_view path);
 

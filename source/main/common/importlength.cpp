@@ -81,22 +81,38 @@ std::optional<std::string> raw_field(std::string_view line, int n) {
     return std::nullopt;
 }
 
-// A "0" before the one character after the first "-" ('5-6' '5-06'), or before a lone
-// character without "-".
+// A "0" before the one character after the first "-" ('5-6' '5-06'), "00" after a "-" that
+// ends the text (no inches before a fraction: '5-' '5-00', so that 5'-1/4" is a quarter inch,
+// never an inch), or a "0" before a lone character without "-".
 std::string inch_fix(std::string p) {
     const std::size_t dash = p.find('-');
     if (dash == std::string::npos) {
         if (p.size() == 1) p.insert(0, 1, '0');
     } else if (p.size() == dash + 2) {
         p.insert(dash + 1, 1, '0');
+    } else if (p.size() == dash + 1) {
+        p += "00";
     }
     return p;
 }
 
-// A fraction (or marker) character found in the original text: dropped with every Â, the
-// inches fixed, the quarter digit appended.
+// The text without each Â that stands right before a fraction character: the first byte of a
+// UTF-8 fraction read as 1252. Any other Â is a character of the field ("99Â'" is no length).
+std::string without_utf8_leads(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        if (text[i] == utf8_lead && (next == quarter_char || next == half_char || next == threequarter_char)) continue;
+        out += text[i];
+    }
+    return out;
+}
+
+// A fraction (or marker) character found in the original text: dropped with the Â before it,
+// the inches fixed, the quarter digit appended.
 std::string apply_fraction(const std::string& p, char fraction, const char* digit) {
-    std::string q = rtrimnul(without(without(p, utf8_lead), fraction));
+    std::string q = rtrimnul(without(without_utf8_leads(p), fraction));
     return inch_fix(q) + digit;
 }
 

@@ -212,6 +212,20 @@ bool unsigned_length_form(std::string_view text, bool imperial) {
     return inches <= 11 && (after.size() < 3 || after[2] <= '3');
 }
 
+// The length an unsigned text in the form (unsigned_length_form) means, in the unit, worked
+// out without the 32-bit steps of the parser, so that a length past them is seen: feet (whole
+// or decimal) times 48 with the inches and the quarter digit, metres times 1000 or
+// millimetres in metric.
+double unsigned_length_size(std::string_view t, bool imperial) {
+    if (!imperial) return t.find('.') != std::string_view::npos ? 1000 * val(t) : val(t);
+    if (cfg.dotmeans2to6 && isnumeric(t)) return 48 * val(t);
+    std::size_t sep = t.find('.');
+    if (sep == std::string_view::npos) sep = t.find('-');
+    if (sep == std::string_view::npos) return 48 * val(t);
+    const std::string_view after = t.substr(sep + 1);
+    return 48 * val(t.substr(0, sep)) + 4 * val(after.substr(0, 2)) + (after.size() == 3 ? val(after.substr(2)) : 0);
+}
+
 } // namespace
 
 std::string lengthtextfault(std::string_view text, bool imperial) {
@@ -220,7 +234,11 @@ std::string lengthtextfault(std::string_view text, bool imperial) {
     if (cfg.parmline180) t = replaceall(t, "+", ".");
     if (t.empty()) return {};
     const std::string_view v(t);
-    if (v[0] == '+') return unsigned_length_form(v.substr(1), imperial) ? std::string() : "is not a length";
+    // A length in the form that no 32-bit length holds is none of its own, never 0.
+    const auto fits = [imperial](std::string_view u) {
+        return unsigned_length_size(u, imperial) <= 2147483647.0 ? std::string() : lengthtoolongfault;
+    };
+    if (v[0] == '+') return unsigned_length_form(v.substr(1), imperial) ? fits(v.substr(1)) : "is not a length";
     // A minus sign: below 0 in metric; in feet and inches a sign before feet ("-5-00"), where
     // "-06" alone is six inches.
     const bool signedfeet = v[0] == '-' && (!imperial || v.find_first_of("-.", 1) != std::string_view::npos);
@@ -230,7 +248,7 @@ std::string lengthtextfault(std::string_view text, bool imperial) {
             if (c >= '1' && c <= '9') return "is below 0";
         return {};
     }
-    return unsigned_length_form(v, imperial) ? std::string() : "is not a length";
+    return unsigned_length_form(v, imperial) ? fits(v) : "is not a length";
 }
 
 std::string lengthtotextunits(std::int32_t length, bool imperial) { return format_length(length, imperial); }
@@ -266,6 +284,18 @@ bool typedlengthfits(std::string_view typed, std::int32_t length, bool imperial,
     if (lengthshownwhole(length, options)) return true;
     saytypednumbertoolarge(field, typed, lengthshownlimit(options));
     return false;
+}
+
+std::optional<std::int32_t> typedlengthanswer(std::string_view typed, std::string_view field) {
+    const bool imperial = app.imperialmode;
+    std::string why = lengthtextfault(typed, imperial);
+    std::string text = trimvalue(typed);
+    const std::int32_t length = why.empty() ? parselengthunits(text, imperial) : 0;
+    if (why.empty() && lengthtextbelowzero(typed, length, imperial)) why = "is below 0";
+    if (why.empty()) return length;
+    saytypedvaluerefused(field, typed, why,
+                         imperial ? "lengths in feet and inches, such as 12-06" : "lengths in millimetres, such as 1500");
+    return std::nullopt;
 }
 
 std::string lengthtotextother(std::int32_t length, bool other) {

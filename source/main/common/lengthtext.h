@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,8 +40,11 @@ bool lengthtextbelowzero(std::string_view text, std::int32_t length, bool imperi
 // with a quarter digit 0 to 3 as a third ('5-063', '-06', '5-6', '5-'); metric, millimetres
 // or metres with a point ('1500', '1.5'). An optional sign before it; the area form ('100SQ'),
 // "+" for "." (parmline180) and decimal feet (dotmeans2to6) as parselengthunits reads them. A
-// blank text is 0. No exponent, no blank or other character inside. A text in the form may
-// still be below 0 (lengthtextbelowzero).
+// blank text is 0. No exponent, no blank or other character inside. A text in the form whose
+// length no 32-bit length holds (99999999 feet, 40 digits of millimetres), which the parser
+// would read as 0, is lengthtoolongfault. A text in the form may still be below 0
+// (lengthtextbelowzero).
+inline constexpr const char* lengthtoolongfault = "is longer than any length holds";
 std::string lengthtextfault(std::string_view text, bool imperial);
 
 // The standard text of a length. 0 gives "". Imperial: feet right-aligned in 2 characters
@@ -76,6 +80,12 @@ std::string lengthshownlimit(const length_text_options& options);
 // "Number Too Large" names the field, the text as typed and what the field shows, and the
 // caller keeps the field as it was.
 bool typedlengthfits(std::string_view typed, std::int32_t length, bool imperial, std::string_view field);
+
+// A length typed into a box, in the current job's unit, read whole: its length when the text
+// is one in the length form (lengthtextfault) and not below 0; otherwise nothing, said with
+// the error sound (saytypedvaluerefused: "12abc is not a length: the field <field> holds
+// lengths ..."), never the length its first characters make. A blank text is 0.
+std::optional<std::int32_t> typedlengthanswer(std::string_view typed, std::string_view field);
 
 // The length in the current unit when `other` is false; otherwise converted to the other
 // unit (25.4 mm to the inch exactly, rounded to the nearest) and written in that unit.

@@ -15,6 +15,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 namespace tlv {
 
@@ -56,6 +57,13 @@ std::string parsequantity(std::string& value) { return quantity_text(value); }
 std::optional<std::string> typedquantity(std::string_view typed, std::string_view field) {
     std::string text = trimvalue(typed);
     quantity_product(text);
+    // A quantity typed as digits is read whole, digits and a point only ("5 10", "2abc" or
+    // "1,000" is no quantity, never 510, 2 or 1); a text that begins otherwise is the cell's
+    // command or entry form, read by its own road.
+    if (!text.empty() && text[0] >= '0' && text[0] <= '9' && !outsidenumber(text, outsideform::column)) {
+        saytypedvaluerefused(field, trimvalue(typed), "is not a number", "quantities up to " + numtext(entry_limit - 1));
+        return std::nullopt;
+    }
     if (isnumeric(text) && val(text) >= entry_limit) {
         saytypednumbertoolarge(field, typed, "quantities up to " + numtext(entry_limit - 1));
         return std::nullopt;
@@ -149,6 +157,38 @@ void saytypedvaluerefused(std::string_view field, std::string_view typed, std::s
            vbOKOnly | vbExclamation, "Value Not Taken: " + std::string(trimvalue(field)));
 }
 
+std::optional<double> typedcountanswer(std::string_view answer, std::string_view field, std::string_view holds,
+                                       bool* blank) {
+    const bool empty = isblank(answer);
+    if (blank) *blank = empty;
+    if (empty) return std::nullopt;
+    if (const std::string why = outsidecountfault(answer); !why.empty()) {
+        saytypedvaluerefused(field, answer, why, holds);
+        return std::nullopt;
+    }
+    return outsidecount(answer);
+}
+
+std::int64_t typedjobline(std::string_view answer, std::string_view field, bool* refused) {
+    bool blank = false;
+    const std::optional<double> n = typedcountanswer(answer, field, "job line numbers", &blank);
+    if (refused) *refused = !n && !blank;
+    const double v = n.value_or(0);
+    return v > 1e9 ? 1000000000 : static_cast<std::int64_t>(v);
+}
+
+bool typedprintrange(std::string_view firstproposed, std::string_view lastproposed, int most, int& first, int& last) {
+    const std::string holds = "line numbers from 1 to " + std::to_string(most);
+    for (const auto& [prompt, proposed, into] : {std::tuple{"Starting Line Number", firstproposed, &first},
+                                                 std::tuple{"Ending Line Number", lastproposed, &last}}) {
+        bool blank = false;
+        const std::optional<double> n = typedcountanswer(inputbox(prompt, "", proposed), prompt, holds, &blank);
+        if (!n && !blank) return false;
+        *into = n ? intunder32000(*n) : 0;
+    }
+    return true;
+}
+
 namespace {
 
 // The typed value converted by `convert` when it fits; otherwise the refusal naming the range
@@ -175,7 +215,14 @@ std::optional<std::int16_t> typedint16(double value, std::string_view field, std
 }
 
 std::optional<std::int32_t> typedint32(std::string_view typed, std::string_view field) {
-    return typedint32(val(trimvalue(typed)), field, typed);
+    if (isblank(typed)) return 0;
+    // Read whole: "12x" or "1 2" is no number, never the number it begins with.
+    const std::optional<double> v = outsidenumber(typed);
+    if (!v) {
+        saytypedvaluerefused(field, trimvalue(typed), "is not a number", "whole numbers");
+        return std::nullopt;
+    }
+    return typedint32(*v, field, typed);
 }
 
 std::int16_t intunder32000(double x) {

@@ -24,6 +24,8 @@ std::string parsequantity(double& value);
 // A quantity typed into a cell: parsequantity's text when the cell can hold the value (or its
 // product); otherwise nothing comes back and the message "Number Too Large" names the field,
 // the text as typed and the largest quantity (99999); the caller keeps the field as it was.
+// A text that begins with a digit and is no number of digits and a point ("5 10", "2abc",
+// "1,000") is refused so too, with "is not a number" (saytypedvaluerefused).
 std::optional<std::string> typedquantity(std::string_view typed, std::string_view field);
 
 // A typed dimension ("24/2+3") as a whole length: the trimmed entry is evaluated by
@@ -59,7 +61,8 @@ double valnocommas(std::string_view text);
 // The caller keeps the field as it was. `typed` is the entry as the user gave it.
 std::optional<std::int32_t> typedint32(double value, std::string_view field, std::string_view typed);
 std::optional<std::int16_t> typedint16(double value, std::string_view field, std::string_view typed);
-// The same for a text: its value (val) checked as above.
+// The same for a text read whole (outsidenumber; a blank text is 0): a text that is no number
+// is refused and said (saytypedvaluerefused), never read as the number it begins with.
 std::optional<std::int32_t> typedint32(std::string_view typed, std::string_view field);
 // The message of such a refusal, for a field of another kind: `holds` says what the field
 // holds ("whole numbers from -32768 to 32767").
@@ -70,6 +73,28 @@ void saytypednumbertoolarge(std::string_view field, std::string_view typed, std:
 // "Value Not Taken: <field>", with the error sound. The caller keeps the field as it was.
 void saytypedvaluerefused(std::string_view field, std::string_view typed, std::string_view why,
                           std::string_view holds);
+
+// A count typed into a box (a line number, a number of lines, a choice of a menu), read whole:
+// the whole answer one whole number not below 0 (outsidecountfault in the text form: "1,000"
+// is 1000; "2abc", "1 2", "1.5", "-3" are none). Its value, or nothing: for a blank answer
+// (Cancel, or Enter on an empty box; `blank` set when given, nothing said), and for an answer
+// that is no such number, said with the error sound (saytypedvaluerefused: "2abc is not a
+// number: the field <field> holds <holds>."). The caller applies its own range, and does
+// nothing for nothing: never the number a text begins with.
+std::optional<double> typedcountanswer(std::string_view answer, std::string_view field, std::string_view holds,
+                                       bool* blank = nullptr);
+
+// A job line typed into a report's or a run's box ("Enter Starting Job Line #"): its number
+// by typedcountanswer (holding "job line numbers"); 0 for a blank answer and for one that is
+// no whole number (refused and said: `refused`, when given, is set), so that the run, which
+// takes nothing for line 0, does nothing. A number past 1,000,000,000 is that number.
+std::int64_t typedjobline(std::string_view answer, std::string_view field, bool* refused = nullptr);
+
+// The two boxes of a printout's lines, "Starting Line Number" and "Ending Line Number" (with
+// the numbers proposed), each read by typedcountanswer: `first` and `last` the numbers typed
+// (rounded to 16 bits by intunder32000), 0 for a blank answer. False, once the refusal is
+// said, when an answer is no whole number: nothing is printed.
+bool typedprintrange(std::string_view firstproposed, std::string_view lastproposed, int most, int& first, int& last);
 
 // 0 above 32000, otherwise the number rounded to an int16 (0 when it does not fit).
 std::int16_t intunder32000(double x);

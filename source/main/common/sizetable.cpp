@@ -5,6 +5,7 @@
 #include "core/state.h"
 #include "common/barsize.h"
 #include "common/files.h"
+#include "common/importrecords.h"
 #include "common/materials.h"
 #include "common/text.h"
 #include "records/matline.h"
@@ -43,16 +44,18 @@ bool built_for_current_mode() {
 std::vector<std::array<std::string, 9>> rows_from_size_file() {
     std::vector<std::array<std::string, 9>> rows;
     if (isblank(cfg.sizefilename) || !fileexists(cfg.sizefilename)) return rows;
-    std::vector<std::string> lines;
-    int count = 0;
-    splitlines(readtextfile(cfg.sizefilename), lines, count);
-    std::vector<std::string> fields(21);
-    for (int k = 1; k <= count && k < static_cast<int>(lines.size()); ++k) {
-        int nfields = 0;
-        std::fill(fields.begin(), fields.end(), std::string());
-        splitcommas(lines[k], fields, nfields);
-        // Fields 1..20, each without its quotes.
-        auto field = [&](int n) { return n < static_cast<int>(fields.size()) ? unquote(fields[n]) : std::string(); };
+    // The file's records and fields as it holds them: a spreadsheet's byte-order mark is no
+    // part of the first size's code, and a quoted name keeps its commas and inch marks.
+    const std::string bytes = readfileasheld(cfg.sizefilename);
+    const import_records file(bytes);
+    std::vector<std::string> fields;
+    for (const std::string_view line : file.lines()) {
+        if (isblank(line) || !splitimportfields(line, fields)) continue;
+        // Fields 1..20.
+        auto field = [&](int n) {
+            return n >= 1 && n <= 20 && static_cast<std::size_t>(n) <= fields.size() ? fields[static_cast<std::size_t>(n - 1)]
+                                                                                      : std::string();
+        };
         const std::string code = field(1);
         const std::string name = field(2);
         if (isblank(code) || isblank(name)) continue;

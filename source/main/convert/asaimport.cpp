@@ -40,7 +40,7 @@ bool asaimport_same(std::string_view a, std::string_view b) {
 class importer {
 public:
     importer(std::string_view bytes, relline& release, const import_settings& s, const std::function<bool()>& ask)
-        : lines_(splitimportlines(bytes)), release_(release), s_(s), ask_(ask) {
+        : records_(bytes), lines_(records_.lines()), release_(release), s_(s), ask_(ask) {
         out_.records.assign(s.capacity + 1, olddetline{});
         out_.notes.assign(s.capacity + 1, std::string());
     }
@@ -66,8 +66,8 @@ public:
         sayclashes();
         settlegrade();
         if (weightline_ > 0)
-            out_.notread.push_back(importlinename(weightline_) + ": the weight " + weighttext_ +
-                                   " is not a number, so the file's own weight is not known");
+            out_.notread.push_back(importlinename(weightline_) + ": the weight " + weighttext_ + " " + weightwhy_ +
+                                   ", so the file's own weight is not known");
         const std::int32_t cap = static_cast<std::int32_t>(out_.records.size()) - 1;
         out_.count = counter_ < cap ? counter_ : cap;
         return std::move(out_);
@@ -112,7 +112,7 @@ private:
                 // The last line of the word decides: a weight that is no number is not known.
                 const std::string_view text = w + 7 < line.size() ? line.substr(w + 7) : std::string_view{};
                 out_.weightstated = true;
-                const std::optional<double> weight = importweighttext(text);
+                const std::optional<double> weight = importweighttext(text, &weightwhy_);
                 out_.statedweight = weight ? *weight : std::nan("");
                 weightline_ = weight ? 0 : n + 1;
                 weighttext_ = trimvalue(text);
@@ -152,25 +152,17 @@ private:
         return v;
     }
 
-    // The multiplier of columns 9-11: a number not below 0, blank or 0 counting 1.
+    // The multiplier of columns 9-11: a count, blank or 0 counting 1.
     double multiplier(std::string_view line) {
-        const std::string_view field = columns(line, 9, 3);
-        const std::optional<double> m = number(line, 9, 3);
-        if (!m || *m < 0) {
-            refuse("the multiplier " + trimvalue(field) + (m ? " is below 0" : " is not a number"));
-            return 1;
-        }
-        return *m == 0 ? 1 : *m;
+        std::string why;
+        if (const std::optional<double> m = importmultiplierfield(columns(line, 9, 3), why, outsideform::column)) return *m;
+        refuse(std::move(why));
+        return 1;
     }
 
-    // The pieces of a count times the multiplier: a whole number a bar line holds.
-    std::int16_t pieces(double count, double multiplier, std::string_view line, int first, int width) {
+    // The pieces of a count times the multiplier (both whole): a number a bar line holds.
+    std::int16_t pieces(double count, double multiplier) {
         const double p = count * multiplier;
-        if (std::trunc(p) != p) {
-            refuse("the quantity " + trimvalue(columns(line, first, width)) + " times the multiplier " +
-                   trimvalue(columns(line, 9, 3)) + " is not a whole number of pieces");
-            return 0;
-        }
         if (std::string why = importcountfault(p, "quantity"); !why.empty()) {
             refuse(std::move(why));
             return 0;
@@ -191,7 +183,7 @@ private:
     barvalues readbar(std::string_view line) {
         barvalues v;
         v.multiplier = multiplier(line);
-        v.qty = pieces(count(line, 4, 5, "quantity"), v.multiplier, line, 4, 5);
+        v.qty = pieces(count(line, 4, 5, "quantity"), v.multiplier);
         v.size = static_cast<std::int16_t>(s_.imperialsizes ? count(line, 13, 2, "size") : count(line, 13, 4, "size"));
         const std::string_view grade = columns(line, 49, 4);
         if (!isblank(grade)) v.coat = coatingletter(grade);
@@ -490,8 +482,8 @@ private:
         }
         const double mult = v.multiplier;
         const int droppedbefore = out_.linesdropped;
-        v.qty = pieces(per, mult, line, 38, 3);
-        const std::int16_t restqty = rest > 0 ? pieces(static_cast<double>(rest), mult, line, 4, 5) : 0;
+        v.qty = pieces(per, mult);
+        const std::int16_t restqty = rest > 0 ? pieces(static_cast<double>(rest), mult) : 0;
         if (!fault_.empty()) {
             notread();
             varying_ = false;
@@ -566,8 +558,9 @@ private:
         }
     }
 
-    // The lines of the file's bytes, which outlive the import.
-    std::vector<std::string_view> lines_;
+    // The records of the file's bytes (which outlive the import) and their lines.
+    const import_records records_;
+    const std::vector<std::string_view>& lines_;
     relline& release_;
     const import_settings& s_;
     const std::function<bool()>& ask_;
@@ -577,7 +570,7 @@ private:
     std::vector<bendread> bendsread_;    // each bend record as read, once a bar took it
     std::string fault_;                  // see refuse
     std::size_t weightline_ = 0;         // the last weight line, when its weight is no number
-    std::string weighttext_;
+    std::string weighttext_, weightwhy_;
     // The bend records of a mark, in file order, and what the bars that matched them showed.
     struct bendkey {
         std::vector<std::size_t> records;

@@ -3,8 +3,9 @@
 // fields of the release record filled from the file's headers. Bar records take their bend
 // records by mark, varying series are expanded (convert/asavarying.h), the other systems' bend
 // types translated (convert/asabendtypes.h) and a grade code derived for every line. A pure
-// function over the bytes: the file is never rewritten; lines end at CR LF, CR or LF and may
-// be of any length. Nothing a file holds can make it fail: a bar whose columns (or whose bend
+// function over the bytes, read through the record layer (common/importrecords.h: a
+// byte-order mark passed over, UTF-16 decoded): the file is never rewritten; lines end at CR
+// LF, CR or LF and may be of any length. A multiplier is a count (blank or 0 counting 1). Nothing a file holds can make it fail: a bar whose columns (or whose bend
 // record's) hold no number of their field, or one past it, is not read and is named in
 // `notread`; what does not fit the work records is counted.
 #pragma once

@@ -167,8 +167,12 @@ void completefromdimensions(const reportstate& st, barline& bar, std::string& fa
         std::array<std::int32_t, 11> v{};
         std::string why;
         for (int n = 0; n < 11; ++n) v[static_cast<std::size_t>(n)] = lengthof(importcolumns(d, 25 + 7 * n, 30 + 7 * n), why);
+        // The size number is read whole: "5x" is no size, never size 5.
+        const std::string_view sizefield = importcolumns(d, 3, 4);
+        if (const std::string f = outsidecountfault(sizefield, outsideform::column); !f.empty() && why.empty())
+            why = "the size " + trimvalue(sizefield) + " " + f;
         if (!why.empty() && fault.empty()) fault = "the dimension line of mark " + mark + ": " + why;
-        bar.szgr = numtext(valdigits(importcolumns(d, 3, 4)));
+        bar.szgr = numtext(outsidenumber(sizefield, outsideform::column).value_or(0));
         const std::string stored = translate(printedtype, v);
         bar.typ = stored;
         if (!isbentline(bar)) continue;
@@ -244,7 +248,8 @@ bool varyingbar(reportstate& st, const std::string& mark, std::string& fault) {
 } // namespace asareports
 
 bool asareportformdetect(std::string_view bytes) {
-    for (std::string_view l : splitimportlines(bytes)) {
+    const import_records file(bytes);
+    for (std::string_view l : file.lines()) {
         const std::string t = ucase(ltrimnul(l));
         if (t.rfind("6R", 0) == 0 || t.rfind("6P", 0) == 0) return false;
     }
@@ -338,7 +343,8 @@ bool asareportunknownsize(std::string_view line) {
 asareport_result importasareport(std::string_view bytes, import_output& out) {
     using namespace asareports;
     asareport_result result;
-    const std::vector<std::string_view> lines = splitimportlines(bytes);
+    const import_records file(bytes);
+    const std::vector<std::string_view>& lines = file.lines();
     reportstate st;
     st.out = &out;
     out.convertedweight = 0;

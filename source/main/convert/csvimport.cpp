@@ -57,10 +57,19 @@ struct rowcheck {
         refuse(std::move(why));
         return 0;
     }
-    // A multiplier: blank or 0 counts as 1.
+    // A multiplier: a count, blank or 0 counting as 1.
     double multiplier(std::string_view raw) {
-        const double m = count(raw, "multiplier");
-        return m == 0 ? 1 : m;
+        std::string why;
+        if (const std::optional<double> m = importmultiplierfield(raw, why)) return *m;
+        refuse(std::move(why));
+        return 1;
+    }
+    // A size as the job's materials name it; one no material knows refuses the row.
+    std::string size(std::string_view raw) {
+        std::string why;
+        std::string known = importsize(trimvalue(ucase(replaceall(raw, "#", ""))), why);
+        if (!why.empty()) refuse(std::move(why));
+        return leftchars(known, 12);
     }
     // The quantity times the multipliers, refused past the limits of a line.
     std::int16_t quantity(std::string_view raw, double multipliers) {
@@ -112,6 +121,10 @@ std::string barefeet(std::string_view text) {
 std::string importlength2(std::string_view text) { return normalizeimportlength(barefeet(joindashes(text))); }
 std::string fractionlength2(std::string_view text) {
     if (text.empty() && app.imperialmode) return {}; // an empty field stays empty in feet and inches
+    // Two dashes close up to one between feet and inches ("5--6"); before any feet they are no
+    // length ("--5"), and the text is left so.
+    if (const std::string_view t = trimview(text); t.size() > 1 && t[0] == '-' && trimview(t.substr(1)).rfind('-', 0) == 0)
+        return std::string(t);
     if (text.find(' ') == std::string_view::npos) return fractionlengthtext(barefeet(text));
     return fractionlengthtext(barefeet(replaceall(replaceall(text, " -", "-"), "- ", "-")));
 }
@@ -162,18 +175,20 @@ void headerfield(std::string_view line, int n, relline& r) {
 
 void importcsvbarlines(std::string_view bytes, import_output& out, relline& release) {
     using namespace csvimports;
-    const std::vector<std::string_view> lines = splitimportlines(bytes);
+    const import_records file(bytes);
+    const std::vector<std::string_view>& lines = file.lines();
     for (std::size_t i = 0; i < lines.size() && i < 30; ++i) {
         const int n = static_cast<int>(i) + 1;
         if (n == 25) {
             if (isblank(lines[i])) continue;
-            if (const std::optional<double> w = importweighttext(lines[i])) {
+            std::string why;
+            if (const std::optional<double> w = importweighttext(lines[i], &why)) {
                 out.declaredweight = *w;
             } else {
-                // A weight that is no number is not shown as some other number.
+                // A weight that is no weight is not shown as some other number.
                 out.declaredweight = std::nan("");
-                out.notes.push_back("Header line 25 of the file holds " + trimvalue(lines[i]) +
-                                    ", which is not a weight: the file's own weight is not known.");
+                out.notes.push_back("Header line 25 of the file holds " + trimvalue(lines[i]) + ", which " + why +
+                                    ": the file's own weight is not known.");
             }
         } else {
             headerfield(lines[i], n, release);
@@ -192,9 +207,9 @@ void importcsvbarlines(std::string_view bytes, import_output& out, relline& rele
         b->ep = codetext(column(fields, 2), 2);
         b->lab = codetext(column(fields, 3), 2);
         b->mark = check.mark(column(fields, 4));
-        b->szgr = codetext(replaceall(column(fields, 6), "#", ""), 12);
-        const double mult = check.multiplier(column(fields, 7));
-        b->qty = check.quantity(column(fields, 8), mult);
+        b->szgr = check.size(column(fields, 6));
+        const double mult = check.multiplier(importfield(fields, 7));
+        b->qty = check.quantity(importfield(fields, 8), mult);
         b->taglen = check.length(column(fields, 9), importlength2, importfield(fields, 9));
         b->typ = codetext(column(fields, 10), 3);
         b->varygroup = static_cast<std::int16_t>(check.count(column(fields, 23), "varying group"));
@@ -228,13 +243,15 @@ bool importcsvbyindex(std::string_view bytes, std::string_view indexline, import
     }
     std::vector<std::string> fields;
     std::size_t number = 0;
-    const std::vector<std::string_view> rows = splitimportlines(bytes);
+    const import_records file(bytes);
+    const std::vector<std::string_view>& rows = file.lines();
     // Room for every row the buffer takes: the records are large, and growing moves them all.
     out.lines.reserve(out.lines.size() + std::min(rows.size(), import_buffer_lines));
     for (std::string_view raw : rows) {
         ++number;
         if (isblank(raw)) continue;
         if (!splitrow(raw, number, fields, out)) continue;
+        if (importblankfields(fields)) continue;
         barline* b = newrow(out);
         if (!b) break;
         rowcheck check{out, number, {}};
@@ -250,13 +267,11 @@ bool importcsvbyindex(std::string_view bytes, std::string_view indexline, import
         b->fab = codetext(field(1), 2);
         b->lab = codetext(field(2), 2);
         b->ep = codetext(field(3), 2);
-        const double m1 = check.multiplier(field(4));
-        const double m2 = check.multiplier(field(5));
+        const double m1 = check.multiplier(asgiven(4));
+        const double m2 = check.multiplier(asgiven(5));
         b->code = codetext(field(6), 4);
-        b->qty = check.quantity(field(7), m1 * m2);
-        std::string size = trimvalue(ucase(replaceall(field(8), "#", "")));
-        if (app.hardmetricsizes && size.size() > 1 && size.back() == 'M') size.pop_back();
-        b->szgr = leftchars(size, 12);
+        b->qty = check.quantity(asgiven(7), m1 * m2);
+        b->szgr = check.size(field(8));
         b->taglen = check.length(field(9), fractionlength2, asgiven(9));
         b->cutlen = check.length(field(10), fractionlength2, asgiven(10));
         b->mark = check.mark(field(11));
@@ -285,8 +300,8 @@ bool readcsvbyindexfile(std::string_view bytes, std::string_view path, import_ou
     if (!folder.empty()) {
         const file_bytes f = read_whole_file(indexpath);
         if (f.status == read_status::ok) {
-            const std::vector<std::string_view> l = splitimportlines(f.bytes);
-            if (!l.empty()) first = std::string(l.front());
+            const import_records map(f.bytes);
+            if (!map.lines().empty()) first = std::string(map.lines().front());
         }
     }
     if (isblank(first) || !importcsvbyindex(bytes, first, out)) {

@@ -1,7 +1,8 @@
 // Comma-separated bar lists of other programs: the fixed form (30 header lines into the
 // release, then "BARLINE" rows in a fixed column order) and the mapped form (each line a bar
 // line, its columns named by the first line of "import-index.csv" in the file's folder). Both
-// pure over the bytes (Windows-1252 kept); lines end at LF, CR LF or CR.
+// pure over the bytes, read (the map too) through the record layer (common/importrecords.h: a
+// byte-order mark passed over, UTF-16 decoded, Windows-1252 kept); lines end at LF, CR LF or CR.
 #pragma once
 
 #include "convert/importer.h"
@@ -15,10 +16,12 @@ namespace tlv {
 // The name of the column map of the mapped form, looked up in the data file's folder.
 inline constexpr const char* csvimport_indexname = "import-index.csv";
 
-// Lines are split into fields by splitimportfields (quoted fields keep their commas); a blank
-// line is passed over; a line with an unclosed quote, a quantity past 16 bits or a length past
-// what a bar line takes is not read and is named in out.notread, a mark cut to 8 characters in
-// out.changed.
+// Lines are split into fields by splitimportfields (quoted fields keep their commas, a tab
+// stays in its field); a blank line, and one whose fields are all empty, is passed over; a
+// line with an unclosed quote, a count (quantity, multiplier) that is no whole number or past
+// 16 bits, a length past what a bar line takes or a size no material knows (importsize) is not
+// read and is named in out.notread, quoting the field as the file holds it; a mark cut to 8
+// characters is said in out.changed.
 
 // The fixed form: header lines 2 to 24 into the release's fields, line 25's number into
 // out.declaredweight, every later "BARLINE" row a bar line; the converted weight added to

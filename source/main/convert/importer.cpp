@@ -6,6 +6,7 @@
 #include "common/number.h"
 #include "common/text.h"
 #include "common/lengthtext.h"
+#include "common/sizetable.h"
 #include "core/state.h"
 
 #include <array>
@@ -44,90 +45,6 @@ const import_reader* import_reader_for(import_kind kind) {
     return r ? &r : nullptr;
 }
 
-std::vector<std::string_view> splitimportlines(std::string_view bytes) {
-    std::vector<std::string_view> out;
-    std::size_t start = 0;
-    const std::size_t n = bytes.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        if (bytes[i] != '\r' && bytes[i] != '\n') continue;
-        out.push_back(bytes.substr(start, i - start));
-        if (bytes[i] == '\r' && i + 1 < n && bytes[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    if (start < n) out.push_back(bytes.substr(start));
-    return out;
-}
-
-namespace {
-
-// Splits the text into fields, quotes honoured; false when a quoted field does not close.
-bool importer_split(std::string_view line, std::vector<std::string>& fields) {
-    fields.clear();
-    const std::size_t n = line.size();
-    std::size_t i = 0;
-    while (true) {
-        std::string& f = fields.emplace_back();
-        std::size_t q = i;
-        while (q < n && line[q] == ' ') ++q;
-        if (q < n && line[q] == '"') {
-            // Quoted: up to the closing quote; "" is a quote.
-            i = q + 1;
-            bool closed = false;
-            while (i < n) {
-                const char c = line[i++];
-                if (c == '\t') continue;
-                if (c != '"') {
-                    f += c;
-                } else if (i < n && line[i] == '"') {
-                    f += '"';
-                    ++i;
-                } else {
-                    closed = true;
-                    break;
-                }
-            }
-            if (!closed) return false;
-        }
-        // Unquoted text, or what follows a closing quote, up to the next comma.
-        while (i < n && line[i] != ',') {
-            // A run of plain characters is taken at once.
-            std::size_t j = i;
-            while (j < n && line[j] != ',' && line[j] != '\t' && line[j] != '"') ++j;
-            if (j > i) {
-                f.append(line, i, j - i);
-                i = j;
-                continue;
-            }
-            const char c = line[i++];
-            if (c == '\t') continue;
-            if (c == '"' && !f.empty() && f.back() == '"' && i >= 2 && line[i - 2] == '"') continue;
-            f += c;
-        }
-        if (i >= n) return true;
-        ++i; // the comma
-    }
-}
-
-} // namespace
-
-bool splitimportfields(std::string_view line, std::vector<std::string>& fields) {
-    if (!importer_split(line, fields)) {
-        fields.clear();
-        return false;
-    }
-    // A whole line in one pair of quotes: the fields are those of the text inside.
-    if (fields.size() == 1 && fields.front().find(',') != std::string::npos) {
-        std::size_t a = 0, b = line.size();
-        while (a < b && (line[a] == ' ' || line[a] == '\t')) ++a;
-        while (b > a && (line[b - 1] == ' ' || line[b - 1] == '\t')) --b;
-        if (b - a >= 2 && line[a] == '"' && line[b - 1] == '"') {
-            const std::string inside = fields.front();
-            return splitimportfields(inside, fields);
-        }
-    }
-    return true;
-}
-
 std::string importcountfault(double value, std::string_view what) {
     if (value >= 0 && value <= 32000) return "";
     return "the " + std::string(what) + " " + numtext(value) + " does not fit a bar line";
@@ -155,10 +72,31 @@ std::optional<double> importcountfield(std::string_view raw, std::string_view wh
     return v;
 }
 
+std::optional<double> importmultiplierfield(std::string_view raw, std::string& why, outsideform form) {
+    const std::optional<double> m = importcountfield(raw, "multiplier", why, form);
+    if (!m) return std::nullopt;
+    return *m == 0 ? 1 : *m;
+}
+
+std::string importsize(std::string_view size, std::string& why) {
+    const std::string given = trimvalue(size);
+    if (given.empty() || isknownsize(given)) return given;
+    const bool endsinm = given.size() > 1 && (given.back() == 'M' || given.back() == 'm');
+    const std::string other = endsinm ? given.substr(0, given.size() - 1) : given + "M";
+    if (isknownsize(other)) return other;
+    why = "the size " + given + " is no material of the job's";
+    return given;
+}
+
 std::optional<std::int32_t> importlengthtext(std::string_view raw, std::string text, bool imperial, std::string& why) {
+    // The length the form check judges, blanks around it off: the parser reads a quarter digit
+    // only at the very end ("0-001 " would read 0).
+    text = trimvalue(text);
     if (std::string fault = lengthtextfault(text, imperial); !fault.empty()) {
         // Below 0 only when the field says so: a reader's own "-" before inches is no sign.
-        if (trimvalue(raw).rfind('-', 0) != 0) fault = "is not a length";
+        if (fault == "is below 0" && trimvalue(raw).rfind('-', 0) != 0) fault = "is not a length";
+        // Longer than a length holds is longer than a bar line takes.
+        if (fault == lengthtoolongfault) fault = "is longer than a bar line takes";
         why = "the length " + trimvalue(raw) + " " + fault;
         return std::nullopt;
     }
@@ -196,20 +134,25 @@ std::optional<std::int32_t> importlengthfield(std::string_view field, std::strin
     if (app.imperialmode) return importlengthtext(quoted, normalize(field), true, why);
     const std::string mm = importer_millimetres(field);
     if (std::string fault = lengthtextfault(mm, false); !fault.empty()) {
+        if (fault == lengthtoolongfault) fault = "is longer than a bar line takes";
         why = "the length " + trimvalue(quoted) + " " + fault;
         return std::nullopt;
     }
     return importlengthtext(quoted, normalize(mm), false, why);
 }
 
-std::optional<double> importweighttext(std::string_view text) {
+std::optional<double> importweighttext(std::string_view text, std::string* why) {
     std::string t = trimvalue(text);
     for (const char* unit : {"LBS", "LB"})
         if (t.size() > std::strlen(unit) && sametext(t.substr(t.size() - std::strlen(unit)), unit)) {
             t = trimvalue(t.substr(0, t.size() - std::strlen(unit)));
             break;
         }
-    return outsidenumber(t);
+    const std::optional<double> w = outsidenumber(t);
+    const char* fault = !w ? "is not a number" : *w < 0 ? "is below 0" : *w > importlargestweight ? "is more than any list weighs" : nullptr;
+    if (!fault) return w;
+    if (why) *why = fault;
+    return std::nullopt;
 }
 
 std::string importlinefault(const barline& line) {

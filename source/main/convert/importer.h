@@ -7,6 +7,7 @@
 
 #include "records/barline.h"
 #include "records/jobline.h"
+#include "common/importrecords.h"
 #include "common/number.h"
 
 #include <cstddef>
@@ -54,18 +55,6 @@ void install_import_reader(import_kind kind, import_reader reader);
 // The reader of a kind; nullptr when none is installed.
 const import_reader* import_reader_for(import_kind kind);
 
-// The lines of a text file's bytes, split on CR LF, CR or LF; the bytes are not changed. A last
-// line without an end counts; an empty input gives no line.
-std::vector<std::string_view> splitimportlines(std::string_view bytes);
-
-// The fields of one comma-separated line, split in one pass into `fields` (cleared first). A
-// field whose first character after blanks is a double quote is quoted: it runs to its closing
-// quote, commas kept inside it and a doubled quote read as one quote; text after the closing
-// quote is kept as it stands. In an unquoted field a run of double quotes is one quote (an inch
-// mark). Tabs are dropped. A line enclosed whole in one pair of quotes is read as the line
-// inside them. False when a quoted field is not closed by the end of the line.
-bool splitimportfields(std::string_view line, std::vector<std::string>& fields);
-
 // Field n (from 1) of the split fields; "" past the last.
 inline const std::string& importfield(const std::vector<std::string>& fields, int n) {
     static const std::string none;
@@ -95,6 +84,18 @@ std::string importlengthfault(std::string_view raw, std::int64_t length, bool im
 // a number", "the quantity -5 is below 0"). A blank field is 0.
 std::optional<double> importcountfield(std::string_view raw, std::string_view what, std::string& why,
                                        outsideform form = outsideform::text);
+// A multiplier field as the file gives it: a count (importcountfield, "the multiplier 0.5 is
+// not a whole number"), where a blank field or 0 counts 1.
+std::optional<double> importmultiplierfield(std::string_view raw, std::string& why,
+                                            outsideform form = outsideform::text);
+
+// A size text of another system's line as the job's materials name it: the text itself when a
+// material (or the size table) knows it, else its other spelling that one knows (a hard metric
+// size with or without its final M: "10" "10M", "10M" "10"), else the text as it stands. `why`
+// names a size that is not blank and that no material knows ("the size 19 is no material of the
+// job's"); such a line is not taken, so that no line of the import weighs nothing unsaid.
+std::string importsize(std::string_view size, std::string& why);
+
 // A length text of a line in the system's length form, as the reader made it of the field
 // `raw` (marks tidied, fractions rewritten): the length in the unit given, or nothing with
 // `why` when the text is no length in that form or is below 0 (lengthtextfault, "the length
@@ -111,9 +112,16 @@ std::optional<std::int32_t> importlengthtext(std::string_view raw, std::string t
 std::optional<std::int32_t> importlengthfield(std::string_view field, std::string (*normalize)(std::string_view),
                                               std::string& why, std::string_view shown = {});
 
+// The most a list an import takes can weigh, in pounds: import_buffer_lines lines of 32000
+// bars of 1000 ft of the heaviest bar (#18, 13.6 lb a foot). A weight a file states past it is
+// no weight of a list.
+inline constexpr double importlargestweight = import_buffer_lines * 32000.0 * 1000.0 * 13.6;
+
 // A weight a file states for itself, in pounds: the whole text one number (outsidenumber), a
-// unit "LB" or "LBS" after it allowed ("1234.5 LBS"); nothing when it is none.
-std::optional<double> importweighttext(std::string_view text);
+// unit "LB" or "LBS" after it allowed ("1234.5 LBS"), from 0 to importlargestweight; nothing
+// when it is none, with `why` (when given) saying why after the text ("is not a number", "is
+// below 0", "is more than any list weighs").
+std::optional<double> importweighttext(std::string_view text, std::string* why = nullptr);
 
 // Why a converted line holds a figure past the limits of a bar line, as
 // importkeepwithinlimits names it ("the tag length 86400 (quarter inches) is longer than a bar

@@ -19,10 +19,12 @@ namespace tlv {
 
 namespace shpimports {
 
-// Why a length field is not one ("" when it is), and its value: metric, whole millimetres 0 to
-// 32000 in the field's digits; imperial, FFFIIQ (importfeetinches) of the field padded on the
-// left to 6 characters, up to what 16 bits hold.
-std::string lengthfault(std::string_view field, std::int32_t& value) {
+// Why a length field of `width` columns is not one ("" when it is), and its value: metric,
+// whole millimetres 0 to 32000 in the field's digits; imperial, the field's feet, two inch
+// digits and a quarter digit (FFFIIQ in 6 columns, FFIIQ in 5: importfeetinches), up to what 16
+// bits hold. A field the end of the record cuts reads its missing columns as blank, so a cut
+// feet-inch field is no length unless what is there is one (the record is refused as cut).
+std::string lengthfault(std::string_view field, std::int32_t& value, int width) {
     value = 0;
     if (!app.imperialmode) {
         if (const std::string why = outsidecountfault(field, outsideform::column); !why.empty()) return why;
@@ -31,10 +33,12 @@ std::string lengthfault(std::string_view field, std::int32_t& value) {
         value = static_cast<std::int32_t>(mm);
         return {};
     }
-    std::string t(field);
-    if (t.size() < 6) t.insert(0, 6 - t.size(), ' ');
-    const std::optional<std::int32_t> v = importfeetinches(t, 3);
-    if (!v) return "is not a length in feet, inches and quarters (FFFIIQ)";
+    const std::optional<std::int32_t> v = importfeetinches(field, width - 3);
+    if (!v) {
+        if (field.size() < static_cast<std::size_t>(width)) return "is cut short by the end of the record";
+        return width == 6 ? "is not a length in feet, inches and quarters (FFFIIQ)"
+                          : "is not a length in feet, inches and quarters (FFIIQ)";
+    }
     if (*v > 32767) return "is out of range";
     value = *v;
     return {};
@@ -46,15 +50,8 @@ bool hasdigit(std::string_view field) {
     return false;
 }
 
-// The record without its control characters, cut after column 99.
-std::string cleanrecord(std::string_view line) {
-    std::string r;
-    r.reserve(line.size());
-    for (char c : line)
-        if (static_cast<unsigned char>(c) >= 32) r += c;
-    if (r.size() > 99) r.resize(99);
-    return r;
-}
+// The record as the file holds it, cut after column 99: every character keeps its column.
+std::string_view recordcolumns(std::string_view line) { return line.substr(0, std::min<std::size_t>(line.size(), 99)); }
 
 using values = std::array<std::int32_t, 15>; // values[1..14]
 
@@ -96,39 +93,40 @@ std::string translate(const std::string& code, values& v) {
 
 } // namespace shpimports
 
-std::optional<std::int32_t> shplength(std::string_view field) {
+std::optional<std::int32_t> shplength(std::string_view field, int width) {
     std::int32_t v = 0;
-    if (!shpimports::lengthfault(field, v).empty()) return std::nullopt;
+    if (!shpimports::lengthfault(field, v, width).empty()) return std::nullopt;
     return v;
 }
 
 void importshpfile(std::string_view bytes, import_output& out) {
     using namespace shpimports;
     std::size_t number = 0;
-    const std::vector<std::string_view> rows = splitimportlines(bytes);
+    const import_records file(bytes);
+    const std::vector<std::string_view>& rows = file.lines();
     // Room for every record the buffer takes: the lines are large, and growing moves them all.
     out.lines.reserve(out.lines.size() + std::min(rows.size(), import_buffer_lines));
     for (std::string_view raw : rows) {
         ++number;
-        const std::string rec = cleanrecord(raw);
+        const std::string_view rec = recordcolumns(raw);
         if (isblank(rec)) continue;
-        // A record whose quantity columns hold no digit is no bar (a title, a rule, a total).
         const std::string_view qtyfield = importcolumns(rec, 1, 4);
-        if (!hasdigit(qtyfield)) continue;
         std::string why;
         const std::optional<double> qty = importcountfield(qtyfield, "quantity", why, outsideform::column);
+        // A record whose quantity is no number and whose tag length columns hold no digit is no
+        // bar (a title, a rule, a total); any other record is a bar, taken or named.
+        if (!qty && !hasdigit(importcolumns(rec, 7, 12))) continue;
         if (!qty) {
             out.notread.push_back(importlinename(number) + ": " + why);
             continue;
         }
-        if (*qty == 0) continue;
         // A length field that is no length of its form or range refuses the record, naming the
         // first such field.
-        const auto length = [&why, &rec](int from, int to) {
+        const auto length = [&why, &rec](int from, int to, const char* what) {
             std::int32_t v = 0;
             const std::string_view field = importcolumns(rec, from, to);
-            if (const std::string fault = lengthfault(field, v); !fault.empty() && why.empty())
-                why = "the length " + trimvalue(field) + " " + fault;
+            if (const std::string fault = lengthfault(field, v, to - from + 1); !fault.empty() && why.empty())
+                why = "the " + std::string(what) + " " + trimvalue(field) + " " + fault;
             return v;
         };
         barline b{};
@@ -136,9 +134,9 @@ void importshpfile(std::string_view bytes, import_output& out) {
         std::string size = trimvalue(importcolumns(rec, 5, 6));
         if (!size.empty() && size.front() == '0') size.erase(0, 1);
         b.szgr = size;
-        b.taglen = length(7, 12);
+        b.taglen = length(7, 12, "tag length");
         if (app.imperialmode && roundlengthsoption()) b.taglen = roundtoinchup(b.taglen);
-        b.cutlen = length(13, 18);
+        b.cutlen = length(13, 18, "cut length");
         if (app.imperialmode && roundoption2()) b.cutlen = roundtoinchup(b.cutlen);
         const std::string mark = trimvalue(importcolumns(rec, 19, 26));
         b.mark = mark.size() < 8 ? std::string(8 - mark.size(), ' ') + mark : mark;
@@ -147,12 +145,16 @@ void importshpfile(std::string_view bytes, import_output& out) {
         while (!codefield.empty() && codefield.back() == ' ') codefield.remove_suffix(1);
         const std::string code(codefield);
         values v{};
-        for (int i = 1; i <= 14; ++i) v[static_cast<std::size_t>(i)] = length(30 + 5 * (i - 1), 34 + 5 * (i - 1));
+        for (int i = 1; i <= 14; ++i)
+            v[static_cast<std::size_t>(i)] = length(30 + 5 * (i - 1), 34 + 5 * (i - 1), "length");
+        // A bar the file sent without pieces or without a length is named, never dropped unsaid.
+        if (why.empty() && (b.qty == 0 || b.taglen == 0))
+            why = std::string("the record") + (mark.empty() ? "" : " of mark " + mark) + " has no " +
+                  (b.qty == 0 ? "quantity" : "tag length");
         if (!why.empty()) {
             out.notread.push_back(importlinename(number) + ": " + why);
             continue;
         }
-        if (b.taglen == 0) continue;
         if (out.count() >= import_buffer_lines) {
             out.cut = true;
             break;

@@ -1,7 +1,7 @@
 // The .shp bar-list files of another system: one bar line per record in fixed columns, with
-// its own bend-type codes and dimension order. Pure over the bytes (Windows-1252 kept): control
-// characters are dropped from each line in memory (the columns after one shift left by one),
-// lines end at LF, CR LF or CR.
+// its own bend-type codes and dimension order. Pure over the bytes: the records come through
+// the record layer (import_records: a byte-order mark passed over, UTF-16 decoded, lines end at
+// LF, CR LF or CR), every character in its column as the file holds it.
 #pragma once
 
 #include "convert/importer.h"
@@ -12,18 +12,20 @@
 
 namespace tlv {
 
-// One length field as it lies in the record, or nothing when it is not one: metric, whole
-// millimetres 0 to 32000 in the field's digits; imperial, FFFIIQ (feet, two inch digits 0 to
-// 11, a quarter digit 0 to 3) read from the field padded on the left to 6 characters, up to
-// what 16 bits hold. A blank field is 0.
-std::optional<std::int32_t> shplength(std::string_view field);
+// One length field of `width` columns as it lies in the record, or nothing when it is not one:
+// metric, whole millimetres 0 to 32000 in the field's digits; imperial, FFFIIQ in a 6-column
+// field, FFIIQ in a 5-column one (feet, two inch digits 0 to 11, a quarter digit 0 to 3:
+// importfeetinches), up to what 16 bits hold. A field shorter than its width (the record ends
+// inside it) reads its missing last columns as blank. A blank field is 0.
+std::optional<std::int32_t> shplength(std::string_view field, int width = 6);
 
-// Reads the records into out.lines (1-based): a record whose quantity is no whole number not
-// below 0, or with a length field that is not one (shplength), is not read and is named in
-// out.notread; records without quantity or tag length are dropped (a record whose quantity
-// columns hold no digit is no bar: a title, a rule, a total);
-// sizes, marks, lengths with the rounding options, translated bend types and the dimensions
-// placed by whether the record gives a cut length. Lengths are not computed here.
+// Reads the records into out.lines (1-based). A record whose quantity columns make no number
+// and whose tag length columns hold no digit is no bar (a title, a rule, a total) and is passed
+// over; any other record is a bar: one whose quantity is no whole number not below 0, with a
+// length field that is not one (shplength; a feet-inch field the record's end cuts is named as
+// cut), or without pieces or tag length, is not read and is named in out.notread. Sizes,
+// marks, lengths with the rounding options, translated bend types and the dimensions placed by
+// whether the record gives a cut length. Lengths are not computed here.
 void importshpfile(std::string_view bytes, import_output& out);
 
 // The reader of the importer interface. Always true.

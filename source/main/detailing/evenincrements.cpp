@@ -4,12 +4,14 @@
 #include "barlist/linecategories.h"
 #include "bending/linelength.h"
 #include "common/number.h"
+#include "common/numbers.h"
 #include "common/text.h"
 #include "core/settings.h"
 #include "core/state.h"
 #include "platform/dialogs.h"
 #include "store/barlinerange.h"
 
+#include <optional>
 #include <string>
 
 namespace tlv {
@@ -48,8 +50,17 @@ void evenincrementsread(std::string_view answer, bool& given) {
         if (value.find("1/2") != std::string::npos) quarters = 2;
         else if (value.find("1/4") != std::string::npos) quarters = 1;
         else if (value.find("3/4") != std::string::npos) quarters = 3;
-        value = replaceall(replaceall(replaceall(value, "1/2", ""), "1/4", ""), "3/4", "");
-        const double step = round_half_even(val(value) * 4 + quarters);
+        value = trimvalue(replaceall(replaceall(replaceall(value, "1/2", ""), "1/4", ""), "3/4", ""));
+        // The inches read whole: "6x" is no increment, never 6 inches; the answer is refused
+        // and said, and no increment is kept.
+        const std::optional<double> inches = value.empty() ? std::optional<double>(0) : outsidenumber(value);
+        if (!inches) {
+            evenincrements.fill(0);
+            given = false;
+            saytypedvaluerefused("Even Increments", field, "is not a number", "a letter, = and inches (A=6, B=1 1/2)");
+            return;
+        }
+        const double step = round_half_even(*inches * 4 + quarters);
         if (step <= 0) continue;
         given = true;
         // A letter that names no dimension stores nothing, but counts as given.

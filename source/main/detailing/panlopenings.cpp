@@ -41,13 +41,23 @@ bool openingof(const barline& line, int n, std::int32_t& w, std::int32_t& h, std
     return w > 0;
 }
 
-// The corner and the quantity of one answer item such as "1 x 2 bars"; false when it names none.
+// The corner and the quantity of one answer item such as "1 x 2 bars", each read whole (the
+// word BARS or BAR after the quantity allowed); false when it names none ("1 x 2abc" too).
 bool corneritem(const std::string& raw, int& corner, std::int32_t& qty) {
     const std::string item = trimvalue(ucase(raw));
     const std::size_t x = item.find('X');
     if (x == std::string::npos || x == 0) return false;
-    corner = rhe(val(item.substr(0, x)));
-    qty = rhe(val(item.substr(x + 1)));
+    std::string count = trimvalue(item.substr(x + 1));
+    for (const char* word : {"BARS", "BAR"})
+        if (count.size() > std::string_view(word).size() &&
+            count.compare(count.size() - std::string_view(word).size(), std::string::npos, word) == 0) {
+            count = trimvalue(count.substr(0, count.size() - std::string_view(word).size()));
+            break;
+        }
+    const std::optional<double> c = outsidecount(item.substr(0, x)), q = outsidecount(count);
+    if (!c || !q || *q > 32000) return false;
+    corner = static_cast<int>(*c);
+    qty = static_cast<std::int32_t>(*q);
     return corner >= 1 && corner <= 4 && qty > 0;
 }
 
@@ -104,8 +114,16 @@ void panldiagbarsask(barline& line, std::int32_t openings, std::int32_t& total, 
                                 "Enter your choice below 1 or 2\n";
         int choice = 0;
         while (choice != 1 && choice != 2) {
-            choice = rhe(val(inputbox(ask, "Diagonal Bar Choices", "")));
+            // Read whole: a text that is no whole number is said and asked again.
+            bool blank = false;
+            const std::optional<double> typed =
+                typedcountanswer(inputbox(ask, "Diagonal Bar Choices", ""), "choice", "1 or 2", &blank);
+            choice = typed && (*typed == 1 || *typed == 2) ? static_cast<int>(*typed) : 0;
             if (choice == 1 || choice == 2) break;
+            if (!typed && !blank) {
+                if (++refused >= 100) return;
+                continue;
+            }
             playerrorsound();
             if (++refused >= 100) return;
         }

@@ -64,6 +64,15 @@ steelarea_result steelareacompute(std::string_view answer) {
 
 std::string steelareamessage(std::string_view answer) {
     using steelarea_detail::br;
+    // The bar quantity is read whole: one that is no whole number gives no figures.
+    {
+        std::vector<std::string> parts(21);
+        int count = 0;
+        splittext(',', answer, parts, count);
+        if (const std::string why = outsidecountfault(parts[1]); !why.empty())
+            return "Your inputs were: " + std::string(answer) + std::string(br) + std::string(br) + "Bar Qty " +
+                   trimvalue(parts[1]) + " " + why + ": nothing was worked out. Please try again.";
+    }
     const steelarea_detail::items it = steelarea_detail::read(answer);
     const steelarea_result r = steelareacompute(answer);
     const std::string unit = app.imperialmode ? " square inches" : " square mm";
@@ -97,8 +106,13 @@ void steelareapctcalc() {
         "example 1 square column: 12,4,4,2-4,2-4" + two + "example 2 rectangular column: 12,4,5,2-4,3-6" + two +
         "example 3 circular column, 3-6 diameter: 12,4,5,3-6" + two;
     for (int round = 0; round < steelarearounds; ++round) {
-        const double choice = round_half_even(val(inputbox(prompt, "Calculations choice.", "")));
-        if (choice < 0 || choice > 2) {
+        // Read whole: a text that is no whole number is said and asked again ("1.5" is none).
+        bool blank = false;
+        const std::optional<double> typed =
+            typedcountanswer(inputbox(prompt, "Calculations choice.", ""), "choice", "1 or 2", &blank);
+        if (!typed && !blank) continue;
+        const double choice = typed.value_or(0);
+        if (choice > 2) {
             playerrorsound();
             continue;
         }

@@ -10,6 +10,7 @@
 #include "common/formshow.h"
 #include "common/listname.h"
 #include "common/number.h"
+#include "common/numbers.h"
 #include "common/prompts.h"
 #include "common/text.h"
 #include "core/settings.h"
@@ -62,8 +63,6 @@ std::string plainname(const std::string& name) {
     if (t.empty() || !is_safe_file_name(name) || t.find(':') != std::string::npos) return "";
     return t;
 }
-
-long leadingnumber(const std::string& text) { return to_int64(val(text)); }
 
 constexpr int production = 1, detailing = 2, estimating = 3;
 
@@ -134,10 +133,12 @@ bool estcompare::askjoblines() {
         comparestartline = 1;
         compareendline = last;
     } else {
-        comparestartline = static_cast<int>(ecp::leadingnumber(a));
+        bool refused = false;
+        comparestartline = static_cast<int>(typedjobline(a, "Starting Job Line #", &refused));
+        if (refused) return false;
         const std::string initial = std::to_string(comparestartline < 2 ? last : comparestartline);
         compareendline =
-            static_cast<int>(ecp::leadingnumber(inputbox("Enter Ending Job Line #", comparetitle, initial)));
+            static_cast<int>(typedjobline(inputbox("Enter Ending Job Line #", comparetitle, initial), "Ending Job Line #"));
     }
     if (comparestartline == 0 || compareendline == 0 || compareendline < comparestartline) return false;
     if (comparejobselected) {

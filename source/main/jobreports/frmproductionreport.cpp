@@ -3,6 +3,7 @@
 
 #include "common/dates.h"
 #include "common/number.h"
+#include "common/numbers.h"
 #include "common/prompts.h"
 #include "common/text.h"
 #include "jobs/jobselection.h"
@@ -324,8 +325,15 @@ void frmProductionreport::cmdUnselectallCommand2_Click() {
 }
 
 void frmProductionreport::cmdJoblineapply_Click() {
-    const double start = val(fpl::boxtext(*this, "txtJoblinestart"));
-    const double end = val(fpl::boxtext(*this, "txtJoblineend"));
+    // Each box read whole: a text that is no whole number is refused and said, and no job is
+    // added (never the number it begins with).
+    bool refused = false;
+    const double start =
+        static_cast<double>(typedjobline(fpl::boxtext(*this, "txtJoblinestart"), "Starting Job Line #", &refused));
+    if (refused) return;
+    const double end =
+        static_cast<double>(typedjobline(fpl::boxtext(*this, "txtJoblineend"), "Ending Job Line #", &refused));
+    if (refused) return;
     if (!(start > 0) || start > end) {
         playerrorsound();
         return;

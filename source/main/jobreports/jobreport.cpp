@@ -35,9 +35,6 @@ std::string answer(std::string_view prompt, std::string_view title, std::string_
     return inputbox(prompt, title, initial, cancelled);
 }
 
-// The number a text begins with (val).
-long leadingnumber(const std::string& text) { return to_int64(val(text)); }
-
 } // namespace jobreportask
 
 namespace jra = jobreportask;
@@ -81,7 +78,11 @@ bool jobreport::askoptions() {
                                           "3) Sort Jobs BY JOB START DATE for this report\r\n\r\n\r\n\r\n"
                                           "Enter your choice:",
                                           "Sort jobs for this report?", "0");
-        const double v = val(a);
+        // Read whole: a text that is no whole number is said and asked again.
+        bool blank = false;
+        const std::optional<double> typed = typedcountanswer(a, "sort choice", "0, 1, 2 or 3", &blank);
+        if (!typed && !blank) continue;
+        const double v = typed.value_or(0);
         if (v == 0 || v == 1 || v == 2 || v == 3) {
             o.jobrepsortchoice = static_cast<int>(v);
             break;
@@ -117,14 +118,28 @@ bool jobreport::askjoblines() {
     } else if (isblank(a)) {
         return false;
     } else {
+        // Each line number read whole: one that is no whole number is said, and nothing printed.
         std::string range = a;
-        if (range.find(',') == std::string::npos && val(range) != 0) range = range + "," + range;
+        std::string refused, why;
+        const auto number = [&](std::string_view text) -> long {
+            const std::string t = trimvalue(text);
+            if (const std::string fault = outsidecountfault(t); !fault.empty()) {
+                if (refused.empty()) refused = t, why = fault;
+                return 0;
+            }
+            return smallintfromtext(*outsidecount(t));
+        };
+        if (range.find(',') == std::string::npos && number(range) != 0) range = range + "," + range;
         const std::size_t p = range.find(',') + 1; // 1-based; 0 when there is none
-        if (p > 1 && p < range.size()) {
-            start = smallintfromtext(range.substr(0, p - 1));
-            end = smallintfromtext(range.substr(p));
+        if (refused.empty() && p > 1 && p < range.size()) {
+            start = number(range.substr(0, p - 1));
+            end = number(range.substr(p));
             if (end > n) end = n;
             if (start > end || start < 1) start = 1;
+        }
+        if (!refused.empty()) {
+            saytypedvaluerefused("job lines", refused, why, "job line numbers");
+            return false;
         }
     }
     o.jobrepstartline = static_cast<int>(start);
@@ -282,11 +297,13 @@ void jobreport::askmillcut() {
     o.jobrepunshippedonly = false;
     if (!app.estimatingmode)
         o.jobrepunshippedonly = jra::yes("Exclude all Barlines which have been Tagged?", title, jra::question);
-    o.millcutminweight = typedint32(jra::answer("To exclude all lines which are less than a certain weight, enter the "
-                                                "weight (example 1000): ",
-                                                title, ""),
-                                    "least weight")
+    // Read whole: a text that is no whole number is said, and no line is left out for it.
+    const double least = typedcountanswer(jra::answer("To exclude all lines which are less than a certain weight, enter the "
+                                                      "weight (example 1000): ",
+                                                      title, ""),
+                                          "least weight", "whole pounds")
                              .value_or(0);
+    o.millcutminweight = least > 2147483647.0 ? 2147483647 : static_cast<std::int32_t>(least);
 }
 
 void jobreport::exportreport() {

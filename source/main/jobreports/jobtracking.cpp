@@ -12,6 +12,7 @@
 #include "common/listname.h"
 #include "common/materials.h"
 #include "common/number.h"
+#include "common/numbers.h"
 #include "common/prompts.h"
 #include "common/text.h"
 #include "core/settings.h"
@@ -36,11 +37,6 @@ const char* const crlf = "\r\n";
 
 bool readsasdate(std::string_view text) {
     return !datetommddyy(text).empty();
-}
-
-// A whole number typed for a line or an item: halves go to the even number.
-double roundedanswer(std::string_view text) {
-    return round_half_even(val(text));
 }
 
 void invalidentry() {
@@ -93,7 +89,11 @@ bool jobtracking::asklimit() {
         bool cancelled = false;
         const std::string a = inputbox(menu, "Limit Report to a Range of one of the above data items?", "", &cancelled);
         if (cancelled) return false;
-        const double item = isblank(a) ? -1 : jobtrackingparts::roundedanswer(a);
+        // Read whole: a text that is no whole number is said and asked again.
+        bool blank = false;
+        const std::optional<double> typed = typedcountanswer(a, "data item", "whole numbers from 0 to 8", &blank);
+        if (!typed && !blank) continue;
+        const double item = typed.value_or(-1);
         if (item >= 0 && item <= 8) {
             o.trackinglimititem = static_cast<int>(item);
             break;
@@ -131,7 +131,11 @@ bool jobtracking::asklimit() {
         if (!bad && dates)
             bad = !jobtrackingparts::readsasdate(start) || !jobtrackingparts::readsasdate(end) ||
                   !datebetween(start, start, end);
-        if (!bad && !single && !dates) bad = val(end) < val(start);
+        // An order or shipper number range: each end read whole ("100a" is no number).
+        if (!bad && !single && !dates) {
+            const std::optional<double> from = outsidenumber(start), to = outsidenumber(end);
+            bad = !from || !to || *to < *from;
+        }
         if (!bad) break;
         jobtrackingparts::invalidentry();
     }
@@ -171,7 +175,9 @@ bool jobtracking::askoptions(bool& opened) {
         }
         o.pickedjobs.assign(s.prodjoblist.begin() + 1, s.prodjoblist.end());
     } else {
-        start = jobtrackingparts::roundedanswer(a);
+        bool refused = false;
+        start = static_cast<double>(typedjobline(a, "Starting Job Line #", &refused));
+        if (refused) return false;
     }
     double end = 0;
     if (o.trackingselectjobs) {
@@ -179,7 +185,8 @@ bool jobtracking::askoptions(bool& opened) {
         end = n;
     } else {
         const std::string proposed = std::to_string(start <= 1 ? n : to_int64(start));
-        end = jobtrackingparts::roundedanswer(inputbox("Enter Ending Job Line #", o.trackingtitle, proposed));
+        end = static_cast<double>(
+            typedjobline(inputbox("Enter Ending Job Line #", o.trackingtitle, proposed), "Ending Job Line #"));
     }
     if (start == 0 || end == 0 || end < start) return false;
     // Lines outside the job table are clipped to it.

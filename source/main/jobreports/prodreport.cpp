@@ -70,8 +70,11 @@ namespace prp = prodreportparts;
 
 bool prodreport::breaksaccepted(const std::vector<std::string>& pieces) {
     if (pieces.size() != 6) return false;
+    // Each break read whole: "20x" is no break, never 20 feet.
+    for (const std::string& p : pieces)
+        if (!outsidecountfault(p).empty()) return false;
     for (std::size_t k = 1; k < pieces.size(); ++k)
-        if (!(val(pieces[k]) > val(pieces[k - 1]))) return false;
+        if (!(*outsidecount(pieces[k]) > *outsidecount(pieces[k - 1]))) return false;
     return true;
 }
 
@@ -95,6 +98,12 @@ void prodreport::askbreaks() {
             breaklist.insert(breaklist.end(), pieces.begin(), pieces.end());
             return;
         }
+        // A break that is no whole number is said; six rising breaks are asked again.
+        for (const std::string& p : pieces)
+            if (const std::string why = outsidecountfault(p); !why.empty()) {
+                saytypedvaluerefused("length break", p, why, "whole feet");
+                break;
+            }
         playerrorsound();
     }
 }

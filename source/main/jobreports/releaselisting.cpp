@@ -33,8 +33,6 @@ constexpr const char* relstitle = "Releases Report";
 
 std::string strform(long n) { return (n >= 0 ? " " : "") + std::to_string(n); }
 
-long leadingnumber(const std::string& text) { return to_int64(val(text)); }
-
 bool yes(std::string_view text, std::string_view title, int style) {
     return msgbox(text, vbYesNo | style, title) == vbYes;
 }
@@ -86,7 +84,9 @@ bool releaselisting::askoptions() {
         for (std::size_t k = 1; k < s.prodjoblist.size(); ++k)
             if (!isblank(s.prodjoblist[k])) o.prodjoblist.push_back(s.prodjoblist[k]);
     } else {
-        a_.rlsstartline = static_cast<std::int32_t>(rld::leadingnumber(first));
+        bool refused = false;
+        a_.rlsstartline = static_cast<std::int32_t>(typedjobline(first, "Starting Job Line #", &refused));
+        if (refused) return false;
     }
     if (o.rlsselectedjobs) {
         a_.rlsstartline = 1;
@@ -96,7 +96,7 @@ bool releaselisting::askoptions() {
                              : a_.rlsstartline > 1                                    ? a_.rlsstartline
                                                                                       : n;
         a_.rlsendline = static_cast<std::int32_t>(
-            rld::leadingnumber(inputbox("Enter Ending Job Line #", rld::jobstitle, std::to_string(offered))));
+            typedjobline(inputbox("Enter Ending Job Line #", rld::jobstitle, std::to_string(offered)), "Ending Job Line #"));
     }
     if (a_.rlsendline > n) a_.rlsendline = static_cast<std::int32_t>(n);
     if (a_.rlsstartline == 0 || a_.rlsendline == 0 || a_.rlsendline < a_.rlsstartline) {

@@ -13,6 +13,7 @@
 #include "common/listname.h"
 #include "common/materials.h"
 #include "common/number.h"
+#include "common/numbers.h"
 #include "common/prompts.h"
 #include "common/text.h"
 #include "common/wait.h"
@@ -45,9 +46,6 @@ std::string strform(long n) { return (n >= 0 ? " " : "") + std::to_string(n); }
 bool yes(std::string_view text, std::string_view title, int style) {
     return msgbox(text, vbYesNo | style, title) == vbYes;
 }
-
-// The number a text begins with, rounded.
-long leadingnumber(const std::string& text) { return to_int64(val(text)); }
 
 // A release's material code as the filter reads it: blank is B, the epoxy codes are EP.
 std::string materialcode(std::string_view code) {
@@ -138,9 +136,12 @@ bool sizebendreport::askjobs() {
         start = 1;
         end = n;
     } else {
-        start = sbr::leadingnumber(first);
+        bool refused = false;
+        start = static_cast<long>(typedjobline(first, "Starting Job Line #", &refused));
+        if (refused) return false;
         const long offered = start < 2 ? n : start;
-        end = sbr::leadingnumber(inputbox("Enter Ending Job Line #", title, trimvalue(sbr::strform(offered))));
+        end = static_cast<long>(
+            typedjobline(inputbox("Enter Ending Job Line #", title, trimvalue(sbr::strform(offered))), "Ending Job Line #"));
     }
     // A first line below 1 is 1; lines past the last job line do not exist.
     if (start == 0 || end == 0 || end < start) return false;
@@ -221,6 +222,18 @@ bool sizebendreport::askstocklengths() {
     const std::string answer = inputbox("Enter from 1 to 4 Stock Lengths, separated by commas: \r\nExample 20,30,40,60",
                                         "Stock Lengths", trimvalue(cfg.parmline272));
     o.stocklengthcount = readstocklengths(answer, o.stocklengthtexts, o.stocklengths);
+    // Each length read whole (a line break or a control character typed around it no part of
+    // it): one that is no length is said, and neither kept nor printed.
+    for (const std::string& t : o.stocklengthtexts) {
+        std::string_view v = t;
+        const auto around = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+        while (!v.empty() && around(v.front())) v.remove_prefix(1);
+        while (!v.empty() && around(v.back())) v.remove_suffix(1);
+        if (const std::string why = lengthtextfault(v, true); !why.empty()) {
+            saytypedvaluerefused("Stock Lengths", v, why, "lengths in feet and inches, such as 20 or 20-06");
+            return false;
+        }
+    }
     if (o.stocklengthcount >= 1 && o.stocklengths[1] > 0) {
         // One line break in the value would shift every later line of the file.
         const std::string value = stocklengthsetting(answer);
@@ -287,7 +300,7 @@ bool sizebendreport::askoptions() {
         if (a == vbCancel) return false;
         o.showstockcolumns = a == vbYes;
     }
-    if (o.showstockcolumns) askstocklengths();
+    if (o.showstockcolumns && !askstocklengths()) return false;
     if (!o.showstockcolumns && !o.showtons)
         o.showlinearfeet = !sbr::yes("Show Quantity rather than Linear Feet", title, 0);
     o.rebaronly = sbr::yes("Show Rebar Only (exclude mesh and accessories)", title, vbDefaultButton2);

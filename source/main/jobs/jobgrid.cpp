@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace tlv {
 
@@ -370,7 +371,11 @@ void frmJobmaster::joblinecolset(int index, const std::string& text, int gridcol
         break;
     case 31: j.customerjobno = text; break;
     case 32: {
-        if (const std::optional<std::int16_t> load = typedint16(val(text), header_of(c), text)) j.highestloadnumber = *load;
+        // Read whole: "5x" is refused and said, never load 5.
+        if (const std::optional<double> typed = outsidenumber(text); !typed && !isblank(text))
+            saytypedvaluerefused(header_of(c), trimvalue(text), "is not a number", "whole numbers");
+        else if (const std::optional<std::int16_t> load = typedint16(typed.value_or(0), header_of(c), text))
+            j.highestloadnumber = *load;
         break;
     }
     case 33: j.companyindex = smallintfromtext(text); break;

@@ -40,19 +40,6 @@ std::function<double()> timesource;
 // A bulk upload or a pending run is under way: the uploads it makes start no other.
 bool running = false;
 
-// The job line number typed as the answer, read whole; 0 for none. A typed text that is no
-// whole number is refused and said (0: nothing is sent), never read as the number it begins with.
-std::int64_t linenumber(std::string_view answer, std::string_view field) {
-    const std::string why = outsidecountfault(answer);
-    if (!why.empty()) {
-        saytypedvaluerefused(field, trimvalue(answer), why, "a job line number");
-        return 0;
-    }
-    const double v = outsidecount(answer).value_or(0);
-    if (!(v > 0)) return 0;
-    return v > 1e9 ? 1000000000 : static_cast<std::int64_t>(v);
-}
-
 // VB's text of a number: one leading blank when not negative.
 std::string numbertext(std::int64_t n) { return (n >= 0 ? " " : "") + std::to_string(n); }
 
@@ -312,7 +299,7 @@ void jtminitialize(std::int32_t& stopcode, bool pendingonly) {
         }
         selection = true;
     } else {
-        first = cancelled ? 0 : linenumber(answer, "Starting jobline");
+        first = cancelled ? 0 : typedjobline(answer, "Starting jobline");
     }
     if (selection) {
         working.assign(1, jobline{});
@@ -329,7 +316,7 @@ void jtminitialize(std::int32_t& stopcode, bool pendingonly) {
         bool endcancelled = false;
         const std::string endanswer = inputbox("Enter Ending jobline for Rez Izadeda Inititialization", title,
                                                std::to_string(lastusedjobline(joblist)), &endcancelled);
-        last = endcancelled ? 0 : linenumber(endanswer, "Ending jobline");
+        last = endcancelled ? 0 : typedjobline(endanswer, "Ending jobline");
         if (last == 0) {
             playerrorsound();
             stopcode = 1;

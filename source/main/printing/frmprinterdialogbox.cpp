@@ -101,13 +101,14 @@ void frmPrinterdialogbox::lstPrinters_DblClick() { lstPrinters_Click(); }
 void frmPrinterdialogbox::txtCopies_LostFocus() {
     copies_checked_ = true;
     QLineEdit* box = textbox("txtCopies");
-    const double v = val(qstring_to_ansi(box->text()));
+    // Read whole: a text that is no whole number ("2abc", "2.6") is refused as one past 1 to 9.
+    const double v = outsidecount(qstring_to_ansi(box->text())).value_or(0);
     if (v < 1 || v > 9) {
         box->setText("1");
         printcopies = 1;
         playerrorsound();
     } else {
-        printcopies = static_cast<std::int16_t>(round_half_even(v));
+        printcopies = static_cast<std::int16_t>(v);
     }
 }
 

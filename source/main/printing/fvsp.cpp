@@ -77,14 +77,27 @@ bool pagerangeofanswer(std::string_view answer, int pagecount, int& first, int& 
         a.pop_back();
         comma = a.find(',');
     }
-    if (comma == std::string::npos && round_half_even(val(a)) != 0) {
-        const std::string once = a;
-        a += "," + once;
-        comma = a.find(',');
+    // Each page number read whole: one that is no whole number is said, and nothing printed.
+    const auto number = [pagecount](std::string_view text, int& into) {
+        const std::string t = trimvalue(text);
+        if (const std::string why = outsidecountfault(t); !why.empty()) {
+            saytypedvaluerefused("Print Page(s)", t, why, "page numbers from 1 to " + std::to_string(pagecount));
+            return false;
+        }
+        into = smallintfromtext(*outsidecount(t));
+        return true;
+    };
+    if (comma == std::string::npos) {
+        int once = 0;
+        if (!number(a, once)) return false;
+        if (once != 0) {
+            a += "," + trimvalue(a);
+            comma = a.find(',');
+        }
     }
     if (comma != std::string::npos && comma > 0 && comma + 1 < a.size()) {
-        first = smallintfromtext(std::string_view(a).substr(0, comma));
-        last = smallintfromtext(std::string_view(a).substr(comma + 1));
+        if (!number(std::string_view(a).substr(0, comma), first) || !number(std::string_view(a).substr(comma + 1), last))
+            return false;
         if (last > pagecount) last = pagecount;
         if (first < 1 || first > last) first = 1;
     } else {

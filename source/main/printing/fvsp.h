@@ -19,8 +19,9 @@ class print_view;
 
 // The page range of an answer to "Enter Starting page number, Ending page number to print":
 // "2,4" 2 to 4, "3" or "3," 3 only, a first page below 1 or above the last is 1, a last page
-// above the count is the count; a leading comma or no number at all gives every page. False
-// (nothing to print) for a blank answer or a lone comma.
+// above the count is the count; a leading comma gives every page. Each page number is read
+// whole: one that is no whole number ("2abc", "1.5") is said (saytypedvaluerefused) and gives
+// false. False (nothing to print) also for a blank answer or a lone comma.
 bool pagerangeofanswer(std::string_view answer, int pagecount, int& first, int& last);
 
 // The number of copies in the window's copies box: its digit 1 to 9, else 1.

@@ -14,6 +14,7 @@
 #include "common/lengthconv.h"
 #include "common/materials.h"
 #include "common/number.h"
+#include "common/numbers.h"
 #include "common/printprims.h"
 #include "common/printsettings.h"
 #include "common/prompts.h"
@@ -305,6 +306,11 @@ class barlistdriver {
         r.shipmentfilter = inputbox(ffieldcaption("Enter Shipment Number to match F Field (empty=all lines)"),
                                     "Unit Pricing List");
         r.freighttext = inputbox("Enter Freight Price per Ton", "Unit Pricing List");
+        // The price is read whole: one that is no number is said, and nothing is printed.
+        if (const std::string why = outsidenumberfault(r.freighttext); !isblank(r.freighttext) && !why.empty()) {
+            saytypedvaluerefused("Freight Price per Ton", r.freighttext, why, "a price per ton");
+            stopat(stop::end);
+        }
         r.taxtext = inputbox("Enter Tax, example: 15% VAT", "Unit Pricing List");
         for (int round = 0; round < 1000; ++round) {
             r.specialpricingfile =

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace tlv {
 
@@ -76,17 +77,17 @@ sortranges_answer checksortranges(std::string_view answer, std::int32_t linecoun
     splittext(',', text, pieces, count);
     count = std::min(count, 20);
     if (count == 0 || count % 2 != 0) return out;
+    // Each line number read whole: "5x", "1 2" or "2.5" makes the answer invalid, never line 5.
+    std::vector<std::int32_t> numbers;
     double previous = -1;
     for (int k = 1; k <= count; ++k) {
-        const double n = val(pieces[static_cast<std::size_t>(k)]);
-        if (!std::isfinite(n) || (k > 1 && !(n > previous))) return out;
-        previous = n;
-        const double whole = round_half_even(n);
-        if (whole < 1 || whole > linecount) return out;
+        const std::optional<double> n = outsidecount(pieces[static_cast<std::size_t>(k)]);
+        if (!n || (k > 1 && !(*n > previous))) return out;
+        previous = *n;
+        if (*n < 1 || *n > linecount) return out;
+        numbers.push_back(static_cast<std::int32_t>(*n));
     }
-    for (int k = 1; k + 1 <= count; k += 2)
-        out.pairs.emplace_back(static_cast<std::int32_t>(round_half_even(val(pieces[static_cast<std::size_t>(k)]))),
-                               static_cast<std::int32_t>(round_half_even(val(pieces[static_cast<std::size_t>(k) + 1]))));
+    for (std::size_t k = 0; k + 1 < numbers.size(); k += 2) out.pairs.emplace_back(numbers[k], numbers[k + 1]);
     out.valid = true;
     return out;
 }

@@ -14,6 +14,7 @@
 #include "common/files.h"
 #include "common/materials.h"
 #include "common/number.h"
+#include "common/numbers.h"
 #include "common/printprims.h"
 #include "common/printsettings.h"
 #include "common/prompts.h"
@@ -67,11 +68,8 @@ bool yesno(std::string_view prompt, std::string_view title) {
     return msgbox(prompt, vbYesNo | vbDefaultButton2, title) == vbYes;
 }
 
-// The whole number an answer holds (0 for none).
-double wholeanswer(std::string_view answer) {
-    const double v = val(trimvalue(answer));
-    return std::isfinite(v) ? round_half_even(v) : 0;
-}
+// The choice an answer holds, read whole (0 for none; a text that is no whole number is said).
+double wholeanswer(std::string_view answer) { return typedcountanswer(answer, "choice", "1 to 4").value_or(0); }
 
 class detailrunner {
   public:
@@ -253,9 +251,14 @@ class detailrunner {
             r.labelindent2125 =
                 msgbox("Do you want to Indent Label List 2.125 inches ", vbYesNo, "Label List Printout Indent") == vbYes;
         if (!r.labelindent2125) {
-            const double v = val(trimvalue(inputbox("Enter Label List indent left inches, example 1.25 ",
-                                                    "Label List Indent", "")));
-            r.labelindent = std::isfinite(v) ? v * 10 : 0;
+            // Read whole: a text that is no number is said, and nothing is printed.
+            const std::string typed = inputbox("Enter Label List indent left inches, example 1.25 ", "Label List Indent", "");
+            const std::optional<double> v = outsidenumber(typed);
+            if (!v) {
+                saytypedvaluerefused("Label List Indent", typed, outsidenumberfault(typed), "inches from 0 to 4");
+                cancel();
+            }
+            r.labelindent = v ? *v * 10 : 0;
             if (r.labelindent > 40 || r.labelindent < 0) r.labelindent = 0;
         }
     }

@@ -10,6 +10,7 @@
 #include "common/files.h"
 #include "common/formshow.h"
 #include "common/number.h"
+#include "common/numbers.h"
 #include "common/printprims.h"
 #include "common/printsettings.h"
 #include "common/prompts.h"
@@ -53,8 +54,11 @@ int askexpansion() {
                                "Please indicate your choice 1-4 below:" + crlf2();
     for (;;) {
         const std::string answer = inputbox(prompt, "Estimating Printout Expansion Choice", std::to_string(lastexpansion));
-        const double v = val(trimvalue(answer));
-        const double n = std::isfinite(v) ? round_half_even(v) : -1;
+        // Read whole: a text that is no whole number is said and asked again; blank gives up.
+        bool blank = false;
+        const std::optional<double> typed = typedcountanswer(answer, "expansion choice", "1 to 4, or 0", &blank);
+        if (!typed && !blank) continue;
+        const double n = typed.value_or(0);
         if (n == 0) return 0;
         if (n >= 1 && n <= 4) {
             lastexpansion = static_cast<int>(n);
@@ -79,11 +83,11 @@ int askfchoice(bool la, bool ep, bool ad) {
     const int initial = !la ? 1 : !ep ? 2 : !ad ? 3 : 4;
     for (;;) {
         const std::string answer = inputbox(prompt, "Estimating Printout F field choice", std::to_string(initial));
-        const double v = val(trimvalue(answer));
-        if (!isblank(answer) && std::isfinite(v)) {
-            const double n = round_half_even(v);
-            if (n >= 1 && n <= 4) return static_cast<int>(n);
-        }
+        // Read whole: a text that is no whole number is said and asked again.
+        bool blank = false;
+        const std::optional<double> typed = typedcountanswer(answer, "F field choice", "1 to 4", &blank);
+        if (!typed && !blank) continue;
+        if (typed && *typed >= 1 && *typed <= 4) return static_cast<int>(*typed);
         playerrorsound();
     }
 }

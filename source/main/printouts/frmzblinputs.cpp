@@ -2,6 +2,7 @@
 #include "printouts/frmzblinputs.h"
 
 #include "common/number.h"
+#include "common/numbers.h"
 #include "common/text.h"
 #include "core/settings.h"
 #include "platform/ansi.h"
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace tlv {
 
@@ -87,12 +89,11 @@ std::string boxtext(const form& f, std::string_view name) {
 void setbox(form& f, std::string_view name, std::string_view text) {
     if (QLineEdit* box = f.textbox(name)) box->setText(ansi_to_qstring(text));
 }
-// A box's number as a 16-bit whole number (halves to even, cut to the range); 0 for a text
-// that is no number.
+// A box's number read whole, cut to 16 bits; 0 for a text that is no whole number ("12x",
+// "1 2", "2.5"), never the number it begins with (Form_Unload refuses it and says so).
 std::int16_t boxnumber(const form& f, std::string_view name) {
-    const double v = val(trimvalue(boxtext(f, name)));
-    if (!std::isfinite(v)) return 0;
-    return static_cast<std::int16_t>(std::clamp(round_half_even(v), -32768.0, 32767.0));
+    const double v = outsidecount(boxtext(f, name)).value_or(0);
+    return static_cast<std::int16_t>(std::min(v, 32767.0));
 }
 constexpr std::array<std::string_view, 5> kindoptions = {"optWendlerecutlist", "optStandardbarlist",
                                                          "optLandscapebarlist", "optBendschedule", "optDotschedule"};
@@ -219,7 +220,24 @@ void frmzBLinputs::cmdCancel_Click() {
 void frmzBLinputs::Form_Unload() {
     if (unloaded_) return;
     unloaded_ = true;
-    const std::int16_t number = boxnumber(*this, "txtBarlistsequencenumber");
+    // A shown box whose text is no whole number is refused and said: nothing is printed and
+    // the running number stays as stored.
+    bool refused = false;
+    if (!cancelled_) {
+        for (const auto& [box, field] :
+             {std::pair{"txtBarliststyle", "Barlist Style"}, std::pair{"txtPagelength", "Page Length"},
+              std::pair{"txtBarlistsequencenumber", "Bar List Number"}}) {
+            const QLineEdit* b = textbox(box);
+            const std::string typed = trimvalue(boxtext(*this, box));
+            if (!b || b->isHidden() || isblank(typed)) continue;
+            if (const std::string why = outsidecountfault(typed); !why.empty()) {
+                saytypedvaluerefused(field, typed, why, "whole numbers");
+                refused = cancelled_ = true;
+                break;
+            }
+        }
+    }
+    const std::int16_t number = refused ? std::int16_t{0} : boxnumber(*this, "txtBarlistsequencenumber");
     // The running bar-list number typed here holds once the preferences hold it (a failed
     // save is said, and the stored number stays).
     if (number != 0 && number != cfg.parmline37 && saveparmlines({37}, [number] { parmslines.setvaluenumber(37, number); }))

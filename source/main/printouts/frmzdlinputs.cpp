@@ -81,10 +81,10 @@ std::string dlboxtext(const form& f, std::string_view name) {
 void dlsetbox(form& f, std::string_view name, std::string_view text) {
     if (QLineEdit* box = f.textbox(name)) box->setText(ansi_to_qstring(text));
 }
-// The numeric value of a box (0 for a text that is no number).
+// The line number of a box read whole: 0, which the range check refuses, for a text that is
+// no whole number ("2x", "1 2", "2.5"), never the number it begins with.
 double dlboxvalue(const form& f, std::string_view name) {
-    const double v = val(trimvalue(dlboxtext(f, name)));
-    return std::isfinite(v) ? v : 0;
+    return outsidecount(dlboxtext(f, name)).value_or(0);
 }
 std::int32_t dlboxwhole(const form& f, std::string_view name) {
     const double v = round_half_even(dlboxvalue(f, name));

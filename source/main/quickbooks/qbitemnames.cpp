@@ -2,6 +2,7 @@
 #include "quickbooks/qbitemnames.h"
 
 #include "common/files.h"
+#include "common/importrecords.h"
 #include "common/text.h"
 #include "core/settings.h"
 #include "core/state.h"
@@ -27,16 +28,11 @@ void loadaliases() {
     const std::string path = cfg.datadrive + "\\TALVERN\\DATA\\SHIPPER\\QBAlias.txt";
     if (fileexists(path)) {
         qbaliaslines.present = true;
-        const std::string text = readtextfile(path);
-        std::size_t start = 0;
-        for (std::size_t n = 0; n < qbaliasmaxlines && start < text.size(); ++n) {
-            std::size_t end = text.find('\n', start);
-            if (end == std::string::npos) end = text.size();
-            std::string line = text.substr(start, end - start);
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            qbaliaslines.lines[n] = std::move(line);
-            start = end + 1;
-        }
+        // The file's lines as it holds them: a byte-order mark is no part of the first name.
+        const std::string bytes = readfileasheld(path);
+        const import_records file(bytes);
+        for (std::size_t n = 0; n < qbaliasmaxlines && n < file.lines().size(); ++n)
+            qbaliaslines.lines[n] = std::string(file.lines()[n]);
     }
     qbaliaslines.loaded = true;
 }

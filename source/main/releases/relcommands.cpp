@@ -32,6 +32,7 @@
 #include <QApplication>
 #include <QScreen>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -439,11 +440,13 @@ void frmRelmaster::cmdReport_Click() {
         bool cancelled = false;
         const std::string firsttyped =
             inputbox("FIRST LINE # of first release for this report", "Job-Releases Report", "1", &cancelled);
-        const int first = cancelled ? 0 : typedint32(firsttyped, "FIRST LINE #").value_or(0);
+        const int first =
+            cancelled ? 0 : static_cast<int>(std::min(typedcountanswer(firsttyped, "FIRST LINE #", "line numbers").value_or(0), 1e9));
         if (cancelled || first == 0) return grid_->set_focus();
         const std::string lasttyped = inputbox("LAST LINE # of last release for this report", "Job-Releases Report",
                                                std::to_string(count()), &cancelled);
-        const int last = cancelled ? 0 : typedint32(lasttyped, "LAST LINE #").value_or(0);
+        const int last =
+            cancelled ? 0 : static_cast<int>(std::min(typedcountanswer(lasttyped, "LAST LINE #", "line numbers").value_or(0), 1e9));
         if (cancelled || last == 0) return grid_->set_focus();
         o.first = std::max(1, first);
         o.last = std::min(last, count());

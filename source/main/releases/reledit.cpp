@@ -11,6 +11,7 @@
 #include "common/dates.h"
 #include "common/files.h"
 #include "common/number.h"
+#include "common/numbers.h"
 #include "common/prompts.h"
 #include "common/text.h"
 #include "core/settings.h"
@@ -347,7 +348,11 @@ void frmRelmaster::copyreleaseinfo(int r, const std::string& after) {
                                                 title, "1", &cancelled);
             // Cancel or an empty answer ends the copy: nothing is copied.
             if (cancelled || isblank(answer)) return;
-            const double typed = round_half_even(val(answer));
+            // Read whole: "2abc" or "1.5" is said and asked again, never the number it begins with.
+            const std::optional<double> count =
+                typedcountanswer(answer, "HOW MANY", "whole numbers from 1 to " + std::to_string(maximum));
+            if (!count) continue;
+            const double typed = *count;
             if (typed >= 1 && typed <= maximum) {
                 howmany = static_cast<int>(typed);
                 break;

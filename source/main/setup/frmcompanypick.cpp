@@ -216,11 +216,12 @@ void frmCompanypick::txtWhichone_Enter() {
 
 void frmCompanypick::cmdPrint_Click() {
     savegridtoarray();
-    int first = intunder32000(outsidecount(inputbox("Starting Line Number", "", "1")).value_or(0));
     int highest = 0;
     for (int c = 1; c <= 200; ++c)
         if (!isblank(comptable(c, 1))) highest = c;
-    int last = intunder32000(outsidecount(inputbox("Ending Line Number", "", " " + std::to_string(highest))).value_or(0));
+    // A blank answer takes the first or the last line; one that is no number prints nothing.
+    int first = 0, last = 0;
+    if (!typedprintrange("1", " " + std::to_string(highest), 200, first, last)) return grid_->set_focus();
     if (first < 1 || first > 200) first = 1;
     if (last < 1 || last > 200) last = 200;
     const store_result written =

@@ -379,15 +379,21 @@ void frmStocklap::txtWhichonecompany_Enter() {
 void frmStocklap::cmdSetlapsbymultipleofbardiameter_Click() {
     if (refuseviewonly("no laps can be set")) return;
     grid_->commitpendingedit();
-    const std::int16_t set =
-        intunder32000(stocklapeditor::wholevalue(inputbox("Enter which Lap column to set, 1,2 or 3", "", std::to_string(activatedset))));
+    // Each answer read whole: a text that is no whole number is said, and no lap is set.
+    bool blank = false;
+    const std::optional<double> column = typedcountanswer(
+        inputbox("Enter which Lap column to set, 1,2 or 3", "", std::to_string(activatedset)), "Lap column", "1, 2 or 3", &blank);
+    if (!column && !blank) return backtogrid();
+    const std::int16_t set = intunder32000(column.value_or(0));
     if (set < 1 || set > 3) {
         playerrorsound();
         return;
     }
-    const std::int16_t multiple =
-        intunder32000(stocklapeditor::wholevalue(
-            inputbox("Enter multiple of bar diameter, example 48", "", std::to_string(lastdiametermultiple))));
+    const std::optional<double> times =
+        typedcountanswer(inputbox("Enter multiple of bar diameter, example 48", "", std::to_string(lastdiametermultiple)),
+                         "multiple of bar diameter", "whole numbers from 10 up", &blank);
+    if (!times && !blank) return backtogrid();
+    const std::int16_t multiple = intunder32000(times.value_or(0));
     if (multiple <= 9) {
         playerrorsound();
         return;
@@ -426,8 +432,8 @@ void frmStocklap::createnewstklapfile(const std::string& job) {
     menu += exists ? "3) Delete job specific stock/lap file" + job + "\r\n\r\n4) Cancel\r\n\r\n" : "3) Cancel\r\n\r\n";
     const std::string answer =
         ucase(inputbox(menu, "Create/Modify/Delete Stock/Lap File for JOB " + job, exists ? "4" : "3"));
-    if (!isnumeric(answer)) return;
-    const double choice = val(answer);
+    // Read whole: a text that is no whole number ("1.5", "1x") is said, and nothing is done.
+    const double choice = typedcountanswer(answer, "choice", exists ? "1 to 4" : "1 to 3").value_or(0);
     const std::string created = "Created job specific stock/lap file" + job;
     if (choice == 1) {
         if (refuseviewonly("no job file can be created")) return;

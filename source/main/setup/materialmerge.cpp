@@ -4,6 +4,7 @@
 #include "common/barsize.h"
 #include "common/files.h"
 #include "common/number.h"
+#include "common/numbers.h"
 #include "common/prompts.h"
 #include "common/text.h"
 #include "platform/dialogs.h"
@@ -41,7 +42,12 @@ int askrule() {
                              "\r\n\r\n" + "3) Import ALL duplicates. You will Manually Delete duplicates later." +
                              "\r\n\r\n" + "4) You changed your mind. CANCEL this procedure now." + "\r\n\r\n";
     for (;;) {
-        const double answer = round_half_even(val(inputbox(text, materialmergetitle, "1")));
+        // Read whole: "1.5" is no rule (said, and asked again), never rule 2.
+        bool blank = false;
+        const std::optional<double> typed =
+            typedcountanswer(inputbox(text, materialmergetitle, "1"), "choice", "1 to 4", &blank);
+        if (!typed && !blank) continue;
+        const double answer = typed.value_or(0);
         if (answer >= 1 && answer <= 3) return static_cast<int>(answer);
         if (answer == 4) return 0;
         playerrorsound();

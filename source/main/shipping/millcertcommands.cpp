@@ -19,7 +19,9 @@
 #include "shipping/millcertrules.h"
 #include "store/textlines.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace tlv {
 
@@ -110,10 +112,18 @@ void zzzcert::cmdDeleteoldheats_Click() {
 void zzzcert::cmdPrinthardcopy_Click() {
     zgrid().commitpendingedit();
     const char* title = "Mill Cert Hardcopy";
-    const int first = typedint32(inputbox("Enter Starting Line Number to Print", title, "1"), "Starting Line Number").value_or(0);
-    int last = typedint32(inputbox("Enter Ending Line Number to Print", title, " " + std::to_string(count())),
-                          "Ending Line Number")
-                   .value_or(0);
+    // Each read whole: a text that is no whole number is refused and said, and nothing printed.
+    bool blank = false;
+    const std::optional<double> from =
+        typedcountanswer(inputbox("Enter Starting Line Number to Print", title, "1"), "Starting Line Number",
+                         "line numbers", &blank);
+    if (!from && !blank) return;
+    const std::optional<double> to =
+        typedcountanswer(inputbox("Enter Ending Line Number to Print", title, " " + std::to_string(count())),
+                         "Ending Line Number", "line numbers", &blank);
+    if (!to && !blank) return;
+    const int first = static_cast<int>(std::min(from.value_or(0), 1e9));
+    int last = static_cast<int>(std::min(to.value_or(0), 1e9));
     last = std::min(last, count());
     if (first < 1 || last < first) {
         playerrorsound();

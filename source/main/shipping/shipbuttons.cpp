@@ -10,6 +10,7 @@
 #include "common/dates.h"
 #include "common/files.h"
 #include "common/number.h"
+#include "common/numbers.h"
 #include "common/prompts.h"
 #include "common/text.h"
 #include "common/wait.h"
@@ -24,6 +25,8 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QObject>
+
+#include <optional>
 
 namespace tlv {
 
@@ -92,7 +95,14 @@ void zzzship::txtPricelumpsumdollars_LostFocus() {
 }
 
 void zzzship::txtPriceperlbdollars_LostFocus() {
-    const double p = val(boxtext("txtPriceperlbdollars"));
+    // Read whole: "0.25x" is refused and said, and the lump sum is left as it was.
+    const std::string typed = boxtext("txtPriceperlbdollars");
+    const std::optional<double> price = outsidenumber(typed);
+    if (!price && !isblank(typed)) {
+        saytypedvaluerefused("Price per lb", trimvalue(typed), "is not a number", "a price per pound");
+        return;
+    }
+    const double p = price.value_or(0);
     if (!(p > 0)) return;
     setboxtext("txtPricelumpsumdollars", moneyboxtext(numtext(Fcnlbstotalallrels() * p)));
     errorbeep();

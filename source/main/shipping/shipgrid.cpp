@@ -10,6 +10,7 @@
 #include "common/files.h"
 #include "common/materials.h"
 #include "common/number.h"
+#include "common/numbers.h"
 #include "common/prompts.h"
 #include "common/text.h"
 #include "common/wait.h"
@@ -217,8 +218,12 @@ void zzzship::zgridX_Change(int col, int row) {
                 reject();
                 return;
             }
+            if (const std::string why = outsidecountfault(answer); !why.empty()) {
+                saytypedvaluerefused("heat line", answer, why, "the line numbers of the heats listed");
+                continue;
+            }
             if (validheatline(answer, h, zcertlist)) {
-                store(trimvalue(zcertlist[static_cast<std::size_t>(val(answer))].certfld[2]));
+                store(trimvalue(zcertlist[static_cast<std::size_t>(*outsidecount(answer))].certfld[2]));
                 return;
             }
             playerrorsound();

@@ -39,7 +39,8 @@ void removeshipperslot(shiprec& rec, int slot) {
 }
 
 std::string delivertotext(std::string_view typed, std::string_view defaulttext) {
-    const double n = val(trimvalue(typed));
+    // Only the whole text is a choice: "1st Street" is a place, never choice 1.
+    const double n = outsidenumber(typed).value_or(0);
     if (n == 1) return "Will Call";
     if (n == 2) return "Jobsite";
     if (n == 3) return isblank(defaulttext) ? std::string("Coater") : trimvalue(defaulttext);
@@ -74,7 +75,8 @@ std::string duplicateheatprompt(const heat_candidates& candidates) {
 }
 
 bool validheatline(std::string_view answer, std::string_view heat, const std::vector<certrec>& certs) {
-    const double v = val(answer);
+    // Read whole: "12x" names no line.
+    const double v = outsidecount(answer).value_or(0);
     if (v < 1 || v >= static_cast<double>(certs.size())) return false;
     const auto k = static_cast<std::size_t>(v);
     return sametext(heatnumbase(certs[k].certfld[2]), heat);

@@ -359,7 +359,11 @@ void shipperlistingsreport(zzzship& screen) {
                                    "3 = Sort by Delivery Date" + nl + nl + "4 = Sort by Fab Date" + nl + nl +
                                    "5 = Sort by Contractor" + nl + nl + "6 = Sort by Job Name" + nl + nl + nl +
                                    "Please Enter Your Choice of Sort (1-6)" + nl;
-    c.sort = to_int32(std::trunc(val(inputbox(sortprompt, title, "1"))));
+    // Read whole: a text that is no whole number ("1.5", "2x") is said, and nothing is listed.
+    bool blank = false;
+    const std::optional<double> sort = typedcountanswer(inputbox(sortprompt, title, "1"), "choice of sort", "1 to 6", &blank);
+    if (!sort && !blank) return;
+    c.sort = sort && *sort <= 6 ? static_cast<std::int32_t>(*sort) : sort ? 7 : 0;
     if (c.sort == 0) return playerrorsound();
     if (c.sort < 0 || c.sort > 6) c.sort = 1;
 
@@ -416,22 +420,33 @@ void printshipperlisting(bool landscape) {
 
 // ---- stock received versus shipments ----------------------------------------------------------
 
-std::vector<shipper_range> stockreportranges(std::string_view text) {
+std::vector<shipper_range> stockreportranges(std::string_view text, std::string* refused) {
     std::vector<shipper_range> ranges;
+    std::string why;
+    // A shipper number read whole: none of its own gives no range at all.
+    const auto number = [&why](std::string_view t) -> double {
+        const std::string n = trimvalue(t);
+        std::string fault = outsidecountfault(n);
+        if (fault.empty() && *outsidecount(n) < 1) fault = "is not a shipper number";
+        if (!fault.empty() && why.empty()) why = "the shipper number " + n + " " + fault;
+        return fault.empty() ? *outsidecount(n) : 0;
+    };
     for (int k = 1;; ++k) {
         const std::string field = trimvalue(csvfield(text, k));
         if (field.empty()) break;
         const std::size_t dash = field.find('-');
         shipper_range r;
         if (dash != std::string::npos && dash >= 1) {
-            r.first = std::round(val(field.substr(0, dash)));
-            r.last = std::round(val(field.substr(dash + 1)));
+            r.first = number(field.substr(0, dash));
+            r.last = number(field.substr(dash + 1));
         } else {
-            r.first = r.last = std::round(val(field));
+            r.first = r.last = number(field);
         }
         ranges.push_back(r);
     }
-    return ranges;
+    if (why.empty()) return ranges;
+    if (refused) *refused = why;
+    return {};
 }
 
 std::vector<barline> stockreceivedlines(const std::vector<certrec>& certs, std::string_view from, std::string_view to) {
@@ -509,6 +524,12 @@ void shipmentsversusstockreceivedcomparisonreport(zzzship& screen) {
                                          title, screen.stockrptranges);
         if (isblank(screen.stockrptranges)) {
             playerrorsound();
+            continue;
+        }
+        // A shipper number that is none is said, and the ranges are asked again.
+        if (std::string refused; stockreportranges(screen.stockrptranges, &refused).empty() && !refused.empty()) {
+            playerrorsound();
+            msgbox(refused + ".\r\n\r\nNo report was made: enter the ranges again.", vbOKOnly | vbExclamation, title);
             continue;
         }
         heading1 = "For Shippers " + trimvalue(screen.stockrptranges);

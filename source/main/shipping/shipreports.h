@@ -48,7 +48,10 @@ std::string shipperlistingtext(const std::vector<shiprec>& shippers, const listi
                                std::string_view company, std::string_view now);
 
 // The ranges of the stock report's text ("12345-12360,12372"), up to the first blank field.
-std::vector<shipper_range> stockreportranges(std::string_view text);
+// Each shipper number is read whole, a whole number from 1 up ("12a", "000", "-200" are none);
+// with one that is none no range comes back, and `refused` (when given) names it ("the shipper
+// number 12a is not a number").
+std::vector<shipper_range> stockreportranges(std::string_view text, std::string* refused = nullptr);
 
 // The stock lines of the heat records received between the two dates (MM/DD/YY, both
 // included): one piece of the material named by the size-grade (exactly, as mat12), its

@@ -29,6 +29,7 @@
 #include "store/sqltwin.h"
 #include "store/fileaccess.h"
 
+#include <algorithm>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTime>
@@ -283,11 +284,6 @@ class jobconversion {
     }
 };
 
-// The leading number of an answer, rounded; 0 for none.
-std::int32_t jobline_answer(const std::string& answer) {
-    return to_int32(round_half_away(val(trimvalue(answer)))); // 0 beyond any line
-}
-
 // Asks for a list's range ("S" picks the jobs on the selection screen). False when the run ends.
 bool ask_range(run& r, joblist& list, const std::vector<jobline>& master, const std::string& name, bool cancelonzero) {
     const std::string answer =
@@ -315,15 +311,26 @@ bool ask_range(run& r, joblist& list, const std::vector<jobline>& master, const 
         list.last = static_cast<std::int32_t>(list.jobs.size()) - 1;
         return true;
     }
-    list.first = jobline_answer(answer);
+    // Read whole: a text that is no whole number is said, and the run ends.
+    const auto jobline = [&r](const std::string& typed, const char* field, std::int32_t& into) {
+        bool blank = false;
+        const std::optional<double> n = typedcountanswer(typed, field, "job line numbers", &blank);
+        into = n ? static_cast<std::int32_t>(std::min(*n, 1e9)) : 0;
+        if (n || blank) return true;
+        r.status = 1;
+        return false;
+    };
+    if (!jobline(answer, "Starting jobline", list.first)) return false;
     if (cancelonzero && list.first == 0) {
         playerrorsound();
         r.status = 1;
         return false;
     }
     if (list.first == 0) return true;
-    list.last = jobline_answer(inputbox(name + ": enter Ending jobline for conversion ", rangetitle,
-                                        " " + std::to_string(lastusedjobline(master))));
+    if (!jobline(inputbox(name + ": enter Ending jobline for conversion ", rangetitle,
+                          " " + std::to_string(lastusedjobline(master))),
+                 "Ending jobline", list.last))
+        return false;
     if (cancelonzero && list.last == 0) {
         playerrorsound();
         r.status = 1;

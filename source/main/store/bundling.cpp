@@ -55,10 +55,11 @@ std::string bundlingvaluefault(int column, std::string_view text) {
     if (lengthcolumn(column)) {
         std::string work(text);
         const std::int32_t length = parselengthunits(work, true);
-        if (lengthtextfault(text, true) == "is not a length") return "not a length";
+        const std::string form = lengthtextfault(text, true);
+        if (form == "is not a length") return "not a length";
         if (lengthtextbelowzero(text, length, true)) return "a length below 0";
         const length_text_options plain{true};
-        if (!lengthshownwhole(length, plain))
+        if (form == lengthtoolongfault || !lengthshownwhole(length, plain))
             return "longer than a length cell shows whole (" + lengthshownlimit(plain) + ")";
         return {};
     }

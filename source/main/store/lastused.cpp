@@ -34,11 +34,25 @@ std::string readvalue(const std::string& path, file_retry how, item what = item:
     if (!fileexists(path)) return "";
     const text_file in = readtextlines(path, how);
     if (in.lines.empty()) return "";
-    return what == item::first ? firstinputitem(in.lines[0]) : in.lines[0];
+    if (what == item::wholeline) return in.lines[0];
+    // The value as its writers keep it: without the blanks, tabs and NULs around it (a file a
+    // crash cut holds NULs), those before it passed over so that a quoted value is read inside
+    // its quotes.
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\0'; };
+    std::string_view line = in.lines[0];
+    while (!line.empty() && blank(line.front())) line.remove_prefix(1);
+    std::string v = firstinputitem(line);
+    while (!v.empty() && blank(v.back())) v.pop_back();
+    while (!v.empty() && blank(v.front())) v.erase(0, 1);
+    return v;
 }
 
+// The value as its reader takes it back whole: in double quotes when it holds a comma (which
+// would end the first item) and no quote.
 store_result writevalue(const std::string& path, std::string_view value) {
-    return writetextlines(path, {std::string(value)}, write_gate::always, file_retry::once);
+    std::string line(value);
+    if (line.find(',') != std::string::npos && line.find('"') == std::string::npos) line = "\"" + line + "\"";
+    return writetextlines(path, {line}, write_gate::always, file_retry::once);
 }
 
 // The writers of the C-misc members: the trimmed value, nothing for a blank one.

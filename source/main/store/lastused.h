@@ -4,10 +4,10 @@
 // stock-and-lap set), two on the data drive shared by all (the ASA control code, the highest
 // shipper number) and the cached path of the PDF reader.
 //
-// Readers give the first item of the first line as delimited input reads it (the whole line
-// for the PDF reader path) and "" when the file is missing or holds no value. Writers replace
-// the file with the one value; every writer but fputshiphigh leaves the file alone for a
-// blank value. Failures give no value or write nothing, without a message (the shipper's two
+// Readers give the first item of the first line as delimited input reads it, trimmed (the
+// whole line for the PDF reader path), and "" when the file is missing or holds no value.
+// Writers replace the file with the one value, in double quotes when it holds a comma (so that
+// it reads back whole); every writer but fputshiphigh leaves the file alone for a blank value. Failures give no value or write nothing, without a message (the shipper's two
 // writers give the failure to their screen, which says it); the readers of lasttcn, lastlist,
 // lastadtf, lastcptf and lastimpo retry a failing read.
 #pragma once

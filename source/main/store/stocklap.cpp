@@ -12,6 +12,7 @@
 #include "store/loadrefusals.h"
 #include "store/textlines.h"
 
+#include <limits>
 #include <vector>
 
 namespace tlv {
@@ -105,8 +106,11 @@ std::string stocklaplengthfault(std::int32_t length, bool imperial) {
 std::string stocklaplengthfault(std::string_view text, std::int32_t length, bool imperial) {
     // Read whole: a text that is no length in the length form is none, never the length its
     // first characters make.
-    if (lengthtextfault(text, imperial) == "is not a length") return "not a length";
+    const std::string form = lengthtextfault(text, imperial);
+    if (form == "is not a length") return "not a length";
     if (lengthtextbelowzero(text, length, imperial)) return "a length below 0";
+    // A length past what a length holds reads as 0: it is as much too long as 1000-00.
+    if (form == lengthtoolongfault) return stocklaplengthfault(std::numeric_limits<std::int32_t>::max(), imperial);
     return stocklaplengthfault(length, imperial);
 }
 

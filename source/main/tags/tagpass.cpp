@@ -10,6 +10,7 @@
 #include "common/files.h"
 #include "common/materials.h"
 #include "common/number.h"
+#include "common/numbers.h"
 #include "common/printsettings.h"
 #include "common/prompts.h"
 #include "common/text.h"
@@ -52,9 +53,14 @@ std::string tagkindname(std::int16_t kind) {
 // must end (Cancel, or no positive number).
 std::optional<std::int16_t> askstartnumber(const std::string& prompt, const std::string& title) {
     for (;;) {
-        const startnumber n = readstartnumber(inputbox(prompt, title, "1"));
+        const std::string answer = inputbox(prompt, title, "1");
+        const startnumber n = readstartnumber(answer);
         if (n.what == startnumber::kind::accepted) return n.value;
         if (n.what == startnumber::kind::endrun) return std::nullopt;
+        if (n.what == startnumber::kind::refused) {
+            saytypedvaluerefused(title, answer, n.why, "whole numbers from 1 to 32767");
+            continue;
+        }
         playerrorsound();
         msgbox("The number must be from 1 to 32767.", vbExclamation, title);
     }

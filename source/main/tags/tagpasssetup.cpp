@@ -13,10 +13,12 @@
 namespace tlv {
 
 startnumber readstartnumber(std::string_view answer) {
-    const double number = round_half_even(val(answer));
-    if (number < 1) return {startnumber::kind::endrun, 0};
-    if (number > 32767) return {startnumber::kind::askagain, 0};
-    return {startnumber::kind::accepted, static_cast<std::int16_t>(number)};
+    if (isblank(answer)) return {startnumber::kind::endrun, 0, {}};
+    if (std::string why = outsidecountfault(answer); !why.empty()) return {startnumber::kind::refused, 0, why};
+    const double number = *outsidecount(answer);
+    if (number < 1) return {startnumber::kind::endrun, 0, {}};
+    if (number > 32767) return {startnumber::kind::askagain, 0, {}};
+    return {startnumber::kind::accepted, static_cast<std::int16_t>(number), {}};
 }
 
 std::optional<std::string> tagexportpath(std::string_view exportfolder, std::string_view releaseno) {

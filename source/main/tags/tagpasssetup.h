@@ -13,12 +13,15 @@
 
 namespace tlv {
 
-// The answer of a starting number box: its numeric value rounded (halves to even). Below 1
-// (Cancel, or no positive number) ends the run; above 32767 is refused and asked again.
+// The answer of a starting number box, read whole (outsidecountfault): blank (Cancel) or 0
+// ends the run; a text that is no whole number not below 0 ("2abc", "1 2", "2.5") is refused
+// with `why` (said by the box, and asked again), never the number it begins with; above 32767
+// is refused and asked again.
 struct startnumber {
-    enum class kind { accepted, endrun, askagain };
+    enum class kind { accepted, endrun, askagain, refused };
     kind what = kind::endrun;
     std::int16_t value = 0;
+    std::string why; // refused: why the answer is no number ("is not a number")
 };
 startnumber readstartnumber(std::string_view answer);
 

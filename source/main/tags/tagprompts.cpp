@@ -4,6 +4,7 @@
 #include "common/datapaths.h"
 #include "common/files.h"
 #include "common/number.h"
+#include "common/numbers.h"
 #include "common/prompts.h"
 #include "common/text.h"
 #include "core/printstate.h"
@@ -29,7 +30,11 @@ void asktagstyle() {
         const std::string answer = ucase(trimvalue(
             inputbox("Enter the tag style number you want:", "Tagstyle", trimvalue(cfg.installcode), &cancelled)));
         if (cancelled) return; // the style and the variation stay as they are
-        style = val(answer);
+        // Read whole: a text that is no whole number is said and asked again ("12x" is no style).
+        bool blank = false;
+        const std::optional<double> typed = typedcountanswer(answer, "tag style number", "1 to 42", &blank);
+        if (!typed && !blank) continue;
+        style = typed.value_or(0);
         if (style >= 1 && style <= 42) break;
         playerrorsound();
     }
@@ -37,9 +42,16 @@ void asktagstyle() {
     const std::string variation =
         ucase(trimvalue(inputbox("Enter the (optional) tag style variation number you want:",
                                  "Tagstyle Variation Number", trimvalue(cfg.tagvariation))));
-    bool ok = false;
-    const std::int32_t v = to_int32(round_half_even(val(variation)), &ok);
-    cfg.tagvariation = ok ? v : 0;
+    // Read whole: a text that is no whole number is said, and the variation stays as it was.
+    const std::optional<double> v = outsidenumber(variation);
+    bool ok = v && std::trunc(*v) == *v;
+    const std::int32_t whole = ok ? to_int32(*v, &ok) : 0;
+    if (!ok) {
+        saytypedvaluerefused("tag style variation number", variation, v ? "is not a whole number" : "is not a number",
+                             "whole numbers");
+        return;
+    }
+    cfg.tagvariation = whole;
     cfg.tagvariation20 = cfg.tagvariation == 20;
 }
 

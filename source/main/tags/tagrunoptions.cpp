@@ -8,6 +8,7 @@
 #include "common/dates.h"
 #include "common/files.h"
 #include "common/number.h"
+#include "common/numbers.h"
 #include "common/prompts.h"
 #include "common/text.h"
 #include "core/printstate.h"
@@ -297,9 +298,15 @@ void askcombinedrun(tagrun& run) {
     if (!cfg.sitecode101) return;
     const std::string prompt = "0 (empty) = NOT a Combined Run" + crlf + crlf + "1 = Combined Barlist Only" + crlf +
                                crlf + "2 = Combined Tag Run Only" + crlf + crlf + "3 = Combined Barlist and Tag Run";
-    bool ok = false;
-    const std::int32_t choice = to_int32(round_half_even(val(inputbox(prompt, "Fenwarth Combined Run?", "0"))), &ok);
-    run.combinedrun = ok ? choice : 0;
+    // Read whole: a text that is no whole number is said and asked again; blank is 0.
+    for (;;) {
+        bool blank = false;
+        const std::optional<double> choice =
+            typedcountanswer(inputbox(prompt, "Fenwarth Combined Run?", "0"), "Combined Run choice", "0 to 3", &blank);
+        if (!choice && !blank) continue;
+        run.combinedrun = choice && *choice <= 3 ? static_cast<std::int32_t>(*choice) : 0;
+        return;
+    }
 }
 
 void askcombinedruntexts(tagrun& run) {

@@ -8,14 +8,19 @@
 #include "common/coating.h"
 #include "common/files.h"
 #include "common/number.h"
+#include "common/prompts.h"
 #include "common/text.h"
 #include "platform/dialogs.h"
 #include "detailing/accunits.h"
 #include "records/barline.h"
 #include "records/jobline.h"
+#include "store/loadrefusals.h"
+#include "store/textlines.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace tlv {
@@ -109,25 +114,61 @@ double wholeproduct(double weight, double factor) { return std::floor(std::nearb
 double wholepoundsofkg(double kilograms) { return wholeproduct(kilograms, 2.2046); }
 double wholekgofpounds(double pounds) { return wholeproduct(pounds, 0.4536); }
 
+namespace {
+
+// Why a percentage of the mark-up file cannot be used ("" when it can): the file's percentage
+// is read whole and must be one the general mark-up (preference line 67) would take, above 0
+// and at most 99; 0 or blank is none (line 67 is used).
+std::string markuppercentfault(std::string_view text) {
+    const std::optional<double> p = outsidenumber(text);
+    if (!p) return "is not a number";
+    if (*p < 0) return "is below 0";
+    if (*p > 99) return "is more than 99";
+    return {};
+}
+
+} // namespace
+
 void loadmarkuppersize() {
     if (markupfilesought) return;
     markupfilesought = true;
     const std::string path = cfg.miscfolder + "markuppersize.txt";
     if (!fileexists(path)) return;
     wtmarkupon = true;
-    std::vector<std::string> lines;
-    int count = 0;
-    splitlines(readtextfile(path), lines, count);
-    for (int i = 1; i <= count; ++i) {
-        const std::string& l = lines[static_cast<std::size_t>(i)];
+    const std::vector<std::string> lines = splittextlines(readtextfile(path));
+    refusedvalues refused;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& l = lines[i];
         const std::size_t first = l.find(',');
         if (first == std::string::npos) continue;
-        const double n = round_half_even(val(l));
-        if (n < 1 || n > 20) continue;
-        auto& row = wtmarkuppersize[static_cast<std::size_t>(n)];
-        row[0] = val(std::string_view(l).substr(first + 1));
-        if (const std::size_t second = l.find(',', first + 1); second != std::string::npos)
-            row[1] = val(std::string_view(l).substr(second + 1));
+        // The size is read whole: "5x" names no size.
+        const std::string sizetext = l.substr(0, first);
+        const std::optional<double> size = outsidecount(sizetext);
+        if (!size) {
+            refused.add(i + 1, l, "the size " + trimvalue(sizetext) + " " + outsidecountfault(sizetext));
+            continue;
+        }
+        if (*size < 1 || *size > 20) continue;
+        auto& row = wtmarkuppersize[static_cast<std::size_t>(*size)];
+        const std::size_t second = l.find(',', first + 1);
+        const std::string plain = l.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+        const std::string epoxy = second == std::string::npos ? std::string() : l.substr(second + 1);
+        // A percentage the general mark-up would not take is named, and line 67 is used for it.
+        for (const auto& [text, into, what] : {std::tuple{&plain, &row[0], "plain"}, std::tuple{&epoxy, &row[1], "epoxy"}}) {
+            if (const std::string why = markuppercentfault(*text); !why.empty()) {
+                refused.add(i + 1, l, std::string("the ") + what + " percentage " + trimvalue(*text) + " " + why);
+                *into = 0;
+            } else {
+                *into = *outsidenumber(*text);
+            }
+        }
+    }
+    if (!refused.empty()) {
+        playerrorsound();
+        msgbox("The weight mark-up file " + path + " holds percentages that cannot be used:" + refused.lines() +
+                   "\r\n\r\nThose sizes take the mark-up of preference line 67 (" + numtext(cfg.scrappercent) +
+                   "%). Mend the file to use its own percentages.",
+               vbOKOnly | vbExclamation, "Weight Mark-up File");
     }
 }
 

@@ -78,7 +78,10 @@ double lineweightmarkup(barline& line);
 // lineweightmarkup, or nothing when the line's weight is not known (lineweightknown).
 std::optional<double> lineweightmarkupknown(barline& line);
 // Reads markuppersize.txt the first time it is called in a run: lines "size,plain[,epoxy]";
-// lines without a comma and sizes outside 1..20 are skipped.
+// lines without a comma and sizes outside 1..20 are skipped. Each number is read whole: a size
+// that is no whole number, and a percentage the general mark-up (line 67) would not take (no
+// number, below 0, above 99: "5,-250", "5,1e400"), are said once in one message naming each
+// line, and that size takes line 67's mark-up.
 void loadmarkuppersize();
 
 // (req, or 1 when 0) x (estmult, or 1 when 0) x (times, or 1 when 0), negated when

@@ -327,17 +327,26 @@ TEST_F(frmprefs_test, print_asks_the_range_and_writes_the_temporary_file) {
         const char* first;
         const char* last;
         int from, to;
+        const char* refused = nullptr; // the message of a line number not read whole: nothing printed
     } cases[] = {
-        {"1", "618", 1, 618}, {"0", "900", 1, 800}, {"-5", "2", 1, 2}, {"abc", "617.6", 1, 800}, {"2x", " 617 ", 1, 617},
-        {"40000", "3", 1, 3}, {"5", "4", 5, 4},
+        {"1", "618", 1, 618},   {"0", "900", 1, 800},       {"", "", 1, 800},  {"40000", "3", 1, 3}, {"5", "4", 5, 4},
+        {" 2 ", " 617 ", 2, 617}, {"-5", "2", 0, 0, "-5 is below 0"}, {"abc", "", 0, 0, "abc is not a number"},
+        {"2x", " 617 ", 0, 0, "2x is not a number"}, {"1", "617.6", 0, 0, "617.6 is not a whole number"},
     };
     for (const auto& c : cases) {
         frmGetparms f;
         scripted_dialogs dialogs;
-        dialogs.expect_input("Starting Line Number", c.first)
-            .expect_input("Ending Line Number", c.last)
-            .expect_message("Click YES below to proceed with:", vbNo, "Printout Setup File");
+        drives.write_file(cfg.temptxtpath, "");
+        dialogs.expect_input("Starting Line Number", c.first);
+        if (!c.refused || std::string(c.refused).rfind(c.first, 0) != 0) dialogs.expect_input("Ending Line Number", c.last);
+        if (c.refused) dialogs.expect_message(c.refused, vbOK);
+        else dialogs.expect_message("Click YES below to proceed with:", vbNo, "Printout Setup File");
         f.cmdPrintfile_Click();
+        if (c.refused) {
+            EXPECT_EQ(drives.read_file(cfg.temptxtpath), "") << c.first << ": nothing printed";
+            f.close();
+            continue;
+        }
         // The end line offered is the last line that is not blank.
         EXPECT_EQ(dialogs.shown()[0].detail, "1");
         EXPECT_EQ(dialogs.shown()[1].detail, "618");

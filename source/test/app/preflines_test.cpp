@@ -157,6 +157,11 @@ TEST_F(preflines_test, number_lines_are_read_whole_or_named_as_not_read) {
         {37, "1.5", of(&settings::parmline37), "0", "is not a whole number", "9"},
         {567, "L-4", of(&settings::parmline567), "6", "is below 0", "6"},
         {567, "L4.5", of(&settings::parmline567), "6", "is not a whole number", "6"},
+        // One L before or after the number, no other: "4L0" is never 40, "LL4" never 4.
+        {567, "L4", of(&settings::parmline567), "4", "", "6"},
+        {567, " 4L ", of(&settings::parmline567), "4", "", "6"},
+        {567, "4L0", of(&settings::parmline567), "6", "is not a number", "6"},
+        {567, "LL4", of(&settings::parmline567), "6", "is not a number", "6"},
         // One digit; a character code.
         {20, "12", of(&settings::papersource), "0", "is not one digit"},
         {20, "1.", of(&settings::papersource), "0", "is not one digit"},
@@ -186,6 +191,9 @@ TEST_F(preflines_test, number_lines_are_read_whole_or_named_as_not_read) {
         {343, "8-4", of(&settings::parmlen343text), "8-04", ""},
         {286, "4-11", of(&settings::recutrule), "4-11", ""},
         {286, "4-11 X", of(&settings::recutrule), "", "is not a length"},
+        // A length past what a 32-bit length holds is named, never read as 0 unsaid.
+        {286, "99999999", of(&settings::recutrule), "", "is longer than any length holds"},
+        {343, "99999999", of(&settings::parmlen343), "352", "is longer than any length holds"},
         {598, "0,0,255", of(&settings::gridcolour), "16711680", ""},
         {598, "0,0,2x5", of(&settings::gridcolour), "0", "holds the colour part 2x5, which is not a number"},
         {598, "1,2,3,4", of(&settings::gridcolour), "0", "holds more than three colour parts"},

@@ -27,6 +27,7 @@ TEST_P(copymove_answers, AreReadAsTheyShould) {
     const copymove_answer a = parsecopymoveanswer(c.answer, 40);
     EXPECT_EQ(a.status, c.status);
     EXPECT_EQ(a.converted, c.converted);
+    if (c.status == copymove_status::notanumber) EXPECT_FALSE(a.why.empty());
     if (c.status != copymove_status::ok) return;
     EXPECT_EQ(a.start, c.start);
     EXPECT_EQ(a.end, c.end);
@@ -53,11 +54,18 @@ const answer_case answer_cases[] = {
     {"10,25M0", S::ok, 10, 25, 0, false, 0, "10,25M0"},
     {"10,25MC", S::ok, 10, 25, 0, false, 1, "10,25MC"},
     {"10,25 M 1. 25", S::ok, 10, 25, 1.25, false, 0, "10,25 M 1. 25"},
-    // A separator just before the M stays as typed, so the end line does not read.
-    {"10-25-M1.5", S::ok, 10, 1, 1.5, false, 0, "10,25-M1.5"},
+    // A separator just before the M stays as typed, so the end line is no number.
+    {"10-25-M1.5", S::notanumber, 0, 0, 0, false, 0, "10,25-M1.5"},
     {"0,3", S::ok, 1, 3, 0, false, 0, "0,3"},
     {"5,0", S::ok, 5, 1, 0, false, 0, "5,0"},
-    {"X,3", S::ok, 1, 3, 0, false, 0, "X,3"},
+    // Line numbers and the markup value read whole, never the number a text begins with.
+    {"X,3", S::notanumber, 0, 0, 0, false, 0, "X,3"},
+    {"1x,5", S::notanumber, 0, 0, 0, false, 0, "1X,5"},
+    {"2abc", S::notanumber, 0, 0, 0, false, 0, "2ABC"},
+    {"1,5,7", S::notanumber, 0, 0, 0, false, 0, "1,5,7"},
+    {"1 2,5", S::notanumber, 0, 0, 0, false, 0, "1 2,5"},
+    {"1,5M1.2x", S::notanumber, 0, 0, 0, false, 0, "1,5M1.2X"},
+    {"1,5M+.2.5", S::notanumber, 0, 0, 0, false, 0, "1,5M+.2.5"},
     {"3,40000", S::ok, 3, 40, 0, false, 0, "3,40000"},
     {"M1.25", S::nolinenumbers, 0, 0, 0, false, 0, "M1,25"},
     {"m-5.5", S::nolinenumbers, 0, 0, 0, false, 0, "M,5,5"},

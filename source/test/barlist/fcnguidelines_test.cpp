@@ -59,6 +59,18 @@ TEST_F(fcnguidelines_test, SectionsByCode) {
     EXPECT_EQ(drive.errorsounds(), 0);
 }
 
+// The manual as the file holds it: after a byte-order mark, or in UTF-16, the first section
+// is found as any other.
+TEST_F(fcnguidelines_test, AManualWithAByteOrderMark) {
+    const std::string text = "Talvern >> 6.10 LINE\r\nA line of bars.\r\nTalvern >> 6.12 GRIX\r\n";
+    std::string utf16 = "\xFF\xFE";
+    for (const char c : text) utf16 += c, utf16 += '\0';
+    for (const std::string& file : {"\xEF\xBB\xBF" + text, utf16}) {
+        write_manual(file);
+        EXPECT_EQ(fcnguidelinelines("LINE"), (std::vector<std::string>{"Talvern >> 6.10 LINE", "A line of bars."}));
+    }
+}
+
 TEST_F(fcnguidelines_test, AtMostFiveHundredLines) {
     std::string text = "Talvern >> 6.24 RANG\r\n";
     for (int i = 1; i <= 600; ++i) text += "line " + std::to_string(i) + "\r\n";

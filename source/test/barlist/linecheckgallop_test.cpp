@@ -60,6 +60,9 @@ const std::string explains4b =
     "\r\n\r\n78 inches minus (10+16) = 78-26 = 52,  which is an EVEN multiple of 26 inches"
     "\r\n\r\nExample: O=6-8, D=0-10, E=1-4, J=2-2 FAILS";
 
+// The rest of the message of a typed count that is no even whole number.
+const std::string notaken = ": the field total number of C legs holds even whole numbers from 4 up.\r\n\r\nThe value is not taken.";
+
 const box refused = message("", "The total number of C legs must be an EVEN number, and at least 4\r\n\r\nPlease try "
                                 "again",
                             vbCritical + vbInformation);
@@ -84,7 +87,18 @@ TEST_F(LineCheck, GallopingOFromTheNumberOfCLegs) {
         {"3A 3 legs", a3, {asked(title3a, explain3a + hintd + legs, "3")}, 230, true, 1},
         {"3A 0 legs", a3, {asked(title3a, explain3a + hintd + legs, "0")}, 500, false, 1},
         {"3A cancelled", a3, {asked(title3a, explain3a + hintd + legs, "", true)}, 500, false, 1},
-        {"3A not a number", a3, {asked(title3a, explain3a + hintd + legs, "x")}, 500, false, 1},
+        // Read whole: a text that is no whole number is said and asked again, never 0 or the
+        // number it begins with.
+        {"3A not a number", a3,
+         {asked(title3a, explain3a + hintd + legs, "6x"),
+          message("Value Not Taken: total number of C legs", "6x is not a number" + notaken, vbOKOnly + vbExclamation),
+          asked(title3a, explain3a + hintd + legs, "", true)},
+         500, false, 2},
+        {"3A 5.5 legs", a3,
+         {asked(title3a, explain3a + hintd + legs, "5.5"),
+          message("Value Not Taken: total number of C legs", "5.5 is not a whole number" + notaken, vbOKOnly + vbExclamation),
+          asked(title3a, explain3a + hintd + legs, "5")},
+         370, true, 2},
         // 3D: 1 stays 1 and is refused; 3 makes 4 (k = 1): O = B + (D + E + 2K) + F + K.
         {"3D 1 then 3 legs", d3,
          {asked("Line 3 Type 3D WARNING!", explain3d + legs, "1"), refused,

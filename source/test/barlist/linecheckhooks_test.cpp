@@ -71,6 +71,7 @@ TEST_F(LineCheck, JHookDialog) {
         {"a length in inches", {janswer("9\"")}, 36, 36, true, 1, 0},
         {"a length in feet and inches", {janswer("0-10")}, 40, 40, true, 1, 0},
         {"shorter than A, asked again", {janswer("6\""), janswer("2")}, 28, 28, false, 0, 1},
+        {"inches that are no number, asked again", {janswer("90x\""), janswer("2")}, 28, 28, false, 0, 1},
         {"cancel, asked again", {asked(jtitle, jprompt, "", true), janswer("2")}, 28, 28, false, 0, 1},
         {"0 is no choice", {janswer("0"), janswer("7"), janswer("2")}, 28, 28, false, 0, 2},
     };

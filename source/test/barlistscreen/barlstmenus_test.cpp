@@ -381,6 +381,7 @@ struct rangecase {
     const char* answer;
     std::int32_t start, end;
     const char* title;
+    const char* refused = ""; // a line number that is no whole number: the range is none
 };
 std::ostream& operator<<(std::ostream& o, const rangecase& c) { return o << c.name; }
 class linerange_test : public ::testing::TestWithParam<rangecase> {};
@@ -388,6 +389,8 @@ class linerange_test : public ::testing::TestWithParam<rangecase> {};
 TEST_P(linerange_test, ReadsTheAnswerOverFortyLines) {
     const rangecase& c = GetParam();
     const linerange r = parselinerange(c.answer, 40);
+    EXPECT_EQ(r.refused, c.refused);
+    if (*c.refused) return;
     EXPECT_EQ(r.start, c.start);
     EXPECT_EQ(r.end, c.end);
     EXPECT_EQ(r.title, c.title);
@@ -398,7 +401,9 @@ INSTANTIATE_TEST_SUITE_P(cases, linerange_test,
                                            rangecase{"Dash", "5-12", 5, 12, " Just for Lines 5 thru 12"},
                                            rangecase{"StartAfterEnd", "9,3", 1, 3, " Just for Lines 1 thru 3"},
                                            rangecase{"Zeros", "0,0", 1, 40, " for All Lines"},
-                                           rangecase{"NoDigits", "all", 1, 40, " for All Lines"},
+                                           rangecase{"NoDigits", "all", 1, 40, "", "all"},
+                                           rangecase{"NotWhole", "2abc,5", 1, 40, "", "2abc"},
+                                           rangecase{"HalfLine", "1.5", 1, 40, "", "1.5"},
                                            rangecase{"CommaFirst", ",5", 1, 40, " for All Lines"},
                                            rangecase{"CommaLast", "5,", 1, 40, " for All Lines"},
                                            rangecase{"EndBeyond", "30,99", 30, 40, " Just for Lines 30 thru 40"},

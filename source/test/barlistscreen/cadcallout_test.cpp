@@ -307,5 +307,29 @@ TEST_F(cadexport_test, TheRangeIsCheckedWhenTheDialogCloses) {
     EXPECT_EQ(drive.errorsounds(), 1);
 }
 
+// A line number box is read whole: "2x" or "1 2" is an invalid line number, never line 2 or 12.
+TEST_F(cadexport_test, ALineNumberThatIsNoWholeNumberIsInvalid) {
+    modals.expect("frmzALinputs", [](form& f) {
+        f.textbox("txtLinenumberstart")->setText("2x");
+        press(f, "cmdOkay");
+        EXPECT_EQ(qstring_to_ansi(f.textbox("txtLinenumberstart")->text()), "1");
+        f.textbox("txtLinenumberstart")->setText("2");
+        f.textbox("txtLinenumberend")->setText("1 2");
+        press(f, "cmdOkay");
+        f.textbox("txtLinenumberstart")->setText("2");
+        f.textbox("txtLinenumberend")->setText("6");
+        press(f, "cmdOkay");
+    });
+    // The end that is no number is below the start too.
+    dialogs.expect_message("Invalid Starting Line Number ", vbOK)
+        .expect_message("Invalid Starting Line Number ", vbOK)
+        .expect_message("Invalid Ending Line Number ", vbOK);
+    std::string activate;
+    screen->zacadexport(activate);
+    EXPECT_EQ(calloutfirstline, 2);
+    EXPECT_EQ(calloutlastline, 6);
+    EXPECT_EQ(drive.errorsounds(), 3);
+}
+
 } // namespace
 } // namespace tlv

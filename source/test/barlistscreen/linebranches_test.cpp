@@ -248,6 +248,15 @@ TEST_F(linebranches_test, AMarkUpOutsideEstimatingIsRefused) {
     EXPECT_EQ(screen->linecount(), 4);
 }
 
+// A line number of the answer that is no number is refused and said, and no line is copied.
+TEST_F(linebranches_test, ACopyRangeThatIsNoNumberIsRefusedAndNothingCopied) {
+    open(1, numbered(4));
+    dialogs.expect_input("Enter start line, end line to Copy", "1,2x", "Copy Lines Function")
+        .expect_message("2X is not a number: the field Copy Lines Function holds line numbers", vbOK);
+    type(4, 15, "C");
+    EXPECT_EQ(screen->linecount(), 4);
+}
+
 TEST_F(linebranches_test, AMoveIntoItsOwnRangeIsRefused) {
     open(1, numbered(6));
     dialogs.expect_input("Enter start line, end line to Move", "2,5", "Move Lines Function")

@@ -465,6 +465,32 @@ TEST_F(lineprocessor_test, ACellShowsWhatIsStoredOrTheTypedValueIsRefused) {
     curjobline.lenim = "I";
 }
 
+// A quantity typed as digits is read whole: "5 10" or "2abc" is refused and said, and the line
+// keeps its quantity (never 510 or 2 bars); a product and a command still go their ways.
+TEST_F(lineprocessor_test, AQuantityThatIsNoNumberIsRefusedAndTheLineKeepsItsOwn) {
+    frmBarlst& s = open(1, {barline{}, barline{}});
+    showscreen();
+    auto typekeys = [&](int column, const char* text) {
+        s.zactivaterowcol(1, column);
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    };
+    typekeys(15, "7");
+    typekeys(16, "5");
+    ASSERT_EQ(line(1).qty, 7);
+    for (const char* typed : {"5 10", "2abc", "1.2.3", "1,000"}) {
+        SCOPED_TRACE(typed);
+        dialogs.expect_message(std::string(typed) + " is not a number: the field Qty holds quantities up to 99999.",
+                               vbOK);
+        typekeys(15, typed);
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        EXPECT_EQ(line(1).qty, 7);
+        EXPECT_EQ(trimvalue(s.zgrid().text(s.gridrowforbarline(1), 15)), "7");
+    }
+    typekeys(15, "4x3");
+    EXPECT_EQ(line(1).qty, 12);
+}
+
 // Dimensions each within their cells that make a tag length beyond its cell put the line back,
 // with a message: the cells never show a cut length of what is stored.
 TEST_F(lineprocessor_test, DimensionsThatMakeATagLengthBeyondItsCellAreRefused) {

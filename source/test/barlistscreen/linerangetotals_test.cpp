@@ -51,7 +51,6 @@ TEST_F(linerangetotals_test, Answers) {
         {"1,800 W500", 1, 800, 500, " for All Lines"},
         {"1,800 W", 1, 800, 0, " for All Lines"},
         {"0,900", 1, 800, 0, " for All Lines"},
-        {"ABC", 1, 800, 0, " for All Lines"},
     };
     for (const auto& c : cases) {
         const rangeanswer r = parserangeanswer(c.answer, 800);
@@ -59,6 +58,20 @@ TEST_F(linerangetotals_test, Answers) {
         EXPECT_EQ(r.last, c.last) << c.answer;
         EXPECT_EQ(r.limit, c.limit) << c.answer;
         EXPECT_EQ(r.title, c.title) << c.answer;
+        EXPECT_EQ(r.refused, "") << c.answer;
+    }
+    // A line number or a weight that is no whole number refuses the answer, never read as the
+    // number it begins with (all lines, line 2, 45 lbs).
+    const struct {
+        const char* answer;
+        const char* refused;
+        const char* why;
+    } refusals[] = {{"ABC", "ABC", "is not a number"}, {"2X,5", "2X", "is not a number"},
+                    {"1,800 W45X", "W45X" + 1, "is not a number"}, {"1.5", "1.5", "is not a whole number"}};
+    for (const auto& c : refusals) {
+        const rangeanswer r = parserangeanswer(c.answer, 800);
+        EXPECT_EQ(r.refused, c.refused) << c.answer;
+        EXPECT_EQ(r.refusedwhy, c.why) << c.answer;
     }
 }
 

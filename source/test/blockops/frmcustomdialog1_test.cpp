@@ -139,18 +139,6 @@ TEST(frmcustomdialog1, TabPositionsMoveTheControlsBetween) {
     EXPECT_EQ(d.tabindex("Command1"), 17);
 }
 
-TEST(frmcustomdialog1, LineNumbersReadTheLeadingNumberUnder32000) {
-    frmCustomdialog1 d;
-    const struct {
-        const char* text;
-        int n;
-    } cases[] = {{"2.5", 2}, {"3.5", 4}, {"40000", 0}, {"1 2", 12}, {"x", 0}, {"-40000", 0}, {"7abc", 7}};
-    for (const auto& c : cases) {
-        d.textbox("Text1")->setText(QString::fromLatin1(c.text));
-        EXPECT_EQ(d.linenumber("Text1"), c.n) << c.text;
-    }
-}
-
 class frmcustomdialog1_screen_test : public blockcommands_screen_test {};
 
 TEST_F(frmcustomdialog1_screen_test, ItSitsAtTheLowerRightOfTheBarListScreen) {
@@ -258,6 +246,72 @@ TEST_F(frmcustomdialog1_screen_test, ATypedNumberThatIsNoneIsRefusedAndNothingIs
         EXPECT_FALSE(d.isHidden());
         EXPECT_EQ(txt(d, "Text1"), c.first);
         EXPECT_TRUE(screen->barlines == before) << "no line changed";
+    }
+}
+
+// The line boxes of the file inserts, the conversion and the several-jobs commands are read
+// whole: a text that is no whole number is refused and said, naming its box, the dialog stays
+// open and the worker is not called; a blank box is line 0 as before, a number above 32000 too.
+TEST_F(frmcustomdialog1_screen_test, TheLineBoxesOfTheFileAndJobCommandsReadWhole) {
+    std::vector<int> got;
+    bool called = false;
+    auto take = [&](std::initializer_list<int> n) {
+        called = true;
+        got.assign(n);
+    };
+    blockopsworkers().insertfileatlinex = [&](frmBarlst&, const std::string&, std::int16_t at, std::int16_t from,
+                                              std::int16_t thru, bool, bool) { take({at, from, thru}); };
+    blockopsworkers().insertfileatlinexold = [&](frmBarlst&, const std::string&, std::int16_t at) { take({at}); };
+    blockopsworkers().insertconverteddetailingfiletoorfromestimate =
+        [&](frmBarlst&, const std::string&, std::int16_t at, std::int16_t from, std::int16_t thru, bool, bool) {
+            take({at, from, thru});
+        };
+    blockopsworkers().Copyestimatestofloppy = [&](std::int16_t first, std::int16_t last, const std::string&) {
+        take({first, last});
+    };
+    blockopsworkers().Deleteestimates = [&](std::int16_t first, std::int16_t last) { take({first, last}); };
+    const struct {
+        int function;
+        const char* box;
+        const char* typed;
+        const char* said; // nullptr: taken
+        std::vector<int> lines;
+    } cases[] = {
+        {1, "Text2", "2abc", "2abc is not a number: the field LINE # in current file holds a line number.", {}},
+        {1, "Text3", "1 2", "1 2 is not a number: the field START LINE # holds a line number.", {}},
+        {1, "Text4", "2.5", "2.5 is not a whole number: the field ENDING LINE #", {}},
+        {1, "Text2", "40000", nullptr, {0, 1, 9999}},
+        {1, "Text4", "1,000", nullptr, {1, 1, 1000}},
+        {1, "Text2", " ", nullptr, {0, 1, 9999}},
+        {6, "Text2", "7x", "7x is not a number: the field LINE # where to insert the file", {}},
+        {6, "Text2", " 3 ", nullptr, {3}},
+        {8, "Text2", "-1", "-1 is below 0: the field FIRST Line Number", {}},
+        {8, "Text3", "12", nullptr, {0, 12}},
+        {9, "Text3", "4L", "4L is not a number: the field LAST Line Number", {}},
+        {9, "Text2", "2", nullptr, {2, 0}},
+        {11, "Text3", "1.5", "1.5 is not a whole number: the field START LINE #", {}},
+        {11, "Text3", "5", nullptr, {1, 5, 9999}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.function) + " " + c.box + " " + c.typed);
+        open(numberedlines(3));
+        called = false;
+        frmCustomdialog1 d;
+        d.configure(static_cast<std::int16_t>(c.function));
+        d.show();
+        if (c.function != 8 && c.function != 9) d.textbox("Text1")->setText("1234-2");
+        d.textbox(c.box)->setText(QString::fromLatin1(c.typed));
+        scripted_dialogs dialogs;
+        if (c.said) dialogs.expect_message(c.said, vbOK, std::nullopt, vbOKOnly | vbExclamation);
+        d.cmdOkay_Click();
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        EXPECT_EQ(called, c.said == nullptr);
+        if (c.said) {
+            EXPECT_FALSE(d.isHidden());
+            EXPECT_EQ(txt(d, c.box), c.typed);
+        } else {
+            EXPECT_EQ(got, c.lines);
+        }
     }
 }
 

@@ -2,7 +2,10 @@
 // from the typed name, the questions of each kind, the insertion and what bad input leaves.
 #include "blockops/insertfile.h"
 
+#include "barlistscreen/linerangetotals.h"
 #include "blockops/blockops_fixture.h"
+#include "common/barsize.h"
+#include "weights/lineweight.h"
 #include "convert/importer.h"
 #include "convert/importinstall.h"
 #include "records/oldrecords.h"
@@ -309,6 +312,51 @@ TEST_F(insertfile_readers_test, TekFileThroughTheCommandWithBothWeights) {
     insertfileatlinexold(s, "JOB7.TEK", 1, false);
     EXPECT_EQ(marks(), (std::vector<std::string>{"T1", "A"}));
     EXPECT_EQ(s.barlines[1].qty, 2);
+}
+
+// A hard-metric job's CSV names its sizes either way (10M, 15): each line keeps the size as the
+// job's materials name it, so the converted weight and the list's totals weigh what the lines
+// weigh, never 0; a size no material knows is named and not inserted.
+TEST_F(insertfile_readers_test, AHardMetricCsvWeighsOnTheMetricPapersWhatItsLinesWeigh) {
+    curjobline.szish = "H";
+    curjobline.lenim = "M";
+    setunitsfromjob();
+    test::put_material(3, "R", "H", "10M", "", 0.785).wtfactor = "L";
+    test::put_material(4, "R", "H", "15M", "", 1.57).wtfactor = "L";
+    app.seekresultpath = "C:\\IMPORTCSVFILES";
+    drive.drive.write_file("C:\\IMPORTCSVFILES\\import-index.csv", "11,7,8,9\r\n");
+    std::string rows;
+    for (int k = 1; k <= 30; ++k)
+        rows += "M" + std::to_string(k) + "," + std::to_string(k) + "," + (k % 3 == 0 ? "10M" : k % 3 == 1 ? "15" : "#15M") +
+                "," + std::to_string(1000 + 100 * k) + "\r\n";
+    rows += "M31,2,19M,3000\r\n";
+    drive.drive.write_file("C:\\IMPORTCSVFILES\\H.CSV", rows);
+    frmBarlst& s = open(1, {barline{}});
+    dialogs.expect_message("Are you SURE", vbYes);
+    dialogs.expect_message("line 31: the size 19M is no material of the job's", vbOK);
+    dialogs.expect_message("= the converted Talvern weight.", vbOK);
+    dialogs.expect_message("ERASE file", vbNo);
+    insertfileatlinexold(s, "H.CSV", 1, false);
+    ASSERT_GE(s.linecount(), 30);
+    double sum = 0;
+    for (int k = 1; k <= 30; ++k) {
+        barline& line = s.barlines[static_cast<std::size_t>(k)];
+        EXPECT_EQ(trimvalue(line.szgr.view()), k % 3 == 0 ? "10M" : "15M") << k;
+        const double w = lineweight(line);
+        EXPECT_GT(w, 0) << k;
+        sum += w;
+    }
+    const std::string said = dialogs.messages()[2];
+    EXPECT_NE(said.find(" " + numtext(sum) + " = the converted Talvern weight."), std::string::npos) << said;
+    // The list's totals weigh the same lines in kilograms, each line whole as every paper adds
+    // them, and the import says that figure.
+    std::string result;
+    linerangetotals(true, s.barlines, result, "1234-1");
+    double kilograms = 0;
+    for (int k = 1; k <= 30; ++k) kilograms += wholeweight(poundstokg(lineweight(s.barlines[static_cast<std::size_t>(k)])));
+    EXPECT_GT(kilograms, 2000);
+    EXPECT_EQ(trimvalue(result), formatnumber(kilograms, "##,###,##0") + " kg") << result;
+    EXPECT_NE(said.find("(" + trimvalue(numtext(kilograms)) + " KG)"), std::string::npos) << said;
 }
 
 TEST_F(insertfile_readers_test, MappedCsvWithoutItsMapReadsNothingAndOffersNoErase) {

@@ -2,6 +2,7 @@
 // is a length in mm there).
 #include "blockops/textlists.h"
 
+#include "common/material_fixture.h"
 #include "common/text.h"
 #include "core/settings.h"
 #include "core/state.h"
@@ -21,6 +22,9 @@ class textlists_test : public ::testing::Test {
         app.metricmode = true;
         app.imperialmode = false;
         app.barlistingmode = true;
+        // The sizes the lines name, known in every size mode.
+        int n = 0;
+        for (const char* size : {"5", "10", "11", "15", "25", "55"}) test::put_material(++n, "R", "", size);
     }
     void detailing() {
         app.barlistingmode = false;
@@ -41,9 +45,10 @@ TEST_F(textlists_test, CsfSizesQuantitiesAndCoating) {
         std::string szgr;
         std::int32_t qty;
     };
+    // A multiplier is a count, blank counting 1 as in every reader.
     const csfcase cases[] = {
-        {"#11M", "4", "1", "11", 4}, {"25MM", "4", "1", "25", 4}, {"M", "4", "1", "M", 4},
-        {"5", "4", "2.5", "5", 10},  {"5", "4", "", "5", 0}, {"5", "+4", "1.0", "5", 4},
+        {"#11M", "4", "1", "11", 4}, {"25MM", "4", "1", "25", 4}, {"5", "4", "3", "5", 12},
+        {"5", "4", "", "5", 4},      {"5", "+4", "1.0", "5", 4},
     };
     for (const csfcase& c : cases) {
         const import_output out = readcsfbytes(barset("a1", c.size, c.count, c.mult));
@@ -126,7 +131,7 @@ TEST_F(textlists_test, OverlongLineOrQuantityReadsNothing) {
     }
     const import_output big = readcsfbytes(barset("A", "5", "32000", "1E9"));
     EXPECT_EQ(big.count(), 0u);
-    EXPECT_EQ(importproblemstext(big), "1 line was not read: line 1: the quantity 32000000000000 does not fit a bar line.");
+    EXPECT_EQ(importproblemstext(big), "1 line was not read: line 1: the multiplier 1000000000 does not fit a bar line.");
 }
 
 // A quoted comma stays in its field: the columns after it do not move.

@@ -97,6 +97,17 @@ TEST(AltSizes, WireNamesFromTheEarlierProductsFileOncePerRun) {
     EXPECT_EQ(sizetext, "WIRE-");
 }
 
+// The wire names as the file holds them: a byte-order mark is no part of the first name.
+TEST(AltSizes, AByteOrderMarkIsNoPartOfTheFirstWireName) {
+    temp_drive drive("C");
+    drive.write_file("C:\\Orvanel\\ALTSIZES.TXT", "\xEF\xBB\xBFRW1.4\rRW2.9\r");
+    std::string sizetext, printed, grade;
+    altsizeinfo(1, 4, sizetext, printed, grade);
+    EXPECT_EQ(sizetext, "RW1.4");
+    altsizeinfo(3, 4, sizetext, printed, grade);
+    EXPECT_EQ(sizetext, "RW2.9") << "CR alone ends a line";
+}
+
 TEST(AltSizes, EmptyWireNameFileGivesEmptyNames) {
     temp_drive drive("C");
     drive.write_file("C:\\Orvanel\\ALTSIZES.TXT", "");

@@ -132,6 +132,15 @@ TEST(Parselength, OutsideLengthTextsAreInTheFormOrRefused) {
         {"1,500", false, "is not a length", 0}, {"3000mm", false, "is not a length", 0},
         {"1E3", false, "is not a length", 0},   {"-100", false, "is below 0", 0},
         {"1.2.3", false, "is not a length", 0},
+        // In the form, yet past what a 32-bit length holds (the parser would read 0): refused.
+        {"44739242", true, "", 2147483616},      {"44739242-00", true, "", 2147483616},
+        {"44739242-113", true, "is longer than any length holds", 0},
+        {"44739243", true, "is longer than any length holds", 0},
+        {"99999999", true, "is longer than any length holds", 0},
+        {"+99999999-00", true, "is longer than any length holds", 0},
+        {"2147483647", false, "", 2147483647},   {"2147483648", false, "is longer than any length holds", 0},
+        {"1234567890123456789012345678901234567890", false, "is longer than any length holds", 0},
+        {"2147483.648", false, "is longer than any length holds", 0},
     };
     for (const formcase& c : cases) {
         EXPECT_EQ(lengthtextfault(c.text, c.imperial), c.fault) << "'" << c.text << "'";

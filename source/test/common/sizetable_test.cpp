@@ -155,6 +155,23 @@ TEST(SizeTable, FromTheSizeFile) {
     EXPECT_EQ(table_codes(), "10|15|20");
 }
 
+// A spreadsheet's CSV: a byte-order mark before the first code, quoted names with commas and
+// inch marks (a doubled quote one), UTF-16: every row read as the file holds it.
+TEST(SizeTable, ASizeFileASpreadsheetWrote) {
+    for (const std::string& file :
+         {std::string("\xEF\xBB\xBF" "10M,\"No. 10, metric\"\r\n\"#5\",\"5/8\"\"\"\r\n"),
+          std::string("\xFF\xFE" "1\0" "0\0M\0,\0\"\0N\0o\0.\0 \0" "1\0" "0\0,\0 \0m\0\"\0\r\0\n\0#\0" "5\0,\0" "5\0/\0" "8\0\"\0\"\0", 58)}) {
+        temp_drive drive("C");
+        drive.write_file("C:\\SIZES.CSV", file);
+        cfg.sizefilename = "C:\\SIZES.CSV";
+        loadsizetable();
+        EXPECT_EQ(sizetableindex("10M"), 1);
+        EXPECT_EQ(sizetable.cell(2, 1).substr(0, 7), "No. 10,");
+        EXPECT_EQ(sizetableindex("#5"), 2);
+        EXPECT_EQ(sizetable.cell(2, 2).substr(0, 4), "5/8\"");
+    }
+}
+
 TEST(SizeTable, SizeFileWithoutUsableLinesCountsAsNone) {
     temp_drive drive("C");
     drive.write_file("C:\\SIZES.CSV", "A,,X\r\n,B\r\n");

@@ -154,10 +154,9 @@ TEST_F(csvimport_test, FixedDimensionsLandInTheBarListOrder) {
 
 TEST_F(csvimport_test, MappedColumnsByTheIndexLine) {
     import_output out;
-    app.hardmetricsizes = true;
-    ASSERT_TRUE(importcsvbyindex("MARK,LEN,QTY\r\nb1,5'6,4,x\r\n\r\nb2,10,3,15M,0,7\r\nb3,1,1,M\r\n",
+    ASSERT_TRUE(importcsvbyindex("MARK,LEN,QTY\r\nb1,5'6,4,5\r\n\r\nb2,10,3,15,0,7\r\n,,,,\r\n\"\",\"\"\r\n \t ,\r\n",
                                  "11,9,7,8,12,7,7", out));
-    ASSERT_EQ(out.count(), 3u) << "a title line is no bar line: its numbers are none";
+    ASSERT_EQ(out.count(), 2u) << "a title line is no bar line: its numbers are none; rows of empty fields are none";
     ASSERT_EQ(out.notread.size(), 1u);
     EXPECT_EQ(out.notread[0], "line 1: the quantity QTY is not a number");
     const barline& b1 = out.lines[1];
@@ -165,13 +164,35 @@ TEST_F(csvimport_test, MappedColumnsByTheIndexLine) {
     EXPECT_EQ(b1.taglen, 264);
     EXPECT_EQ(b1.qty, 4) << "both multipliers count 1";
     EXPECT_EQ(out.lines[2].taglen, 480) << "a bare 10 is ten feet";
-    EXPECT_EQ(trimvalue(out.lines[2].szgr.view()), "15") << "15M with hard metric sizes";
     EXPECT_EQ(trimvalue(out.lines[2].typ.view()), "") << "type 0 is blank";
     EXPECT_EQ(out.lines[2].qty, 3) << "the first position of a repeated number";
-    EXPECT_EQ(trimvalue(out.lines[3].szgr.view()), "M");
     import_output none;
     EXPECT_FALSE(importcsvbyindex("b1,5,4\r\n", "  ", none));
     EXPECT_EQ(none.count(), 0u);
+}
+
+// A size is kept as the job's materials spell it, with or without a hard metric size's final
+// M; one that no material knows refuses its line, so that no line weighs nothing unsaid.
+TEST_F(csvimport_test, SizesAsTheJobsMaterialsNameThem) {
+    app.imperialsizes = false;
+    app.hardmetricsizes = true;
+    test::put_material(3, "R", "H", "10M");
+    test::put_material(4, "R", "H", "20");
+    import_output out;
+    ASSERT_TRUE(importcsvbyindex("a1,4,10M\r\na2,4,10\r\na3,4,#10m\r\na4,4,20M\r\na5,4,5\r\na6,4,X\r\na7,4,\r\n",
+                                 "11,7,8", out));
+    ASSERT_EQ(out.count(), 5u) << importproblemstext(out);
+    for (std::size_t k = 1; k <= 3; ++k) EXPECT_EQ(trimvalue(out.lines[k].szgr.view()), "10M") << k;
+    EXPECT_EQ(trimvalue(out.lines[4].szgr.view()), "20");
+    EXPECT_EQ(trimvalue(out.lines[5].szgr.view()), "") << "a line without a size is taken as it stands";
+    EXPECT_EQ(importproblemstext(out), "2 lines were not read: line 5: the size 5 is no material of the job's; line 6: "
+                                       "the size X is no material of the job's.");
+    relline r{};
+    import_output fixed;
+    importcsvbarlines(tekfile({"BARLINE,,,a1,,10,1,2,10", "BARLINE,,,a2,,#19M,1,2,10"}), fixed, r);
+    ASSERT_EQ(fixed.count(), 1u);
+    EXPECT_EQ(trimvalue(fixed.lines[1].szgr.view()), "10M");
+    EXPECT_EQ(fixed.notread, std::vector<std::string>{"line 32: the size 19M is no material of the job's"});
 }
 
 // A position of the map is read whole: one that is no whole number would map some other

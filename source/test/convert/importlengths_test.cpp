@@ -9,6 +9,7 @@
 #include "blockops/textlists.h"
 #include "convert/csvimport.h"
 
+#include "common/material_fixture.h"
 #include "common/text.h"
 #include "core/settings.h"
 #include "core/state.h"
@@ -57,6 +58,13 @@ const lengthcase length_cases[] = {
     {"5'6\xBD\"", {266, 266, 266}, {none, none, none}},
     {"5'6\xC2\xBD\"", {266, 266, 266}, {none, none, none}},
     {"5'6\xBC", {265, 265, 265}, {none, none, none}},
+    // A fraction without inches before it is a fraction of an inch, never a whole inch.
+    {"5'-\xBC\"", {241, 241, 241}, {none, none, none}},
+    {"0'-\xBD\"", {2, 2, 2}, {none, none, none}},
+    {"5'-1/4\"", {241, none, none}, {none, none, none}},
+    // A "Â" that is no first byte of a UTF-8 fraction is a character of the field.
+    {"99\xC2'-11 3/4\"", {none, none, none}, {none, none, none}},
+    {"99\xC2'-11\xBE\"", {none, none, none}, {none, none, none}},
     {"1/2", {2, none, none}, {none, none, none}},
     {"3/4\"", {3, none, none}, {none, none, none}},
     {"\xBC", {1, 1, 1}, {none, none, none}},
@@ -95,10 +103,17 @@ const lengthcase length_cases[] = {
     {"'6", {24, 24, 24}, {none, none, none}},
     {"\"6", {none, none, none}, {none, none, none}},
     {"12--6", {600, none, none}, {none, none, none}},
+    {"--5", {none, none, none}, {none, none, none}},
+    {"- -5", {none, none, none}, {none, none, none}},
+    {"1\t000", {none, none, none}, {none, none, none}},
+    {"12-\t6", {none, none, none}, {none, none, none}},
+    {"99999999", {none, none, none}, {none, none, none}},
+    {"1234567890123456789012345678901234567890", {none, none, none}, {none, none, none}},
     {"12'-'6", {600, 600, 600}, {none, none, none}},
     {"3-4-", {none, none, none}, {none, none, none}},
     {"45.75", {none, none, none}, {46, 46, 46}},
-    {"1,5", {48, 0, 0}, {1, 0, 0}},
+    // Unquoted, the comma splits the field: the mapped row's size column then holds 1, no size.
+    {"1,5", {none, 0, 0}, {none, 0, 0}},
 };
 
 // Each row's tag length by its mark "C<n>", n the case's place; rows not read are left out.
@@ -129,7 +144,10 @@ std::array<std::map<std::string, std::int32_t>, 3> readall() {
 class importlengths_test : public ::testing::Test {
   protected:
     temp_drive drive{"C"};
-    importlengths_test() { app.barlistingmode = true; }
+    importlengths_test() {
+        app.barlistingmode = true;
+        test::put_material(1, "R", "", "5");
+    }
 };
 
 TEST_F(importlengths_test, EveryFormReadsToItsLengthInEachReader) {

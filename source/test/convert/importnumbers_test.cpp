@@ -10,6 +10,7 @@
 #include "convert/shpimport.h"
 
 #include "common/altsize.h"
+#include "common/barsize.h"
 #include "common/material_fixture.h"
 #include "common/text.h"
 #include "convert/asa_fixture.h"
@@ -149,6 +150,7 @@ readback readone(const numbercase& c) {
         r.out = readtxtstandardbytes("0," + (q ? csvfield(t) : "2") + ",5," + (l ? csvfield(t) : ten) + ",M1\r\n");
         break;
     case reader::txtsite:
+        setsizemode("S"); // the site's layout takes the metric sizes
         r.out = readtxtsitebytes("M1," + (q ? csvfield(t) : "2") + ",15," + (l ? csvfield(t) : "3000") + "\r\n");
         break;
     }
@@ -228,19 +230,26 @@ const numbercase numbercases[] = {
     {reader::tekcsv, field::length, "12' - 6\"", ft, 600, ""},
     {reader::tekcsv, field::weight, "12 345", ft, 12345, ""},
     {reader::tekcsv, field::weight, "1,234.5 LBS", ft, 1234.5, ""},
-    {reader::tekcsv, field::weight, "1,23", ft, refused, "Header line 25 of the file holds 1,23, which is not a weight"},
+    {reader::tekcsv, field::weight, "1,23", ft, refused, "Header line 25 of the file holds 1,23, which is not a number"},
+    {reader::tekcsv, field::weight, "-100 LBS", ft, refused, "Header line 25 of the file holds -100 LBS, which is below 0"},
+    {reader::tekcsv, field::weight, "1E300", ft, refused, "holds 1E300, which is more than any list weighs"},
     // .shp records, fixed columns.
     {reader::shp, field::quantity, "-5", ft, refused, "line 1: the quantity -5 is below 0"},
     {reader::shp, field::quantity, "10.6", ft, refused, "line 1: the quantity 10.6 is not a whole number"},
     {reader::shp, field::quantity, "0x10", ft, refused, "line 1: the quantity 0x10 is not a number"},
     {reader::shp, field::quantity, "+10", ft, 10, ""},
-    {reader::shp, field::length, "010120", ft, refused, "line 1: the length 010120 is not a length in feet, inches"},
-    {reader::shp, field::length, "010006", ft, refused, "line 1: the length 010006 is not a length in feet, inches"},
-    {reader::shp, field::length, "01 000", ft, refused, "line 1: the length 01 000 is not a length in feet, inches"},
-    {reader::shp, field::length, "0,1000", ft, refused, "line 1: the length 0,1000 is not a length in feet, inches"},
+    {reader::shp, field::length, "010120", ft, refused, "line 1: the tag length 010120 is not a length in feet, inches"},
+    {reader::shp, field::length, "010006", ft, refused, "line 1: the tag length 010006 is not a length in feet, inches"},
+    {reader::shp, field::length, "01 000", ft, refused, "line 1: the tag length 01 000 is not a length in feet, inches"},
+    {reader::shp, field::length, "0,1000", ft, refused, "line 1: the tag length 0,1000 is not a length in feet, inches"},
     {reader::shp, field::length, "010063", ft, (10 * 12 + 6) * 4 + 3, ""},
-    {reader::shp, field::length, "3 000", mm, refused, "line 1: the length 3 000 is not a number"},
-    {reader::shp, field::length, "1E3", mm, refused, "line 1: the length 1E3 is not a number"},
+    {reader::shp, field::length, "3 000", mm, refused, "line 1: the tag length 3 000 is not a number"},
+    {reader::shp, field::length, "1E3", mm, refused, "line 1: the tag length 1E3 is not a number"},
+    {reader::shp, field::length, "000000", ft, refused, "line 1: the record of mark M1 has no tag length"},
+    {reader::shp, field::quantity, "   0", ft, refused, "line 1: the record of mark M1 has no quantity"},
+    {reader::shp, field::quantity, "\xEF\xBC\x95", ft, refused, "line 1: the quantity \xEF\xBC\x95 is not a number"},
+    {reader::shp, field::quantity, "5\t", ft, 5, ""},
+    {reader::shp, field::quantity, "1\t2", ft, refused, "line 1: the quantity 1\t2 is not a number"},
     {reader::shp, field::length, "3000", mm, 3000, ""},
     // The ASA interchange file, fixed columns.
     {reader::asafile, field::quantity, "  -3 ", ft, refused, "line 1: the quantity -3 is below 0"},
@@ -248,8 +257,11 @@ const numbercase numbercases[] = {
     {reader::asafile, field::quantity, " 1 2 ", ft, refused, "line 1: the quantity 1 2 is not a number"},
     {reader::asafile, field::quantity, "1e1  ", ft, refused, "line 1: the quantity 1e1 is not a number"},
     {reader::asafile, field::quantity, "  +10", ft, 10, ""},
-    {reader::asafile, field::multiplier, "1.5", ft, 3, ""},
-    {reader::asafile, field::multiplier, "1.3", ft, refused, "line 1: the quantity 2 times the multiplier 1.3 is not a whole number of pieces"},
+    // A multiplier is a count: a fraction of it is no number of bars.
+    {reader::asafile, field::multiplier, "1.5", ft, refused, "line 1: the multiplier 1.5 is not a whole number"},
+    {reader::asafile, field::multiplier, ".01", ft, refused, "line 1: the multiplier .01 is not a whole number"},
+    {reader::asafile, field::multiplier, "  3", ft, 6, ""},
+    {reader::asafile, field::multiplier, "   ", ft, 2, ""},
     {reader::asafile, field::multiplier, " -2", ft, refused, "line 1: the multiplier -2 is below 0"},
     {reader::asafile, field::length, "99999", ft, refused, "line 1: the length 99999 is not a length in feet, inches"},
     {reader::asafile, field::length, "+2006", ft, refused, "line 1: the length +2006 is not a length in feet, inches"},
@@ -261,6 +273,7 @@ const numbercase numbercases[] = {
     {reader::asafile, field::weight, "1,234.5", ft, 1234.5, ""},
     {reader::asafile, field::weight, "12 345", ft, 12345, ""},
     {reader::asafile, field::weight, "1,2x", ft, refused, "line 2: the weight 1,2x is not a number"},
+    {reader::asafile, field::weight, "-257", ft, refused, "line 2: the weight -257 is below 0"},
     {reader::asafile, field::turns, "10.5", ft, 10.5 * 48, ""},
     {reader::asafile, field::turns, "10", mm, 12, ""},
     {reader::asafile, field::turns, "10.5", mm, refused, "line 2: the bend record of line 1: the turns 10.5 are not a whole number"},
@@ -279,17 +292,31 @@ const numbercase numbercases[] = {
     // CSF and TXT bar lists.
     {reader::csf, field::quantity, "2.5", ft, refused, "line 1: the quantity 2.5 is not a whole number"},
     {reader::csf, field::quantity, "-3", ft, refused, "line 1: the quantity -3 is below 0"},
-    {reader::csf, field::multiplier, "2.5", ft, 5, ""},
+    {reader::csf, field::multiplier, "2.5", ft, refused, "line 1: the multiplier 2.5 is not a whole number"},
+    {reader::csf, field::multiplier, "0.01", ft, refused, "line 1: the multiplier 0.01 is not a whole number"},
+    {reader::csf, field::multiplier, "", ft, 2, ""},
+    {reader::csf, field::multiplier, "3", ft, 6, ""},
     {reader::csf, field::multiplier, "1x", ft, refused, "line 1: the multiplier 1x is not a number"},
     {reader::csf, field::length, "1234", ft, refused, "line 1: the length 1234 is not a length"},
     {reader::csf, field::length, "1,500", mm, 1500, ""},
     {reader::txtstandard, field::quantity, "12abc", ft, refused, "line 1: the quantity 12abc is not a number"},
     {reader::txtstandard, field::quantity, "1,000", ft, 1000, ""},
+    {reader::txtstandard, field::quantity, "1'000", ft, refused, "line 1: the quantity 1'000 is not a number"},
+    {reader::mappedcsv, field::quantity, "5\"", ft, refused, "line 1: the quantity 5\" is not a number"},
+    {reader::mappedcsv, field::quantity, "5\t10", ft, refused, "line 1: the quantity 5\t10 is not a number"},
+    {reader::mappedcsv, field::length, "1\t000", mm, refused, "line 1: the length 1\t000 is not a length"},
+    {reader::mappedcsv, field::length, "--5", ft, refused, "line 1: the length --5 is below 0"},
+    {reader::tekcsv, field::quantity, "5\t10", ft, refused, "line 31: the quantity 5\t10 is not a number"},
+    {reader::csf, field::quantity, "5\t10", ft, refused, "line 1: the quantity 5\t10 is not a number"},
+    {reader::txtstandard, field::quantity, "5\t10", ft, refused, "line 1: the quantity 5\t10 is not a number"},
     {reader::txtstandard, field::length, "5.06", ft, 264, ""},
     {reader::txtstandard, field::length, "5.6.1", ft, refused, "line 1: the length 5.6.1 is not a length"},
     {reader::txtsite, field::quantity, "1e-1", mm, refused, "line 1: the quantity 1e-1 is not a whole number"},
     {reader::txtsite, field::length, "3,000", mm, 3000, ""},
     {reader::txtsite, field::length, "3 m", mm, refused, "line 1: the length 3 m is not a length"},
+    // A blank after a length is no part of it: the quarter digit at its end still counts.
+    {reader::txtsite, field::length, "0-001 ", ft, 1, ""},
+    {reader::txtstandard, field::length, " 12-063 ", ft, 603, ""},
 };
 
 std::string casename(const ::testing::TestParamInfo<numbercase>& info) {

@@ -11,6 +11,7 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 
 namespace tlv {
 namespace {
@@ -42,13 +43,13 @@ std::string shprecord(std::string qty, std::string size, std::string tag, std::s
     return s;
 }
 
-TEST_F(shpimport_test, FieldsDroppedRecordsAndControlCharacters) {
+TEST_F(shpimport_test, FieldsTitlesAndRecordsWithoutABar) {
     const import_output out = run("TITLE OF THE LIST\r\n\r\n" + shprecord("   2", "05", "  1500", "     0", "A12", "0") +
                                   "\n" + shprecord("   2", "10", " 32001", "     0", "X", "") + "\r" +
                                   shprecord("   0", "10", "  1000", "", "Y", "") + "\r\n" +
-                                  shprecord("   3", "10", "  1200", "  1100", "Z1", "000") + "\n" + "\x01" +
-                                  shprecord("  4", "10", "  1000", "", "C1", ""));
-    ASSERT_EQ(out.count(), 3u);
+                                  shprecord("   3", "10", "  1200", "  1100", "Z1", "000") + "\n" +
+                                  shprecord("   4", "10", "      ", "", "W", "") + "\r\n" + "-------------\r\n");
+    ASSERT_EQ(out.count(), 2u);
     EXPECT_EQ(trimvalue(out.lines[1].szgr.view()), "5");
     EXPECT_EQ(out.lines[1].mark.view(), "     A12");
     EXPECT_EQ(out.lines[1].taglen, 1500);
@@ -57,7 +58,46 @@ TEST_F(shpimport_test, FieldsDroppedRecordsAndControlCharacters) {
     EXPECT_EQ(trimvalue(out.lines[2].szgr.view()), "10");
     EXPECT_EQ(trimvalue(out.lines[2].typ.view()), "") << "000 is straight";
     EXPECT_EQ(out.lines[2].cutlen, 1100);
-    EXPECT_EQ(out.lines[3].qty, 4) << "a control character is dropped and the columns shift";
+    // A title and a rule are passed over; a bar without pieces or length is named.
+    EXPECT_EQ(importproblemstext(out), "3 lines were not read: line 4: the tag length 32001 is out of range; line 5: the "
+                                       "record of mark Y has no quantity; line 7: the record of mark W has no tag length.");
+}
+
+// A control character is a character of its field: the columns after it stay where they are,
+// and a number it stands in is no number.
+TEST_F(shpimport_test, ControlCharactersKeepTheColumns) {
+    const std::string bent = shprecord("   2", "10", "  1500", "  1400", "A\t1", "2", {{1, "  300"}});
+    const std::string nul = shprecord("   2", "10", "  1500", "  1400", std::string("B\0" "1", 3), "2", {{1, "  300"}});
+    const import_output out = run(bent + "\r\n" + nul + "\r\n" + shprecord("\x01  4", "10", "  1000", "", "C1", "") +
+                                  "\r\n" + shprecord("   4", "10", " 1\t00", "", "C2", "") + "\r\n");
+    ASSERT_EQ(out.count(), 2u) << importproblemstext(out);
+    for (std::size_t k = 1; k <= 2; ++k) {
+        EXPECT_EQ(trimvalue(out.lines[k].typ.view()), "2") << k;
+        EXPECT_EQ(out.lines[k].dim[1], 300) << k;
+        EXPECT_EQ(out.lines[k].cutlen, 1400) << k;
+    }
+    EXPECT_EQ(trimvalue(out.lines[1].mark.view()), "A\t1");
+    EXPECT_EQ(importproblemstext(out), "2 lines were not read: line 3: the quantity \x01  4 is not a number; line 4: "
+                                       "the tag length 1\t00 is not a number.");
+}
+
+// A byte-order mark is passed over and UTF-16 decoded: the first record is read as the others.
+TEST_F(shpimport_test, AByteOrderMarkIsPassedOver) {
+    const std::string records = shprecord("   2", "05", "  1500", "", "A1", "") + "\r\n" +
+                                shprecord("   3", "05", "  1600", "", "A2", "") + "\r\n";
+    std::string le = "\xFF\xFE", be = "\xFE\xFF";
+    for (const char c : records) {
+        le += c, le += '\0';
+        be += '\0', be += c;
+    }
+    for (const std::string& file : {records, "\xEF\xBB\xBF" + records, le, be}) {
+        const import_output out = run(file);
+        ASSERT_EQ(out.count(), 2u) << importproblemstext(out);
+        EXPECT_EQ(out.lines[1].qty, 2);
+        EXPECT_EQ(out.lines[1].taglen, 1500);
+        EXPECT_EQ(out.lines[2].taglen, 1600);
+        EXPECT_TRUE(out.notread.empty()) << importproblemstext(out);
+    }
 }
 
 TEST_F(shpimport_test, ARecordWithALengthOutOfRangeIsNamed) {
@@ -66,7 +106,7 @@ TEST_F(shpimport_test, ARecordWithALengthOutOfRangeIsNamed) {
                                   shprecord("   2", "10", "  1500", "     0", "A3", "17", {{1, "99999"}}) + "\r\n");
     ASSERT_EQ(out.count(), 1u);
     EXPECT_EQ(trimvalue(out.lines[1].mark.view()), "A1");
-    EXPECT_EQ(importproblemstext(out), "2 lines were not read: line 2: the length 32001 is out of range; line 3: "
+    EXPECT_EQ(importproblemstext(out), "2 lines were not read: line 2: the tag length 32001 is out of range; line 3: "
                                        "the length 99999 is out of range.");
     // Metric millimetres are whole digits; a count is a whole number not below 0.
     const import_output bad = run(shprecord("  -5", "10", "  1500", "", "B1", "") + "\r\n" +
@@ -79,18 +119,26 @@ TEST_F(shpimport_test, ARecordWithALengthOutOfRangeIsNamed) {
     EXPECT_EQ(bad.lines[1].qty, 2);
     EXPECT_EQ(importproblemstext(bad),
               "5 lines were not read: line 1: the quantity -5 is below 0; line 2: the quantity 10.6 is not a whole "
-              "number; line 3: the quantity 0x10 is not a number; line 4: the length 3 000 is not a number; line 5: "
-              "the length 15.5 is not a whole number.");
+              "number; line 3: the quantity 0x10 is not a number; line 4: the tag length 3 000 is not a number; line 5: "
+              "the tag length 15.5 is not a whole number.");
 }
 
+// A feet-inch field keeps its columns: one the end of the record cuts reads its missing last
+// columns as blank (a trimmed "0100" leg is 1 foot, never 10 inches), and a cut tag length
+// ("010" of "010000") is refused as cut, never read as one inch.
 TEST_F(shpimport_test, ImperialLengths) {
     app.imperialmode = true;
     app.metricmode = false;
     const std::optional<std::int32_t> none;
-    const std::pair<const char*, std::optional<std::int32_t>> cases[] = {
-        {"012063", 603}, {"01063", 75}, {"      ", 0}, {"000000", 0}, {"01200 ", 576},
-        {"-5", none},    {"010120", none}, {"010006", none}, {"01 000", none}, {"0,1000", none}, {"+01000", none}};
-    for (const auto& [text, want] : cases) EXPECT_EQ(shplength(text), want) << text;
+    const std::tuple<const char*, int, std::optional<std::int32_t>> cases[] = {
+        {"012063", 6, 603}, {"01063", 5, 75}, {"      ", 6, 0},  {"000000", 6, 0},   {"01200 ", 6, 576},
+        {"0100", 5, 48},    {"01", 5, none},  {"010", 6, none}, {"-5", 6, none},     {"010120", 6, none},
+        {"010006", 6, none}, {"01 000", 6, none}, {"0,1000", 6, none}, {"+01000", 6, none}, {"01063", 6, none}};
+    for (const auto& [text, width, want] : cases) EXPECT_EQ(shplength(text, width), want) << text << " in " << width;
+    const import_output out = run("   505010\r\n" + shprecord("   1", "05", "010000", "", "L1", "17") + std::string(30 - 29, ' ') + "0100\r\n");
+    ASSERT_EQ(out.count(), 1u) << importproblemstext(out);
+    EXPECT_EQ(out.lines[1].dim[1], 48) << "a trimmed 0100 leg is 1 foot";
+    EXPECT_EQ(importproblemstext(out), "1 line was not read: line 1: the tag length 010 is cut short by the end of the record.");
 }
 
 TEST_F(shpimport_test, CodesAndDimensionPlacement) {

@@ -70,16 +70,19 @@ TEST(Steelareapctcalc, ChoicesAskAgainRoundAndEnd) {
     scripted_dialogs d;
     d.expect_input("Enter your choice 1-2", "3")
         .expect_input("Enter your choice 1-2", "-1")
+        .expect_message("-1 is below 0", vbOK)
         .expect_input("Enter your choice 1-2", "1")
         .expect_input("Enter Qty, Bar Size", "12,4,4,2-4,2-4")
         .expect_message("Percentage = .60 %", vbOK, std::string("Steel to Concrete area percentage"))
-        .expect_input("Enter your choice 1-2", "0.5")
-        .expect_input("Enter your choice 1-2", "1.5");
-    steelareapctcalc(); // 0.5 rounds to 0 and ends
-    EXPECT_EQ(d.remaining(), 1u);
-    steelareapctcalc(); // 1.5 rounds to 2 and ends
+        .expect_input("Enter your choice 1-2", "0")
+        .expect_input("Enter your choice 1-2", "1.5")
+        .expect_message("1.5 is not a whole number", vbOK)
+        .expect_input("Enter your choice 1-2", "2");
+    steelareapctcalc(); // 0 ends
+    EXPECT_EQ(d.remaining(), 3u);
+    steelareapctcalc(); // 1.5 is no choice: said and asked again, never rounded to 2
     EXPECT_EQ(d.remaining(), 0u);
-    EXPECT_EQ(sound.errorsounds(), 2);
+    EXPECT_EQ(sound.errorsounds(), 3); // 3, -1 and 1.5
 }
 
 TEST(Steelareapctcalc, GivesUpAfterItsRounds) {

@@ -255,6 +255,19 @@ TEST(Evenincrementsread, Answers) {
     }
 }
 
+// An increment's inches are read whole: "B=6x" is refused and said, and no increment is kept
+// (never 6 inches), the good fields beside it included.
+TEST_F(varybars_test, AnIncrementThatIsNoNumberIsRefusedAndNoneKept) {
+    for (const char* answer : {"B=6x", "A=1,B=1 2", "A=2,B=1.5.5"}) {
+        dialogs.expect_message("is not a number: the field Even Increments", vbOK);
+        bool given = true;
+        evenincrementsread(answer, given);
+        EXPECT_FALSE(given) << answer;
+        EXPECT_EQ(evenincrements, (std::array<std::int32_t, 13>{})) << answer;
+    }
+    EXPECT_EQ(dialogs.remaining(), 0u);
+}
+
 TEST_F(varybars_test, EvenIncrementsQuestionOnlyForBentLinesWithTheOption) {
     barline bent = varybars_line("5", 1, "2", "A20 B24");
     bool given = true;

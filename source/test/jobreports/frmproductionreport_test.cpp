@@ -115,6 +115,29 @@ TEST_F(frmproductionreport_test, JobLineRangeCountsGridRowsAndIsCutToThem) {
     EXPECT_EQ(prodstate().prodjoblineend, 7);
 }
 
+// A job line typed into either box is read whole: a text that is no whole number is refused
+// and said, and no job is added (never the line the text begins with).
+TEST_F(frmproductionreport_test, AJobLineThatIsNoWholeNumberIsRefusedAndNoJobAdded) {
+    const struct {
+        const char *start, *end, *said;
+    } cases[] = {{"2abc", "4", "2abc is not a number: the field Starting Job Line #"},
+                 {"1 2", "4", "1 2 is not a number: the field Starting Job Line #"},
+                 {"2", "3.5", "3.5 is not a whole number: the field Ending Job Line #"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.start);
+        show([&](frmProductionreport& s) {
+            type(s, "txtJoblinestart", c.start);
+            type(s, "txtJoblineend", c.end);
+            scripted_dialogs d;
+            d.expect_message(c.said, vbOK);
+            s.button("cmdJoblineapply")->click();
+            EXPECT_EQ(d.remaining(), 0u);
+            EXPECT_TRUE(s.listed().empty());
+            s.button("cmdCancel")->click();
+        });
+    }
+}
+
 TEST_F(frmproductionreport_test, CancelKeepsTheChoicesAndTheyComeBack) {
     show(
         [](frmProductionreport& s) {

@@ -285,12 +285,20 @@ TEST_F(releaselisting_test, HeaderLinesByRangeAndRememberedAnswers) {
     EXPECT_EQ(drive.errorsounds(), 0);
     {
         scripted_dialogs d;
-        d.expect_input("Enter Starting Job Line #", "x");
+        d.expect_input("Enter Starting Job Line #", "0");
         d.expect_input("Enter Ending Job Line #", "1");
         releaselisting third(jobs, remembered);
         EXPECT_FALSE(third.askoptions());
     }
     EXPECT_EQ(drive.errorsounds(), 1) << "a first line of 0 ends with the error sound";
+    {
+        // Read whole: a first line that is no whole number is said and nothing more is asked.
+        scripted_dialogs d;
+        d.expect_input("Enter Starting Job Line #", "2x");
+        d.expect_message("2x is not a number", vbOK);
+        releaselisting fourth(jobs, remembered);
+        EXPECT_FALSE(fourth.askoptions());
+    }
 }
 
 // The export asks before it replaces a file, and writes the listing whole; the printout

@@ -77,7 +77,8 @@ struct sbanswers {
     int allreleases = -1; // the single-job question, when asked
 };
 
-void sbscript(scripted_dialogs& d, const sbanswers& a) {
+// `refusedstock`: the stock lengths are refused (said), and the questions end there.
+void sbscript(scripted_dialogs& d, const sbanswers& a, bool refusedstock = false) {
     d.expect_input("Enter Starting Job Line #", a.first);
     if (a.first != "S") d.expect_input("Enter Ending Job Line #", a.last);
     d.expect_input("Enter Starting Order Date", a.orderstart);
@@ -91,6 +92,10 @@ void sbscript(scripted_dialogs& d, const sbanswers& a) {
     if (!a.linecounts) d.expect_message("Show Stock Length Columns", a.stockcolumns);
     const bool stock = a.linecounts || a.stockcolumns == vbYes;
     if (stock) d.expect_input("Enter from 1 to 4 Stock Lengths", a.stock, std::string("Stock Lengths"));
+    if (refusedstock) {
+        d.expect_message("is not a", vbOK, std::string("Value Not Taken: Stock Lengths"));
+        return;
+    }
     if (!a.stocknotsaved.empty())
         d.expect_message("Setup Preferences line 272 ", vbOK, std::string("Preferences Not Saved"));
     if (!stock && !a.tons) d.expect_message("Show Quantity rather than Linear Feet", a.quantity ? vbYes : vbNo);
@@ -183,7 +188,7 @@ TEST_F(sizebendreport_test, StockAnswerIsKeptInLine272) {
         {"", "30,40", 0},
         {"0,20", "30,40", 2},
         {five, five.substr(0, 40), 4},
-        {"20\r\n,3\f0\x01", "20,30", 2},
+        {"20\r\n, 30\x01", "20, 30", 2}, // a line break or a control character typed in is no part of it
     };
     for (const row& r : table) {
         sbanswers a;
@@ -199,6 +204,17 @@ TEST_F(sizebendreport_test, StockAnswerIsKeptInLine272) {
         EXPECT_EQ(trimvalue(cfg.parmline272), r.kept) << "the next default";
         parmslines.setvalue(272, "30,40");
         cfg.parmline272 = "30,40";
+    }
+    // A stock length is read whole: one that is no length is said, and neither kept nor printed.
+    for (const char* answer : {"20,3\f0", "20,30x", "20,30-13"}) {
+        sbanswers a;
+        a.linecounts = true;
+        a.stock = answer;
+        scripted_dialogs d;
+        sbscript(d, a, true);
+        sizebendreport rep(jobs);
+        EXPECT_FALSE(rep.askoptions()) << answer;
+        EXPECT_EQ(trimvalue(parmslines.value(272)), "30,40") << answer;
     }
     // The file holds the answer on its own line.
     sbanswers a;

@@ -34,6 +34,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tlv {
@@ -194,12 +195,18 @@ TEST_P(tracking_start_test, StartAnswerPicksJobsOrProposesTheEnd) {
     });
     scripted_dialogs d;
     uptolimit(d, c.answer);
-    if (!c.picks) d.expect_input("Enter Ending Job Line #", c.answer == "Sx" ? "5" : c.proposedend);
+    // "Sx" is no job line: said, and nothing more is asked.
+    if (c.answer == "Sx") d.expect_message("Sx is not a number", vbOK);
+    else if (!c.picks) d.expect_input("Enter Ending Job Line #", c.proposedend);
     if (c.answer != "Sx" && c.answer != "0") d.expect_input_cancelled("Please enter your choice below (0-8)");
     jobtracking t(context);
     bool was = false;
     EXPECT_FALSE(t.askoptions(was));
     EXPECT_EQ(opened, c.picks ? 1 : 0);
+    if (c.answer == "Sx") {
+        EXPECT_EQ(drive.errorsounds(), 1);
+        return;
+    }
     if (!c.picks) {
         const auto* end = shownwith(d, "Enter Ending Job Line #");
         ASSERT_NE(end, nullptr);
@@ -268,7 +275,12 @@ TEST_P(tracking_item_test, LimitAnswerChoosesTheItem) {
     d.expect_input("Enter Ending Job Line #", "9");
     for (std::size_t k = 0; k < c.answers.size(); ++k) {
         d.expect_input("Please enter your choice below (0-8)", c.answers[k]);
-        if (k + 1 < c.answers.size()) d.expect_message("Invalid entry - please try again", vbOK);
+        // A text that is no whole number is said as such; a number outside 0-8 or an empty answer
+        // is an invalid entry.
+        const std::string& a = c.answers[k];
+        const bool whole = !a.empty() && a.find_first_not_of("0123456789") == std::string::npos;
+        if (!a.empty() && !whole) d.expect_message(a + " is not", vbOK);
+        else if (k + 1 < c.answers.size()) d.expect_message("Invalid entry - please try again", vbOK);
     }
     if (c.item != 0) d.expect_input_cancelled("Enter Starting " + trackinglimitlabelof(c.item));
     else tail(d);
@@ -280,13 +292,13 @@ TEST_P(tracking_item_test, LimitAnswerChoosesTheItem) {
 }
 
 std::string wsnames2(const ::testing::TestParamInfo<item_case>& info) {
-    static const char* const names[] = {"abcIsNone", "EmptyAndNineRefused", "HalfToEven"};
+    static const char* const names[] = {"abcIsNoNumber", "EmptyNineAndAHalfRefused", "AHalfIsNoItem"};
     return names[info.index];
 }
 
 INSTANTIATE_TEST_SUITE_P(answers, tracking_item_test,
-                         ::testing::Values(item_case{{"abc"}, 0}, item_case{{"", "9", "2.5"}, 2},
-                                           item_case{{"3.5"}, 4}), wsnames2);
+                         ::testing::Values(item_case{{"abc", "0"}, 0}, item_case{{"", "9", "2.5", "2"}, 2},
+                                           item_case{{"3.5", "4"}, 4}), wsnames2);
 
 TEST_F(tracking_test, LimitDatesAreOfferedAgainAndTheRangeTextSaysThem) {
     for (int run = 0; run < 2; ++run) {
@@ -315,6 +327,29 @@ TEST_F(tracking_test, LimitDatesAreOfferedAgainAndTheRangeTextSaysThem) {
             EXPECT_EQ(shownwith(d, "Enter Ending Tag Date Range")->detail, "01/31/05");
         }
     }
+}
+
+// An order number range is read whole: an end that is no number ("100a", "1 2") is an invalid
+// entry and asked again, never the number it begins with.
+TEST_F(tracking_test, AnOrderNumberRangeThatIsNoNumberIsAskedAgain) {
+    const std::string label = trackinglimitlabelof(5);
+    scripted_dialogs d;
+    uptolimit(d, "1");
+    d.expect_input("Enter Ending Job Line #", "9");
+    d.expect_input("Please enter your choice below (0-8)", "5");
+    for (const auto& [from, to] : {std::pair{"100a", "200"}, std::pair{"100", "2 00"}}) {
+        d.expect_input("Enter Starting " + label, from);
+        d.expect_input("Enter Ending " + label, to);
+        d.expect_message("Invalid entry - please try again", vbOK);
+    }
+    d.expect_input("Enter Starting " + label, "100");
+    d.expect_input("Enter Ending " + label, "200");
+    tail(d, "u");
+    jobtracking t(context);
+    bool was = false;
+    EXPECT_TRUE(t.askoptions(was));
+    EXPECT_EQ(d.remaining(), 0u);
+    EXPECT_EQ(t.o.trackingrangetext, "For " + label + " 100 thru 200");
 }
 
 TEST_F(tracking_test, CancelOnALimitValueEndsTheReport) {

@@ -120,7 +120,8 @@ TEST_P(PrinterDialogCopies, AreCheckedWhenTheBoxIsLeft) {
 
 INSTANTIATE_TEST_SUITE_P(Typed, PrinterDialogCopies,
                          ::testing::Values(copies_case{"12", true, 1}, copies_case{"0", true, 1},
-                                           copies_case{"ab", true, 1}, copies_case{"2.6", false, 3},
+                                           copies_case{"ab", true, 1}, copies_case{"2ab", true, 1},
+                                           copies_case{"2.6", true, 1}, copies_case{"1 2", true, 1},
                                            copies_case{"9", false, 9}),
                          [](const auto& info) {
                              std::string name = "typed_";

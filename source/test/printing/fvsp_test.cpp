@@ -44,6 +44,7 @@ struct range_case {
     const char* answer;
     bool prints;
     int first, last;
+    bool refused = false; // a page number that is no whole number: said, nothing printed
 };
 
 void PrintTo(const range_case& c, std::ostream* os) { *os << "answer \"" << c.answer << '"'; }
@@ -61,6 +62,8 @@ class PageRange : public ::testing::TestWithParam<range_case> {};
 TEST_P(PageRange, OfAFivePageDocument) {
     const range_case& c = GetParam();
     int first = -7, last = -7;
+    scripted_dialogs dialogs;
+    if (c.refused) dialogs.expect_message("is not a", vbOK, std::string("Value Not Taken: Print Page(s)"));
     EXPECT_EQ(pagerangeofanswer(c.answer, 5, first, last), c.prints);
     if (c.prints) {
         EXPECT_EQ(first, c.first);
@@ -72,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(Answers, PageRange,
                          ::testing::Values(range_case{"2,4", true, 2, 4}, range_case{"3", true, 3, 3},
                                            range_case{"3,", true, 3, 3}, range_case{"0,3", true, 1, 3},
                                            range_case{"5,2", true, 1, 2}, range_case{"2,99", true, 2, 5},
-                                           range_case{",5", true, 1, 5}, range_case{"abc", true, 1, 5},
+                                           range_case{",5", true, 1, 5}, range_case{"abc", false, 0, 0, true},
+                                           range_case{"2x,4", false, 0, 0, true}, range_case{"1.5", false, 0, 0, true},
                                            range_case{" 1, 5 ", true, 1, 5}, range_case{"", false, 0, 0},
                                            range_case{"  ", false, 0, 0}, range_case{",", false, 0, 0}),
                          [](const auto& info) { return typedname(info.index, info.param.answer); });

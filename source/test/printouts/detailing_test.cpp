@@ -79,6 +79,7 @@ TEST(DetailRanges, WhichAnswersAreTaken) {
         {"5,9", true, 1},          {"5,9,", true, 1},      {"9,5", false, 0},   {"5,5", false, 0},
         {"5", false, 0},           {"5,9,7,12", false, 0}, {"0,3", false, 0},   {"5,13", false, 0},
         {"A,5", false, 0},         {"1,2,3,40", false, 0}, {"1,2,3,12", true, 2},
+        {"5x,9", false, 0},        {"5,1 2", false, 0},    {"2.5,9", false, 0}, {" 5 , 9 ", true, 1},
         {numbers24.c_str(), true, 10}, {numbers40.c_str(), false, 0},
     };
     for (const range_case& c : cases) {
@@ -296,6 +297,24 @@ TEST_F(DetailChoices, BadLineNumbersKeepTheFormOpen) {
     run(lines, false);
     EXPECT_TRUE(detopts.detchoicescancelled);
     EXPECT_EQ(detopts.detfirstline, 1);
+}
+
+// A line number is read whole: "2x" is an invalid start, never line 2; "2" then goes on.
+TEST_F(DetailChoices, ALineNumberThatIsNoWholeNumberIsInvalid) {
+    const std::vector<barline> lines = lines_of({detailbar("A"), detailbar("B"), detailbar("C")});
+    scripted_dialogs dialogs;
+    dialogs.expect_message("Invalid Starting Line Number ", vbOK);
+    modal_driver driver;
+    driver.expect("frmzDLinputs", [](form& f) {
+        f.textbox("txtLinenumberstart")->setText("2x");
+        f.button("cmdOkay")->click();
+        EXPECT_EQ(f.textbox("txtLinenumberstart")->text().toStdString(), "1");
+        EXPECT_TRUE(f.isVisible());
+        f.textbox("txtLinenumberstart")->setText("2");
+        f.button("cmdCancel")->click();
+    });
+    run(lines, false);
+    EXPECT_EQ(dialogs.remaining(), 0u);
 }
 
 // --- column layouts and headings --------------------------------------------------------------------

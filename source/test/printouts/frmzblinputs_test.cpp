@@ -6,6 +6,7 @@
 #include "printouts/printoutstate.h"
 #include "store/parmslines.h"
 #include "support/modal_driver.h"
+#include "support/scripted_dialogs.h"
 #include "support/temp_drive.h"
 
 #include <QCloseEvent>
@@ -57,8 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                       kind_case{"four_then_portrait", "4", "optStandardbarlist", 1, 0},
                       kind_case{"four_then_bend_schedule", "4", "optBendschedule", 4, 6},
                       kind_case{"five_stays_portrait", "5", "", 5, 0},
-                      kind_case{"three_dot_schedule", "3", "optDotschedule", 3, 5},
-                      kind_case{"not_a_number", "x", "", 1, 0}),
+                      kind_case{"three_dot_schedule", "3", "optDotschedule", 3, 5}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Choices, PageLengthBelowThirtyIsSeventyFive) {
@@ -108,7 +108,7 @@ TEST(Choices, BarListNumberBox) {
         std::int16_t before;
         const char* typed; // nullptr: left as shown
         std::int16_t after;
-    } cases[] = {{0, nullptr, 0}, {120, nullptr, 120}, {120, "0", 120}, {120, "barlist#", 120}, {120, "300", 300}};
+    } cases[] = {{0, nullptr, 0}, {120, nullptr, 120}, {120, "0", 120}, {120, "300", 300}};
     for (const auto& c : cases) {
         propose();
         cfg.parmline37 = c.before;
@@ -120,6 +120,35 @@ TEST(Choices, BarListNumberBox) {
         });
         show_frmzBLinputs();
         EXPECT_EQ(cfg.parmline37, c.after) << (c.typed ? c.typed : "as shown");
+    }
+}
+
+// A shown box whose text is no whole number is refused and said when the form closes: nothing
+// is printed (as after Cancel) and the running bar-list number stays as stored.
+TEST(Choices, ATypedNumberThatIsNoneIsRefusedAndNothingPrinted) {
+    temp_drive drive;
+    const struct {
+        const char *box, *typed, *said;
+    } cases[] = {{"txtBarliststyle", "x", "x is not a number: the field Barlist Style"},
+                 {"txtBarliststyle", "2x", "2x is not a number: the field Barlist Style"},
+                 {"txtPagelength", "60 6", "60 6 is not a number: the field Page Length"},
+                 {"txtBarlistsequencenumber", "barlist#", "barlist# is not a number: the field Bar List Number"},
+                 {"txtBarlistsequencenumber", "12.5", "12.5 is not a whole number: the field Bar List Number"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        propose();
+        cfg.parmline37 = 120;
+        parmslines.setvaluenumber(37, 120);
+        scripted_dialogs dialogs;
+        dialogs.expect_message(c.said, vbOK);
+        modal_driver driver([&](form& f) {
+            f.textbox(c.box)->setText(c.typed);
+            f.button("cmdOkay")->click();
+        });
+        show_frmzBLinputs();
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        EXPECT_TRUE(choiceset(16)) << "nothing is printed";
+        EXPECT_EQ(cfg.parmline37, 120);
     }
 }
 

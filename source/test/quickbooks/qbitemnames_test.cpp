@@ -44,6 +44,9 @@ TEST(qbitemnames, aliases_are_read_to_the_first_blank_line_and_200_lines) {
         {"a name with ALIAS in it splits at its first", "CAB\r\nSTK\r\nFAB\r\nMY ALIAS alias X\r\n", "MY ALIAS", "MY ALIAS"},
         {"line 201 is never read", "CAB\r\nSTK\r\nFAB\r\n" + late, "LATE", "LATE"},
         {"the keyword is itself without its own alias", "CAB\r\nSTK\r\nFAB\r\n", "getcablestockfab", "getcablestockfab"},
+        // A byte-order mark is no part of the first item's name; a file of CR line ends reads as any.
+        {"after a byte-order mark", "\xEF\xBB\xBF" "CAB\r\nSTK\r\nFAB\r\nR*#5 alias Rebar 5\r\n", "R*#5", "REBAR 5"},
+        {"UTF-16", std::string("\xFF\xFE" "C\0A\0B\0\r\0S\0T\0K\0\r\0F\0A\0B\0\r\0X\0 \0a\0l\0i\0a\0s\0 \0Y\0", 44), "X", "Y"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -149,6 +149,8 @@ TEST_F(StockLapEditor, LengthsTheFileCannotKeepAreRefusedAsTyped) {
         {3, 1, "1406'-3\"", longer, "1406'-3\""},
         {4, 1, "9999", longer, "9999"},
         {5, 1, "12000-00", longer, "12000-00"},
+        {11, 1, "99999999", longer, "99999999"}, // past 32 bits (read as 0): refused as 1000-00 is
+        {9, 1, "1000-00", longer, "1000-00"},
         {6, 1, "-5-00", "a length below 0", "-5-00"}, // -5 feet, not 5 inches
         {15, 1, "-2000", "a length below 0", "-2000"},
         {15, 2, "-300", "a length below 0", "-300"},
@@ -223,11 +225,15 @@ TEST_F(StockLapEditor, SetLapsFillsTheLapColumnOfOneSet) {
 
     struct {
         const char *set, *multiple;
-    } refused[] = {{"0", nullptr}, {"4", nullptr}, {"2", "9"}, {"X", nullptr}};
+        const char* said = nullptr; // a typed text that is no whole number: said
+    } refused[] = {{"0", nullptr},         {"4", nullptr},
+                   {"2", "9"},             {"X", nullptr, "X is not a number"},
+                   {"1.5", nullptr, "1.5 is not a whole number"}, {"2", "48x", "48x is not a number"}};
     for (const auto& r : refused) {
         SCOPED_TRACE(r.set);
         dialogs.expect_input("Lap column", r.set);
         if (r.multiple) dialogs.expect_input("multiple of bar diameter", r.multiple);
+        if (r.said) dialogs.expect_message(r.said, vbOK);
         const int before = errorsounds();
         screen->cmdSetlapsbymultipleofbardiameter_Click();
         EXPECT_EQ(errorsounds(), before + 1);

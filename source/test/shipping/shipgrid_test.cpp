@@ -406,6 +406,9 @@ TEST_F(ShipGridScreen, DeliverToLumpSumAndPricePerPound) {
     open("900");
     screen->setboxtext("txtDeliverto", "3 Main");
     screen->txtDeliverto_LostFocus();
+    EXPECT_EQ(screen->boxtext("txtDeliverto"), "3 Main") << "a place, not choice 3";
+    screen->setboxtext("txtDeliverto", "3");
+    screen->txtDeliverto_LostFocus();
     EXPECT_EQ(screen->boxtext("txtDeliverto"), "Coater");
     screen->setboxtext("txtPricelumpsumdollars", "0.5");
     screen->txtPricelumpsumdollars_LostFocus();
@@ -415,6 +418,11 @@ TEST_F(ShipGridScreen, DeliverToLumpSumAndPricePerPound) {
     screen->txtPriceperlbdollars_LostFocus();
     EXPECT_EQ(screen->boxtext("txtPricelumpsumdollars"), ".50");
     EXPECT_EQ(sound.beeps, beeps);
+    dialogs.expect_message("0.5x is not a number: the field Price per lb", vbOK);
+    screen->setboxtext("txtPriceperlbdollars", "0.5x");
+    screen->txtPriceperlbdollars_LostFocus();
+    EXPECT_EQ(screen->boxtext("txtPricelumpsumdollars"), ".50") << "no lump sum from 0.5";
+    EXPECT_EQ(dialogs.remaining(), 0u);
     screen->setboxtext("txtPriceperlbdollars", "0.5");
     screen->txtPriceperlbdollars_LostFocus();
     EXPECT_EQ(screen->boxtext("txtPricelumpsumdollars"), moneyboxtext(std::to_string(screen->Fcnlbstotalallrels() * 0.5)));

@@ -90,7 +90,7 @@ TEST(ShipGridRules, RemovingASlotMovesTheOthersUpWithTheirNumbers) {
 
 TEST(ShipHeaderRules, DeliverToAndMoneyTexts) {
     const struct { const char* typed; const char* deflt; const char* out; } deliver[] = {
-        {"1", "", "Will Call"}, {" 2 ", "", "Jobsite"}, {"3", "", "Coater"}, {"3 Main", "", "Coater"},
+        {"1", "", "Will Call"}, {" 2 ", "", "Jobsite"}, {"3", "", "Coater"}, {"3 Main", "", "3 Main"}, {"1st Street", "", "1st Street"},
         {"3", "ACME COATING", "ACME COATING"}, {"4", "", "4"}, {"Dock B", "", "Dock B"}};
     for (const auto& d : deliver) EXPECT_EQ(delivertotext(d.typed, d.deflt), d.out) << d.typed;
     const struct { const char* typed; const char* out; } money[] = {
@@ -271,18 +271,29 @@ TEST(ShipListing, TooWideRangeStartsAtColumnOne) {
 
 // ---- the stock report ---------------------------------------------------------------------------
 
+// Each shipper number read whole: one that is none gives no range, and is named.
 TEST(ShipStockReport, RangesStopAtTheFirstBlankField) {
-    const struct { const char* text; std::vector<std::pair<double, double>> ranges; } cases[] = {
-        {"12345-12360,12372", {{12345, 12360}, {12372, 12372}}},
-        {"1,,3", {{1, 1}}},
-        {"-5", {{-5, -5}}},
-        {"20-10", {{20, 10}}},
-        {"'7'", {{7, 7}}},
+    const struct {
+        const char* text;
+        std::vector<std::pair<double, double>> ranges;
+        const char* refused;
+    } cases[] = {
+        {"12345-12360,12372", {{12345, 12360}, {12372, 12372}}, ""},
+        {"1,,3", {{1, 1}}, ""},
+        {"20-10", {{20, 10}}, ""},
+        {"'7'", {{7, 7}}, ""},
+        {"-5", {}, "the shipper number -5 is below 0"},
+        {"1,000", {}, "the shipper number 000 is not a shipper number"},
+        {"12a", {}, "the shipper number 12a is not a number"},
+        {"100--200", {}, "the shipper number -200 is below 0"},
+        {"7.5", {}, "the shipper number 7.5 is not a whole number"},
     };
     for (const auto& c : cases) {
         std::vector<std::pair<double, double>> got;
-        for (const shipper_range& r : stockreportranges(c.text)) got.emplace_back(r.first, r.last);
+        std::string refused;
+        for (const shipper_range& r : stockreportranges(c.text, &refused)) got.emplace_back(r.first, r.last);
         EXPECT_EQ(got, c.ranges) << c.text;
+        EXPECT_EQ(refused, c.refused) << c.text;
     }
 }
 

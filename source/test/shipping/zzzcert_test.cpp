@@ -488,6 +488,17 @@ TEST_F(MillCertScreen, HardcopyRefusesLineNumbersOutOfOrder) {
     EXPECT_EQ(dialogs.shown()[1].detail, " 3");
 }
 
+// A line number typed is read whole: "2abc" is refused and said, and nothing is printed.
+TEST_F(MillCertScreen, HardcopyRefusesALineNumberThatIsNoWholeNumber) {
+    writecount(3);
+    zzzcert& s = open();
+    dialogs.expect_input("Enter Starting Line Number to Print", "1")
+        .expect_input("Enter Ending Line Number to Print", "2abc")
+        .expect_message("2abc is not a number: the field Ending Line Number holds line numbers.", vbOK);
+    s.cmdPrinthardcopy_Click();
+    EXPECT_EQ(dialogs.remaining(), 0u);
+}
+
 TEST_F(MillCertScreen, TheVerticalViewListsHeadingsAndValuesOfARow) {
     writecount(2);
     zzzcert& s = open();

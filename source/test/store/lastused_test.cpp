@@ -37,6 +37,32 @@ TEST_F(lastused_test, ValuesLiveOnDriveCAndReadAsTheirFirstItem) {
     }
 }
 
+// What a reader takes, its writer writes back so that it reads back the same: a value with a
+// comma goes in quotes; NULs and tabs around a value (a file a crash cut) are none of it.
+TEST_F(lastused_test, AValueReadsBackAsItWasKept) {
+    tagcompanyname = "Smith, Inc.";
+    fputlasttcn();
+    EXPECT_EQ(drive.read_file(cmisc + "lasttcn.TXT"), "\"Smith, Inc.\"\r\n");
+    tagcompanyname.clear();
+    fgetlasttcn();
+    EXPECT_EQ(tagcompanyname, "Smith, Inc.");
+    const struct {
+        std::string file;
+        std::string value;
+    } rows[] = {{std::string("\0\0" "1234\0\0\r\n", 10), "1234"}, {"\t1234\t\r\n", "1234"},
+                {std::string("\0\"12,34\"\r\n", 10), "12,34"}, {"\" 5 \"\r\n", "5"}};
+    for (const auto& r : rows) {
+        drive.write_file(cmisc + "lastjob.TXT", r.file);
+        std::string value;
+        fgetlastjob(value);
+        EXPECT_EQ(value, r.value);
+        fputlastjob(value);
+        std::string again;
+        fgetlastjob(again);
+        EXPECT_EQ(again, value) << "written back";
+    }
+}
+
 TEST_F(lastused_test, BlankValuesLeaveTheFileAlone) {
     drive.write_file(cmisc + "lastjob.TXT", "1234\r\n");
     fputlastjob("   ");

@@ -185,6 +185,9 @@ TEST_F(stocklap_test, LengthsTheEditorWouldRefuseAreSaidOnceAndTakenAsBlank) {
         std::int32_t taken;
         std::string why; // "" when taken as written
     } cases[] = {
+        // Past what a 32-bit length holds, where the parser reads 0: as much too long as 9999-00.
+        {3, "99999999", 0, "stock length of Imperial Size 3: " + longer},
+        {4, "99999999-00", 0, "lap length of Imperial Size 3: " + longer},
         {9, "-7.0", 0, "stock length of Imperial Size 6: " + below},
         {10, "40'-0 1/2\"", 0, "lap length of Imperial Size 6: not a length"}, // never 40 feet
         {8, "40'-06\"", (40 * 12 + 6) * 4, ""},                                 // marks as typed
@@ -203,6 +206,7 @@ TEST_F(stocklap_test, LengthsTheEditorWouldRefuseAreSaidOnceAndTakenAsBlank) {
         {35, "12.5", 12500, ""}, // metres
         {37, "12abc", 0, "stock length of Metric   Size 35: not a length"},
         {38, "1,500", 0, "lap length of Metric   Size 35: not a length"},
+        {40, "1234567890123456789012345678901234567890", 0, "lap length of Metric   Size 45: " + longermm},
     };
     std::vector<std::string> lines = splittextlines(tablefile(0));
     for (const auto& c : cases) lines[c.line - 1] = c.text;

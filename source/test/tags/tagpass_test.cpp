@@ -329,13 +329,19 @@ TEST_F(tagpass_test, AListThatCannotBeReadWholePrintsNothingAndIsNeverWrittenBac
     EXPECT_TRUE(drive.read_file(b2) == bytes) << "the list is as it was";
 }
 
+// Each box read whole: a text that is no whole number ("3x", "2.5") is said and asked again,
+// never the number it begins with.
 TEST_F(tagpass_test, TheStartingNumbersAreReadAsTheBoxesGiveThem) {
     writebarlist("A1", {"", "", "", ""});
     printerdialog();
     dialogs.expect_input("Enter starting Line Number", "3x");
+    dialogs.expect_message("3x is not a number: the field Tag Printing holds whole numbers from 1 to 32767.", vbOK);
+    dialogs.expect_input("Enter starting Line Number", "3");
     dialogs.expect_input("Enter starting tag number", "40000");
     dialogs.expect_message("The number must be from 1 to 32767.", vbOK);
     dialogs.expect_input("Enter starting tag number", "2.5");
+    dialogs.expect_message("2.5 is not a whole number", vbOK);
+    dialogs.expect_input("Enter starting tag number", " 2 ");
     summary("RECORDS SCANNED = 2\r\nTAGS PRINTED = 2\r\n");
     runfiles({"A1"});
     EXPECT_EQ(drawn.lines(), (std::vector<std::string>{"3 OF 4", "4 OF 4"}));
@@ -346,6 +352,8 @@ TEST_F(tagpass_test, ANumberThatIsNoPositiveNumberEndsTheRunBeforeAnyTag) {
     writebarlist("A1", {""});
     printerdialog();
     dialogs.expect_input("Enter starting Line Number", "abc");
+    dialogs.expect_message("abc is not a number", vbOK);
+    dialogs.expect_input("Enter starting Line Number", "0");
     runfiles({"A1"});
     EXPECT_TRUE(drawn.tags.empty());
     EXPECT_TRUE(run.ended);

@@ -15,16 +15,20 @@ namespace {
 
 TEST(tagpasssetup, StartingNumberAnswers) {
     using k = startnumber::kind;
-    const std::vector<std::tuple<std::string, k, std::int16_t>> cases = {
-        {"1", k::accepted, 1},    {"3x", k::accepted, 3},     {"2.5", k::accepted, 2},
-        {"3.5", k::accepted, 4},  {"32767", k::accepted, 32767}, {"abc", k::endrun, 0},
-        {"", k::endrun, 0},       {"0.4", k::endrun, 0},       {"-3", k::endrun, 0},
-        {"32768", k::askagain, 0}, {"99999", k::askagain, 0},
+    // Read whole: a text that is no whole number is refused (the box says it and asks again),
+    // never the number it begins with.
+    const std::vector<std::tuple<std::string, k, std::int16_t, std::string>> cases = {
+        {"1", k::accepted, 1, ""},         {" 12 ", k::accepted, 12, ""},       {"32767", k::accepted, 32767, ""},
+        {"", k::endrun, 0, ""},            {"0", k::endrun, 0, ""},             {"3x", k::refused, 0, "is not a number"},
+        {"2abc", k::refused, 0, "is not a number"}, {"1 2", k::refused, 0, "is not a number"},
+        {"2.5", k::refused, 0, "is not a whole number"}, {"-3", k::refused, 0, "is below 0"},
+        {"abc", k::refused, 0, "is not a number"}, {"32768", k::askagain, 0, ""}, {"99999", k::askagain, 0, ""},
     };
-    for (const auto& [answer, what, value] : cases) {
+    for (const auto& [answer, what, value, why] : cases) {
         const startnumber n = readstartnumber(answer);
         EXPECT_EQ(n.what, what) << answer;
         EXPECT_EQ(n.value, value) << answer;
+        EXPECT_EQ(n.why, why) << answer;
     }
 }
 

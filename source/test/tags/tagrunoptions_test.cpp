@@ -127,13 +127,17 @@ TEST_F(tagrunoptions_test, CancelOfTheMarkChoiceEndsTheRunWithTheCallersRecords)
 TEST_F(tagrunoptions_test, TheTagStyleTakesOneToFortyTwo) {
     cfg.asktagstyle = true;
     cfg.installcode = 7;
+    // Read whole: "AB" and "38.4" are said and asked again, never style 0 or 38.
     dialogs.expect_input("tag style number", "0").expect_input("tag style number", "43")
         .expect_input("tag style number", "").expect_input("tag style number", "AB")
-        .expect_input("tag style number", "38.4").expect_input("variation number", "3");
+        .expect_message("AB is not a number", vbOK)
+        .expect_input("tag style number", "38.4")
+        .expect_message("38.4 is not a whole number", vbOK)
+        .expect_input("tag style number", "38").expect_input("variation number", "3");
     asktagstyle();
     EXPECT_EQ(cfg.installcode, 38);
     EXPECT_EQ(cfg.tagvariation, 3);
-    EXPECT_EQ(errorsounds(), 4);
+    EXPECT_EQ(errorsounds(), 5);
 }
 
 TEST_F(tagrunoptions_test, CancelOfTheTagStyleKeepsStyleAndVariation) {
@@ -178,14 +182,18 @@ TEST_F(tagrunoptions_test, MasterTagsAreAskedWithSettingAAndCancelOfTheLetterEnd
     EXPECT_FALSE(mastertagsmode);
 }
 
-TEST_F(tagrunoptions_test, TheCombinedRunChoiceIsRoundedToAWholeNumber) {
+// The choice is read whole: a text that is no whole number is said and asked again.
+TEST_F(tagrunoptions_test, TheCombinedRunChoiceIsAWholeNumber) {
     cfg.sitecode101 = true;
     const struct {
         const char* answer;
         int choice;
-    } cases[] = {{"2.4", 2}, {"3", 3}, {"", 0}, {"X", 0}};
+        const char* refused; // said, then "1" is typed
+    } cases[] = {{"3", 3, nullptr}, {"", 0, nullptr}, {"7", 0, nullptr}, {"2.4", 1, "2.4 is not a whole number"},
+                 {"X", 1, "X is not a number"}};
     for (const auto& c : cases) {
         dialogs.expect_input("0 (empty) = NOT a Combined Run", c.answer, std::string("Fenwarth Combined Run?"));
+        if (c.refused) dialogs.expect_message(c.refused, vbOK).expect_input("0 (empty) = NOT a Combined Run", "1");
         askcombinedrun(run);
         EXPECT_EQ(run.combinedrun, c.choice) << c.answer;
     }

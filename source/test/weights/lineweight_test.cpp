@@ -7,6 +7,7 @@
 #include "records/barline.h"
 #include "records/jobline.h"
 #include "records/matline.h"
+#include "support/scripted_dialogs.h"
 #include "support/temp_drive.h"
 
 #include <gtest/gtest.h>
@@ -152,6 +153,42 @@ TEST(Lineweight, TheBarsOfAFunctionLineComeFromTheInstalledGenerator) {
     EXPECT_EQ(weight, 2);
 }
 
+// A percentage of the mark-up file is read whole and must be one the general mark-up (line 67,
+// above 0 and at most 99) would take: any other is named and the size takes line 67's, never a
+// weight below 0, of 0, of a hundred million pounds or one that is not finite.
+TEST(Lineweight, MarkupPercentagesLine67WouldNotTakeAreNamed) {
+    const struct {
+        const char* line;
+        double factor; // of the weight of ten 10-ft #5 bars
+        const char* said; // "" when nothing is said
+    } cases[] = {
+        {"5,10", 1.10, ""},
+        {"5,99", 1.99, ""},
+        {"5,-250", 1.05, "the plain percentage -250 is below 0"},
+        {"5,-100", 1.05, "the plain percentage -100 is below 0"},
+        {"5,99999999", 1.05, "the plain percentage 99999999 is more than 99"},
+        {"5,1e400", 1.05, "the plain percentage 1e400 is not a number"},
+        {"5,12abc", 1.05, "the plain percentage 12abc is not a number"},
+        {"5x,20", 1.05, "the size 5x is not a number"},
+        {"5,20,-3", 1.20, "the epoxy percentage -3 is below 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        reset_all_state();
+        temp_drive drive;
+        cfg.scrappercent = 5;
+        drive.write_file(markup_file, std::string(c.line) + "\r\n");
+        barline line = ten_bars();
+        const double w = lineweight(line);
+        EXPECT_DOUBLE_EQ(w, 104);
+        scripted_dialogs dialogs;
+        if (*c.said)
+            dialogs.expect_message("line 1 \"" + std::string(c.line) + "\" (" + c.said + ")", vbOK,
+                                   std::string("Weight Mark-up File"));
+        EXPECT_DOUBLE_EQ(lineweightmarkup(line), c.factor * w);
+    }
+}
+
 TEST(Lineweight, MarkupPerSize) {
     temp_drive drive;
     drive.write_file(markup_file, "6,3.5,5\r\n7,4\r\nno comma here\r\n21,50,50\r\n8,0,0\r\n 5 , 2.5 , x\r\n");
@@ -172,7 +209,13 @@ TEST(Lineweight, MarkupPerSize) {
     EXPECT_FALSE(wtmarkupon);
 
     cfg.scrappercent = 2;
-    EXPECT_DOUBLE_EQ(lineweightmarkup(six), 1.035 * w);
+    {
+        // The epoxy percentage x is no number: said once, and line 67's mark-up is used for it.
+        scripted_dialogs dialogs;
+        dialogs.expect_message("line 6 \"5 , 2.5 , x\" (the epoxy percentage x is not a number)", vbOK,
+                               std::string("Weight Mark-up File"));
+        EXPECT_DOUBLE_EQ(lineweightmarkup(six), 1.035 * w);
+    }
     EXPECT_TRUE(wtmarkupon);
     barline epoxy = line_of("#6", "E");
     EXPECT_DOUBLE_EQ(lineweightmarkup(epoxy), 1.05 * w);
