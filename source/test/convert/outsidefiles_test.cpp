@@ -235,6 +235,23 @@ TEST_P(outsidefiles_test, ShortRecordsAndEmptyRows) {
         EXPECT_EQ(trimvalue(out.lines[1].mark.view()), "D1");
         EXPECT_EQ(out.lines[1].qty, 2);
     }
+    {
+        // A fixed-form file whose header is cut short: its bar rows stand among the 30 header
+        // lines. The file is refused whole, and the release keeps its fields.
+        relline rel{};
+        rel.dwgno = "DWG1";
+        std::string bytes;
+        for (int n = 1; n <= 4; ++n) bytes += "H" + std::to_string(n) + "\r\n";
+        for (int k = 1; k <= 3; ++k)
+            bytes += "BARLINE,,,F" + std::to_string(k) + ",," + (imperial ? "5" : "15M") + ",1,2," + (imperial ? "10'6" : "3000") + "\r\n";
+        import_output out;
+        importcsvbarlines(bytes, out, rel);
+        EXPECT_EQ(out.count(), 0u);
+        EXPECT_EQ(out.error, "Line 5 of the file is a BARLINE row, where the file's 30 header lines are due: its "
+                             "header is cut short, so the file was not read.");
+        EXPECT_EQ(trimvalue(rel.dwgno.view()), "DWG1");
+        EXPECT_EQ(trimvalue(rel.Materialusage.view()), "");
+    }
     if (imperial) {
         import_output out;
         importshpfile(asaline({{1, "   2"}, {5, "05"}, {7, "  100"}}) + "\r\n", out);
