@@ -12,9 +12,11 @@
 #include "common/dimletters.h"
 #include "common/lengthforms.h"
 #include "common/lengthtext.h"
+#include "common/materialschange.h"
 #include "common/text.h"
 #include "platform/printdoc.h"
 #include "records/barline.h"
+#include "records/matline.h"
 #include "store/barlinerange.h"
 
 #include <benchmark/benchmark.h>
@@ -29,6 +31,19 @@
 #include <vector>
 
 namespace tlvbench {
+
+// Puts the rebar size `size` (#5's pounds a foot) on the first materials line: an import takes
+// only the sizes a job's materials know.
+inline void putrebarmaterial(const char* size) {
+    tlv::matline& m = tlv::mattable[1];
+    m = tlv::matline{};
+    m.category = "R";
+    m.mat6 = size;
+    m.lbsperunit = 1.043;
+    m.wtfactor = "L";
+    if (tlv::matcount < 2) tlv::matcount = 2;
+    tlv::materials_changed();
+}
 
 // Sets the counter `what` to one run's count; fails the benchmark (true no more) when the
 // count is below `least` or is 0.

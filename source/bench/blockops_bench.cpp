@@ -26,6 +26,7 @@
 namespace {
 
 std::string csf10000() {
+    tlvbench::putrebarmaterial("5");
     std::string text;
     for (int i = 0; i < 10000; ++i)
         text += "BARSET,1,1,A" + std::to_string(i) + ",GR60,#5," + std::to_string(1 + i % 9) + ",2,12-6\r\n";

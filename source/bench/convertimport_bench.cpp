@@ -43,6 +43,7 @@ namespace {
 
 constexpr int convert_bench_rows = 10000;
 
+
 std::string convertbench_put(std::string line, int column, const std::string& text) {
     const std::size_t at = static_cast<std::size_t>(column - 1);
     if (line.size() < at + text.size()) line.resize(at + text.size(), ' ');
@@ -53,6 +54,7 @@ std::string convertbench_put(std::string line, int column, const std::string& te
 // Mark, tag length, quantity, size, type, A, B: the map "11,9,7,8,12,14,15". The straight bars
 // are 12'6; a bent bar (type 2, A 1'0, B 2'0) states the length the engine works out for it.
 std::string mapped_csv() {
+    tlvbench::putrebarmaterial("5");
     const tlv::barline bent = tlvbench::bentline("5", 1, "2", {{'A', 48}, {'B', 96}});
     const std::string bentlength = std::to_string(bent.taglen / 48) + "'" + std::to_string(bent.taglen % 48 / 4);
     if (bent.taglen % 4 != 0) std::abort(); // a whole number of inches, as the file writes them
@@ -80,6 +82,7 @@ std::string shp_file(const std::string& straight, const std::string& bent) {
 // The file whose bent bars state the length the engine works out for their bend: read once
 // by the program's import and the first bent line's length worked out again.
 std::string shp_file() {
+    tlvbench::putrebarmaterial("5");
     const std::string stated = shp_file("012063", "012063");
     tlv::import_output out;
     tlv::importshpfile(stated, out);

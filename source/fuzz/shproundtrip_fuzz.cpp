@@ -48,9 +48,10 @@ void shp(bytesource& in, const writing& w) {
     for (std::size_t r = 0; r < rows; ++r) {
         importoracle::line l;
         l.qty = importoracle::edgy(in, 1, 9999);
-        const int sizenumber = 2 + static_cast<int>(in.next() % 17);
-        l.size = std::to_string(sizenumber);
-        const std::string sizefield = sizenumber < 10 ? "0" + l.size : l.size;
+        // A size of the job's materials that its two columns hold.
+        do l.size = importoracle::sizes()[in.next() % importoracle::sizes().size()];
+        while (l.size.size() > 2 || l.size.back() == 'M');
+        const std::string sizefield = l.size.size() < 2 ? "0" + l.size : l.size;
         const std::int32_t most = w.metric ? 32000 : 32767;
         l.taglen = static_cast<std::int32_t>(importoracle::edgy(in, 1, most));
         const bool bent = in.next() % 2 != 0;
@@ -104,6 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bytesource in(data, size);
     const writing w = importoracle::choosewriting(in);
     importoracle::setunits(w);
+    importoracle::putmaterials();
     shp(in, w);
     // The bytes as they came: nothing may fault, and every line holds pieces and a length.
     tlv::import_output out;

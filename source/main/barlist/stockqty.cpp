@@ -61,8 +61,6 @@ std::vector<std::string> split_parts(std::string_view text) {
     }
 }
 
-std::int32_t length_of(std::string text) { return parselength(text); }
-
 } // namespace
 
 void stockqtycalc(const barline& line) {
@@ -88,7 +86,11 @@ void stockqtycalc(const barline& line) {
     const std::optional<std::int32_t> typedstock = typedlengthanswer(parts[0], "stock length");
     if (!typedstock) return;
     const std::int32_t stocklen = *typedstock;
-    const std::int32_t laplen = length_of(parselengthentry(trimvalue(parts[1]), line, true));
+    // The lap: a lap-splice code becomes its length text, which is read whole like the rest.
+    const std::optional<std::int32_t> typedlap =
+        typedlengthanswer(parselengthentry(trimvalue(parts[1]), line, true), "lap length");
+    if (!typedlap) return;
+    const std::int32_t laplen = *typedlap;
     // The number of runs is read whole: a text that is no whole number is said, nothing done.
     const std::optional<double> typedruns = typedcountanswer(parts[2], "number of runs", "whole numbers from 1 up");
     if (!typedruns) {

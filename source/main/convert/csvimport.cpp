@@ -177,6 +177,15 @@ void importcsvbarlines(std::string_view bytes, import_output& out, relline& rele
     using namespace csvimports;
     const import_records file(bytes);
     const std::vector<std::string_view>& lines = file.lines();
+    std::vector<std::string> fields;
+    // A bar row among the 30 header lines: the header is cut short, and its bar rows would
+    // fill the release's fields. The file is refused before the release is touched.
+    for (std::size_t i = 0; i < lines.size() && i < 30; ++i)
+        if (splitimportfields(lines[i], fields) && sametext(trimvalue(ucase(column(fields, 1))), "BARLINE")) {
+            out.error = "Line " + std::to_string(i + 1) + " of the file is a BARLINE row, where the file's 30 " +
+                        "header lines are due: its header is cut short, so the file was not read.";
+            return;
+        }
     for (std::size_t i = 0; i < lines.size() && i < 30; ++i) {
         const int n = static_cast<int>(i) + 1;
         if (n == 25) {
@@ -196,7 +205,6 @@ void importcsvbarlines(std::string_view bytes, import_output& out, relline& rele
     }
     // Columns 11 to 22 hold A B C D E F G H J K O R; the bar line keeps A..G J O H K R.
     static constexpr int dimof[12] = {1, 2, 3, 4, 5, 6, 7, 10, 8, 11, 9, 12};
-    std::vector<std::string> fields;
     for (std::size_t i = 30; i < lines.size(); ++i) {
         if (isblank(lines[i])) continue;
         if (!splitrow(lines[i], i + 1, fields, out)) continue;

@@ -133,7 +133,9 @@ void importshpfile(std::string_view bytes, import_output& out) {
         b.qty = static_cast<std::int32_t>(*qty);
         std::string size = trimvalue(importcolumns(rec, 5, 6));
         if (!size.empty() && size.front() == '0') size.erase(0, 1);
-        b.szgr = size;
+        // The size as the job's materials name it (a hard-metric job's 15 is its 15M); one no
+        // material knows refuses the record, so that no line weighs nothing unsaid.
+        b.szgr = importsize(size, why);
         b.taglen = length(7, 12, "tag length");
         if (app.imperialmode && roundlengthsoption()) b.taglen = roundtoinchup(b.taglen);
         b.cutlen = length(13, 18, "cut length");

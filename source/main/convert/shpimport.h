@@ -23,7 +23,8 @@ std::optional<std::int32_t> shplength(std::string_view field, int width = 6);
 // and whose tag length columns hold no digit is no bar (a title, a rule, a total) and is passed
 // over; any other record is a bar: one whose quantity is no whole number not below 0, with a
 // length field that is not one (shplength; a feet-inch field the record's end cuts is named as
-// cut), or without pieces or tag length, is not read and is named in out.notread. Sizes,
+// cut), without pieces or tag length, or whose size no material knows (importsize: a
+// hard-metric job's 15 is its material 15M), is not read and is named in out.notread. Sizes,
 // marks, lengths with the rounding options, translated bend types and the dimensions placed by
 // whether the record gives a cut length. Lengths are not computed here.
 void importshpfile(std::string_view bytes, import_output& out);

@@ -7,6 +7,7 @@
 #include "common/barsize.h"
 #include "common/coating.h"
 #include "common/files.h"
+#include "common/importrecords.h"
 #include "common/number.h"
 #include "common/prompts.h"
 #include "common/text.h"
@@ -15,7 +16,6 @@
 #include "records/barline.h"
 #include "records/jobline.h"
 #include "store/loadrefusals.h"
-#include "store/textlines.h"
 
 #include <cmath>
 #include <optional>
@@ -135,10 +135,13 @@ void loadmarkuppersize() {
     const std::string path = cfg.miscfolder + "markuppersize.txt";
     if (!fileexists(path)) return;
     wtmarkupon = true;
-    const std::vector<std::string> lines = splittextlines(readtextfile(path));
+    // The file's lines as it holds them: an editor's byte-order mark is no part of the first size.
+    const std::string bytes = readfileasheld(path);
+    const import_records file(bytes);
+    const std::vector<std::string_view>& lines = file.lines();
     refusedvalues refused;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string& l = lines[i];
+        const std::string l(lines[i]);
         const std::size_t first = l.find(',');
         if (first == std::string::npos) continue;
         // The size is read whole: "5x" names no size.

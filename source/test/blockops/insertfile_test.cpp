@@ -359,6 +359,45 @@ TEST_F(insertfile_readers_test, AHardMetricCsvWeighsOnTheMetricPapersWhatItsLine
     EXPECT_NE(said.find("(" + trimvalue(numtext(kilograms)) + " KG)"), std::string::npos) << said;
 }
 
+// Copy OLD DOS Barlist File with a spreadsheet's TEK file (a byte-order mark, CR LF) in an
+// imperial and in a metric job: the good rows come in as written, a quantity with a tab inside
+// and one with trailing text are named with their text and not inserted, nothing else changes.
+TEST_F(insertfile_readers_test, ATekFileWithAMarkAndBadQuantitiesInBothUnits) {
+    for (const bool imperial : {true, false}) {
+        SCOPED_TRACE(imperial ? "imperial" : "metric");
+        curjobline.szish = imperial ? "I" : "H";
+        curjobline.lenim = imperial ? "I" : "M";
+        setunitsfromjob();
+        test::put_material(1, "R", "I", "5", "", 1.043).wtfactor = "L";
+        test::put_material(3, "R", "", "15M", "", 1.57).wtfactor = "L";
+        const std::string size = imperial ? "#5" : "15M", length = imperial ? "10'6" : "3200";
+        app.seekresultpath = "C:\\TEK";
+        std::string bytes = "\xEF\xBB\xBF";
+        for (int n = 1; n <= 30; ++n) bytes += (n == 2 ? std::string("USAGE") : n == 25 ? std::string("") : "H") + "\r\n";
+        bytes += "BARLINE,,,G1,," + size + ",1,3," + length + "\r\n";
+        bytes += "BARLINE,,,G2,," + size + ",1,5\t10," + length + "\r\n";
+        bytes += "BARLINE,,,G3,," + size + ",1,2pcs," + length + "\r\n";
+        bytes += "BARLINE,,,G4,," + size + ",2,4," + length + "\r\n";
+        drive.drive.write_file("C:\\TEK\\JOB9", bytes);
+        frmBarlst& s = open(1, marked({"A"}));
+        dialogs.expect_message("Are you SURE", vbYes);
+        dialogs.expect_message("2 lines were not read: line 32: the quantity 5\t10 is not a number; line 33: the "
+                               "quantity 2pcs is not a number.",
+                               vbOK);
+        dialogs.expect_message("= the converted Talvern weight.", vbOK);
+        dialogs.expect_message("ERASE file", vbNo);
+        insertfileatlinexold(s, "JOB9.TEK", 1, false);
+        EXPECT_EQ(marks(), (std::vector<std::string>{"G1", "G4", "A"}));
+        EXPECT_EQ(s.barlines[1].qty, 3);
+        EXPECT_EQ(s.barlines[2].qty, 8);
+        EXPECT_EQ(s.barlines[1].taglen, imperial ? 504 : 3200);
+        EXPECT_EQ(trimvalue(s.barlines[1].szgr.view()), imperial ? "5" : "15M");
+        EXPECT_GT(lineweight(s.barlines[1]), 0);
+        EXPECT_EQ(trimvalue(currelline.Materialusage.view()), "USAGE") << "the mark is no part of the header";
+        EXPECT_EQ(dialogs.remaining(), 0u);
+    }
+}
+
 TEST_F(insertfile_readers_test, MappedCsvWithoutItsMapReadsNothingAndOffersNoErase) {
     app.seekresultpath = "C:\\IMPORTCSVFILES";
     drive.drive.write_file("C:\\IMPORTCSVFILES\\A.CSV", "M1,10,2\r\n");

@@ -122,6 +122,18 @@ const boxcase boxcases[] = {
          stockqtycalc(test::bar("5", 1));
      },
      [] { EXPECT_EQ(qtycalcresult, 5); }},
+    {"StockQuantityLap",
+     [](scripted_dialogs& d) {
+         d.expect_input("This will compute the total quantity of stock bars required", "40-0 , 2-6x , 2 , 90-0")
+             .expect_message("2-6x is not a length", vbOK);
+     },
+     [] {
+         stklaptable(4, 1) = 1920;
+         stklaptable(4, 2) = 120;
+         qtycalcresult = 5;
+         stockqtycalc(test::bar("5", 1));
+     },
+     [] { EXPECT_EQ(qtycalcresult, 5); }},
     {"PrintPages", [](scripted_dialogs& d) { d.expect_message("2abc is not a number", vbOK); },
      [] {
          int first = 0, last = 0;

@@ -197,6 +197,67 @@ TEST_F(asaroundtrip_test, AMetricSize15BarOf10000MillimetresKeepsItsSize) {
     EXPECT_EQ(back[1].taglen, 10000);
 }
 
+// Generated lines of three sizes, straight and bent, quantities and lengths up to the edges the
+// format holds, in an imperial and a metric job: written, then given a byte-order mark and each
+// kind of line end, and read back, every line equal.
+TEST_F(asaroundtrip_test, GeneratedListsComeBackWithAMarkAndAnyLineEnd) {
+    for (const bool imperial : {true, false}) {
+        SCOPED_TRACE(imperial ? "imperial" : "metric");
+        setsizemode(imperial ? "I" : "H");
+        app.imperialmode = imperial;
+        app.metricmode = !imperial;
+        const char* sizes[3] = {"4", "5", "6"};
+        const char* metricsizes[3] = {"10", "15", "20"};
+        if (!imperial)
+            for (int k = 0; k < 3; ++k) test::put_material(10 + k, "R", "H", metricsizes[k], "", 1.0).wtfactor = "L";
+        std::vector<barline> lines;
+        unsigned seed = imperial ? 7u : 11u;
+        const auto next = [&seed](unsigned most) {
+            seed = seed * 1103515245u + 12345u;
+            return (seed >> 8) % most;
+        };
+        for (int k = 1; k <= 40; ++k) {
+            const char* size = imperial ? sizes[k % 3] : metricsizes[k % 3];
+            const std::int32_t qty = k == 1 ? 32000 : k == 2 ? 1 : static_cast<std::int32_t>(1 + next(999));
+            const std::string mark = (k % 5 == 0 ? "M" : "B") + std::to_string(k) + (k % 7 == 0 ? "XYZ" : "");
+            if (k % 4 == 0) {
+                lines.push_back(bent(size, qty, "17", imperial ? "A24 B48" : "A300 B600", mark.c_str()));
+                continue;
+            }
+            barline b = test::bar(size, qty);
+            // Imperial: whole inches up to 99 ft 11 in; metric: millimetres up to 18000.
+            b.taglen = imperial ? 4 * static_cast<std::int32_t>(k == 3 ? 1199 : 12 + next(1188))
+                                : static_cast<std::int32_t>(k == 3 ? 18000 : 100 + next(17900));
+            b.cutlen = b.taglen;
+            b.mark = mark;
+            lines.push_back(b);
+        }
+        roundtrip(lines);
+        const std::string written = bytes;
+        ASSERT_FALSE(written.empty());
+        for (const char* end : {"\r\n", "\n", "\r"}) {
+            SCOPED_TRACE(std::string("line end ") + (end[0] == '\r' && end[1] ? "CRLF" : end[0] == '\r' ? "CR" : "LF"));
+            const std::string ends = "\xEF\xBB\xBF" + replaceall(written, "\r\n", end);
+            import_output back;
+            relline rel{};
+            ASSERT_TRUE(readasafile(ends, "X.ASA", back, rel));
+            ASSERT_EQ(back.count(), 40u) << importproblemstext(back);
+            EXPECT_TRUE(back.notread.empty()) << importproblemstext(back);
+            for (std::size_t i = 1; i <= 40; ++i) {
+                const barline& a = original[i];
+                const barline& b = back.lines[i];
+                SCOPED_TRACE("line " + std::to_string(i));
+                EXPECT_EQ(b.qty, a.qty);
+                EXPECT_EQ(trimvalue(b.szgr), trimvalue(a.szgr));
+                EXPECT_EQ(trimvalue(b.mark), trimvalue(a.mark));
+                EXPECT_EQ(trimvalue(b.typ), trimvalue(a.typ));
+                EXPECT_EQ(b.taglen, a.taglen);
+                for (int d = 1; d <= 12; ++d) EXPECT_EQ(b.dim[d], a.dim[d]) << "dim " << d;
+            }
+        }
+    }
+}
+
 TEST_F(asaroundtrip_test, TheReaderSaysWhatItLeftOut) {
     import_output out;
     relline rel{};

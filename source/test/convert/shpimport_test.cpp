@@ -2,6 +2,7 @@
 // two dimension placements.
 #include "convert/shpimport.h"
 
+#include "common/material_fixture.h"
 #include "common/text.h"
 #include "convert/asa_fixture.h"
 #include "core/settings.h"
@@ -23,6 +24,9 @@ class shpimport_test : public ::testing::Test {
     shpimport_test() {
         app.imperialmode = false;
         app.metricmode = true;
+        // The sizes the records name, materials of the job.
+        test::put_material(1, "R", "", "5");
+        test::put_material(2, "R", "", "10");
     }
     static import_output run(const std::string& bytes) {
         import_output out;

@@ -163,6 +163,7 @@ TEST(Lineweight, MarkupPercentagesLine67WouldNotTakeAreNamed) {
         const char* said; // "" when nothing is said
     } cases[] = {
         {"5,10", 1.10, ""},
+        {"\xEF\xBB\xBF" "5,10", 1.10, ""}, // saved as UTF-8 with its byte-order mark
         {"5,99", 1.99, ""},
         {"5,-250", 1.05, "the plain percentage -250 is below 0"},
         {"5,-100", 1.05, "the plain percentage -100 is below 0"},
