@@ -65,14 +65,15 @@ void copyline(frmBarlst& f, lineedit& e, std::int32_t from, std::int32_t step) {
 }
 
 // The two questions of VSET and VSETX: the first and last line of the range, each read
-// whole. False, once said, when an answer is no whole number: no line is changed.
+// whole. False, once said, when an answer is no whole number or past 32000: no line is changed.
 bool askrange(std::string_view title, std::int32_t& first, std::int32_t& last) {
     bool refused = false;
     auto ask = [&](std::string_view prompt) {
         bool blank = false;
-        const std::optional<double> n = typedcountanswer(inputbox(prompt, title, ""), prompt, "line numbers", &blank);
+        const std::optional<std::int16_t> n =
+            typedlinenumber(inputbox(prompt, title, ""), prompt, "line numbers", &blank);
         refused = refused || (!n && !blank);
-        return n ? static_cast<std::int32_t>(intunder32000(*n)) : 0;
+        return static_cast<std::int32_t>(n.value_or(0));
     };
     first = ask("Vary Group: Starting Line Number");
     if (refused) return false;

@@ -177,6 +177,17 @@ std::int64_t typedjobline(std::string_view answer, std::string_view field, bool*
     return v > 1e9 ? 1000000000 : static_cast<std::int64_t>(v);
 }
 
+std::optional<std::int16_t> typedlinenumber(std::string_view answer, std::string_view field,
+                                            std::string_view holds, bool* blank) {
+    const std::optional<double> n = typedcountanswer(answer, field, holds, blank);
+    if (!n) return std::nullopt;
+    if (*n > 32000) {
+        saytypedvaluerefused(field, answer, "is past the last line a list can hold (32000)", holds);
+        return std::nullopt;
+    }
+    return intunder32000(*n);
+}
+
 bool typedprintrange(std::string_view firstproposed, std::string_view lastproposed, int most, int& first, int& last) {
     const std::string holds = "line numbers from 1 to " + std::to_string(most);
     for (const auto& [prompt, proposed, into] : {std::tuple{"Starting Line Number", firstproposed, &first},

@@ -90,6 +90,12 @@ std::optional<double> typedcountanswer(std::string_view answer, std::string_view
 // takes nothing for line 0, does nothing. A number past 1,000,000,000 is that number.
 std::int64_t typedjobline(std::string_view answer, std::string_view field, bool* refused = nullptr);
 
+// A line number of a list typed into a box, read by typedcountanswer: a number past 32000, the
+// most lines a list holds, is refused and said as well, never taken for 0 (which a range of
+// lines reads as no line). Empty, with `blank` set, for a blank answer.
+std::optional<std::int16_t> typedlinenumber(std::string_view answer, std::string_view field,
+                                            std::string_view holds, bool* blank = nullptr);
+
 // The two boxes of a printout's lines, "Starting Line Number" and "Ending Line Number" (with
 // the numbers proposed), each read by typedcountanswer: `first` and `last` the numbers typed
 // (rounded to 16 bits by intunder32000), 0 for a blank answer. False, once the refusal is

@@ -102,9 +102,11 @@ TEST_F(lineproccolumns_test, VaryGroupsSetAndCleared) {
     EXPECT_EQ(drive.errorsounds(), 0);
 
     dialogs.expect_input("Starting Line Number", "3", std::string("Set Lines as NOT a Vary Group"))
-        .expect_input("Ending Line Number", "99999"); // too large: 0, so nothing
-    type(1, 15, "vsetx");
+        .expect_input("Ending Line Number", "99999")
+        .expect_message("99999 is past the last line a list can hold (32000)", vbOK);
+    type(1, 15, "vsetx"); // a line past any list is refused, not read as 0
     EXPECT_NE(line(3).varygroup, 0);
+    EXPECT_EQ(drive.errorsounds(), 1);
     dialogs.expect_input("Starting Line Number", "3", std::string("NOT a Vary Group")).expect_input("Ending", "3");
     type(1, 15, "VSETX");
     EXPECT_EQ(line(3).varygroup, 0);

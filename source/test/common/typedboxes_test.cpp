@@ -24,6 +24,7 @@
 
 #include <functional>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -171,6 +172,33 @@ TEST_P(typedboxes_test, ATextThatIsNoWholeNumberIsSaidAndNothingIsDone) {
 
 INSTANTIATE_TEST_SUITE_P(Boxes, typedboxes_test, ::testing::ValuesIn(boxcases),
                          [](const ::testing::TestParamInfo<boxcase>& info) { return std::string(info.param.name); });
+
+// Line numbers of a list typed into a box (VSET's and VSETX's range): every number up to 32000
+// is the line typed; one past it, which no list holds, is refused and said, never taken for 0.
+TEST(typedlinenumbers, ALinePastAnyListIsRefusedNeverTakenForNoLine) {
+    temp_drive drive{"C"};
+    std::mt19937 random(20261230);
+    std::vector<int> numbers{0, 1, 31999, 32000, 32001, 40000, 99999, 2147483647};
+    for (int i = 0; i < 200; ++i)
+        numbers.push_back(std::uniform_int_distribution<int>(0, 70000)(random));
+    for (const int n : numbers) {
+        SCOPED_TRACE(n);
+        scripted_dialogs dialogs;
+        if (n > 32000)
+            dialogs.expect_message(
+                std::to_string(n) + " is past the last line a list can hold (32000)", vbOK);
+        bool blank = true;
+        const std::optional<std::int16_t> line =
+            typedlinenumber(std::to_string(n), "Ending Line Number", "line numbers", &blank);
+        EXPECT_FALSE(blank);
+        EXPECT_EQ(line.has_value(), n <= 32000);
+        if (line) EXPECT_EQ(*line, n);
+        EXPECT_EQ(dialogs.remaining(), 0u) << "a refusal is said";
+    }
+    bool blank = false;
+    EXPECT_FALSE(typedlinenumber("  ", "Ending Line Number", "line numbers", &blank));
+    EXPECT_TRUE(blank);
+}
 
 } // namespace
 } // namespace tlv
