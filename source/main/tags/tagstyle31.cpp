@@ -7,6 +7,7 @@
 #include "tags/taghelpers.h"
 #include "tags/tagpage.h"
 #include "tags/texttags.h"
+#include "tags/tagtextclear.h"
 
 namespace tlv {
 
@@ -17,6 +18,7 @@ void printtagstyle31(tagfieldarray& f, tagbendset& bendset, bool) {
     const tagsheetslot s = tagslot(tagnumber(), tagrunvalue);
     const double Y = -10 * cfg.tagoffsetx + (s.slot - 1) * 10.0 * 11 / 3;
     if (s.slot == 1) tagpagestep();
+    settagarea(0, (s.slot - 1) * 10.0 * 11 / 3, 0, s.slot * 10.0 * 11 / 3); // its third of the sheet
     tagframehome();
     auto row = [&](double r) { return tagrowy(Y, r); };
     auto bold = [](std::string_view t, double x, double y, float pt, printcolour c = 0) {

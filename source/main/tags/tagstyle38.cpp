@@ -27,6 +27,7 @@
 #include "tags/taghelpers.h"
 #include "tags/tagpage.h"
 #include "tags/tagrun.h"
+#include "tags/tagtextclear.h"
 #include "weights/lineweight.h"
 
 #include <algorithm>
@@ -551,6 +552,7 @@ void printtagstyle38(tagfieldarray& f, tagbendset& bendset, bool) {
     g.Xs = g.Xt + 5.25 - 10 * cfg.tagscale;
 
     if (number > 1 && g.slot == 1) tagpagestep();
+    if (g.v != 3851) settagarea(0, (g.slot - 1) * 10 * P / 3, 0, g.slot * 10 * P / 3); // its third of the sheet
     printdoc& d = VSPrinter();
     d.set_currentx(0);
     d.set_currenty(0);

@@ -17,6 +17,7 @@
 #include "tags/taghelpers.h"
 #include "tags/tagpage.h"
 #include "tags/tagrun.h"
+#include "tags/tagtextclear.h"
 
 #include <cmath>
 
@@ -236,7 +237,8 @@ void printtagstyle42(tagfieldarray& f, tagbendset& bendset, bool) {
     g.item = !isblank(tagfield(f, 58));
 
     if (N > 1 && P == 1) tagpagestep();
-    if (P < 4) settagrightedge(g.XB + (cfg.tagvariation == 4202 ? 56 : 54)); // the next column's tag
+    // Its third of its column of the sheet; the next column's tag begins where its own does.
+    settagarea(P < 4 ? 0 : g.XB, (R - 1) * 10 * 8.3 / 3, P < 4 ? g.XB + (cfg.tagvariation == 4202 ? 56 : 54) : 0, R * 10 * 8.3 / 3);
     printdoc& d = VSPrinter();
     d.set_currentx(0);
     d.set_currenty(0);

@@ -11,6 +11,7 @@
 #include "tags/tagframe.h"
 #include "tags/striptags.h"
 #include "tags/taghelpers.h"
+#include "tags/tagtextclear.h"
 
 #include <algorithm>
 #include <optional>
@@ -28,6 +29,7 @@ void printtagstyle6(tagfieldarray& f, tagbendset& bendset, bool newtag) {
     // The left tag reaches to half a tenth before the right tag's first texts (12 tenths into
     // it), so its figures print at their own sizes.
     if (newtag) settagrightedge(round_half_even(half + 46) + 11.5);
+    else settagarea(round_half_even(half + 46) + 11.5, 0, 0, 0);
 
     doc.set_currentx(0);
     doc.set_currenty(0);

@@ -6,7 +6,7 @@
 // No two texts touch, nor a text and a rule, and none runs past its tag. A long run of
 // 9,999-piece lines on style 14, whose bundles count past 100, keeps its row of bundle and
 // cut length apart on every tag.
-#include "tags/tagsymbolfit_fixture.h"
+#include "tags/tagletters_fixture.h"
 
 #include "barlist/missingdim.h"
 
@@ -89,35 +89,6 @@ longjob longjobof(bool metric) {
     return j;
 }
 
-// Draws each tag as a line of 9,999 pieces tags it, through the fixture's drawer: its bundle of
-// 9999 pieces, bundle 9999 of 9999, the line's 9999 bundles of 9999 pieces, a bundle of 99999
-// and tag number 32767.
-class longestfields : public tagdrawer {
-  public:
-    explicit longestfields(tagdrawer& inner) : inner_(inner) {}
-    void drawtag(const tagfieldarray& f, const bendfieldset& set, bool newtag) override {
-        tagfieldarray l = f;
-        auto put = [&](std::size_t n, const std::string& v) {
-            if (!isblank(tagfield(l, n))) settagfield(l, n, v);
-        };
-        put(2, "9999");
-        settagfield(l, 40, " 9999/9999");
-        const int style = cfg.installcode;
-        const bool required = style == 2 || style == 7 || style == 16 || style == 30;
-        if (required || !isblank(tagfield(l, 51)))
-            settagfield(l, 51, required ? "9999 REQ. TOTAL BUNDLES=9999" : "9999 BDLS");
-        put(52, "9999 PCS");
-        const std::string weight = tagfield(l, 35);
-        if (!isblank(weight))
-            settagfield(l, 35, " 99999" + std::string(weight.find("KG") != std::string::npos ? "KG" : "LB"));
-        put(32, "TAG # 32767");
-        inner_.drawtag(l, set, newtag);
-    }
-
-  private:
-    tagdrawer& inner_;
-};
-
 // The run's notes of lines whose tags print NO BAR CODE (a spiral of 100 turns, a hoop past a
 // full turn) are answered; every other box goes to the run's script.
 class barcodenotes : public dialogs {
@@ -172,19 +143,6 @@ std::vector<std::string> textclear_faults(const print_page& page, const std::vec
          {touching_text_faults(page, textwhite, skip), edge_text_faults(own, areas, edgemargin)})
         faults.insert(faults.end(), more.begin(), more.end());
     return faults;
-}
-
-// Every style whose layout draws on the page (style 5 only sends commands to a label
-// printer).
-std::vector<symbolstyle> pagestyles() {
-    std::vector<symbolstyle> all;
-    for (int style = 1; style <= 106; ++style) {
-        if (style == 5 || (style > 42 && style < 101) || !tagstyleavailable(style)) continue;
-        const auto coded = std::find_if(symbolstyles().begin(), symbolstyles().end(),
-                                        [style](const symbolstyle& s) { return s.style == style; });
-        all.push_back(coded != symbolstyles().end() ? *coded : symbolstyle{style, {}, false});
-    }
-    return all;
 }
 
 class tagtextsclear : public tagsymbolfit, public ::testing::WithParamInterface<symbolstyle> {};

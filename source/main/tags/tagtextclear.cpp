@@ -1,0 +1,356 @@
+// The rule every text of a tag keeps, and the tag's area on its page.
+#include "tags/tagtextclear.h"
+
+#include "common/printprims.h"
+#include "common/text.h"
+#include "core/settings.h"
+#include "core/state.h"
+#include "pictures/dimplacement.h"
+#include "tags/taghelpers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace tlv {
+
+unfittedtagtexts tagtextsunfitted;
+
+namespace {
+
+// The tag's area as the layout gave it (tenths, 0 a side at the page's edge), and the boxes
+// outside it that its pictures' texts keep clear of.
+struct tagareastate {
+    tagcell given;
+    std::vector<std::unique_ptr<picturekeepclear>> outside;
+    std::vector<tagcell> kept; // tagkeepbox
+};
+
+tagareastate& areastate() {
+    static tagareastate s;
+    return s;
+}
+
+const bool tagtextclear_reset_registered = register_state_reset([] {
+    areastate().outside.clear();
+    areastate().given = {};
+    areastate().kept.clear();
+    tagtextsunfitted = {};
+});
+
+constexpr double twipsperenth = 144;
+// A dot of a 203-dpi tag printer: the white a text's letters keep from other ink.
+constexpr double inkwhite = 1440.0 / 203;
+// Inside the tag's area a text's letters keep 0.02 inch from its edge.
+constexpr double areainside = 0.02 * 1440;
+// The white the pictures' texts keep from the tag's edge.
+constexpr double picturearea = 30;
+
+// The page's size as it is turned, tenths.
+void pagesize(double& width, double& height) {
+    const printdoc& d = VSPrinter();
+    const bool turned = d.orientation() == 1;
+    width = (turned ? d.paperheight() : d.paperwidth()) / twipsperenth;
+    height = (turned ? d.paperwidth() : d.paperheight()) / twipsperenth;
+}
+
+void keeppicturesinside() {
+    tagareastate& s = areastate();
+    s.outside.clear();
+    const tagcell a = tagarea();
+    constexpr double far = 1e6;
+    const double l = a.left * twipsperenth, t = a.top * twipsperenth, r = a.right * twipsperenth,
+                 b = a.bottom * twipsperenth;
+    s.outside.push_back(std::make_unique<picturekeepclear>(-far, -far, l, far, picturearea));
+    s.outside.push_back(std::make_unique<picturekeepclear>(r, -far, far, far, picturearea));
+    s.outside.push_back(std::make_unique<picturekeepclear>(-far, -far, far, t, picturearea));
+    s.outside.push_back(std::make_unique<picturekeepclear>(-far, b, far, far, picturearea));
+}
+
+// A box on the page (twips, from the page corner as the document's items are).
+struct inkbox {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+double gapbetween(const inkbox& a, const inkbox& b) {
+    const double dx = std::max({0.0, a.x1 - b.x2, b.x1 - a.x2});
+    const double dy = std::max({0.0, a.y1 - b.y2, b.y1 - a.y2});
+    return std::hypot(dx, dy);
+}
+
+bool meets(const inkbox& a, const inkbox& b) { return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2; }
+
+// What a text keeps clear of: a box and the white it keeps from it; a rule it may not be moved
+// across.
+struct obstacle {
+    inkbox box;
+    double white = inkwhite;
+    bool rule = false;
+};
+
+// The letters of a text item on the page, measured on a document of its own (the one being
+// drawn keeps its font); the box its line fills for a turned text. None for blanks.
+std::optional<inkbox> itemletters(const print_item& it) {
+    if (it.angle != 0) {
+        const std::optional<print_box> b = print_item_box(it);
+        if (!b) return std::nullopt;
+        return inkbox{b->x1, b->y1, b->x2, b->y2};
+    }
+    static printdoc measure;
+    measure.set_fontname(it.fontname);
+    measure.set_fontsize(it.fontsize);
+    measure.set_fontbold(it.bold);
+    measure.set_fontitalic(it.italic);
+    const std::optional<printdoc::inkbox> ink = measure.textink(it.text);
+    if (!ink) return std::nullopt;
+    return inkbox{it.x1 + ink->x1, it.y1 + ink->y1, it.x1 + ink->x2, it.y1 + ink->y2};
+}
+
+// Everything the current page holds that a text keeps clear of, and with `kept` the boxes kept
+// for what the tag draws later.
+std::vector<obstacle> obstaclesonpage(bool kept) {
+    std::vector<obstacle> out;
+    const printdoc& d = VSPrinter();
+    const double ox = d.originx(), oy = d.originy();
+    if (kept)
+        for (const tagcell& k : areastate().kept)
+            out.push_back({{k.left * twipsperenth + ox, k.top * twipsperenth + oy, k.right * twipsperenth + ox,
+                            k.bottom * twipsperenth + oy},
+                           picturesymbolwhite,
+                           false});
+    if (!d.docstarted() || d.pages().empty()) return out;
+    for (const print_item& it : d.pages().back().items) {
+        const double half = std::max(it.penwidth, 15.0) / 2; // the thinnest pen is about a point
+        const double x1 = std::min(it.x1, it.x2), x2 = std::max(it.x1, it.x2);
+        const double y1 = std::min(it.y1, it.y2), y2 = std::max(it.y1, it.y2);
+        switch (it.kind) {
+        case item_kind::text:
+            if (const std::optional<inkbox> b = itemletters(it)) out.push_back({*b, inkwhite, false});
+            break;
+        case item_kind::line:
+            out.push_back({{x1 - half, y1 - half, x2 + half, y2 + half}, inkwhite, true});
+            break;
+        case item_kind::rectangle:
+        case item_kind::roundrect: {
+            if (it.filled && !(it.penwidth > 0)) break; // a band of colour, not a frame
+            if (x2 - x1 <= 60 && y2 - y1 <= 60) { // a dot of a picture's strokes
+                out.push_back({{x1 - half / 2, y1 - half / 2, x2 + half / 2, y2 + half / 2}, inkwhite, false});
+                break;
+            }
+            out.push_back({{x1 - half, y1 - half, x2 + half, y1 + half}, inkwhite, true});
+            out.push_back({{x1 - half, y2 - half, x2 + half, y2 + half}, inkwhite, true});
+            out.push_back({{x1 - half, y1 - half, x1 + half, y2 + half}, inkwhite, true});
+            out.push_back({{x2 - half, y1 - half, x2 + half, y2 + half}, inkwhite, true});
+            break;
+        }
+        case item_kind::bars:
+            out.push_back({{x1, y1, x2, y2}, picturesymbolwhite, false});
+            break;
+        default:
+            if (const std::optional<print_box> b = print_item_box(it))
+                out.push_back({{b->x1, b->y1, b->x2, b->y2}, inkwhite, false});
+            break;
+        }
+    }
+    return out;
+}
+
+// The text's font set on the document: bold Arial of `points`, or the tag font at `points`
+// (0: its own size).
+void setfont(printdoc& d, const tagtextplace& p, double points) {
+    if (p.points > 0) {
+        setboldarialfont(static_cast<float>(points), 0);
+    } else {
+        settagfont();
+        if (points > 0) d.set_fontsize(points);
+    }
+}
+
+struct measured {
+    double advance = 0; // twips, from its place to the end of its last letter
+    inkbox ink;         // relative to its top-left
+};
+
+std::optional<measured> measuretext(printdoc& d, const tagtextplace& p, std::string_view shown, double points) {
+    setfont(d, p, points);
+    const std::optional<printdoc::inkbox> ink = d.textink(shown);
+    if (!ink) return std::nullopt;
+    return measured{d.textwidth(shown), {ink->x1, ink->y1, ink->x2, ink->y2}};
+}
+
+// The fonts the document had.
+struct keptfont {
+    printdoc& d = VSPrinter();
+    std::string name = d.fontname();
+    double size = d.fontsize();
+    bool bold = d.fontbold(), italic = d.fontitalic();
+    printcolour colour = d.textcolor();
+    void restore() const {
+        d.set_fontname(name);
+        d.set_fontsize(size);
+        d.set_fontbold(bold);
+        d.set_fontitalic(italic);
+        d.set_textcolor(colour);
+    }
+};
+
+tagtextset placetext(const tagtextplace& p, bool draw) {
+    tagtextset out;
+    std::string shown = rtrimnul(p.text);
+    shown.erase(std::min(shown.size(), shown.find_last_not_of(' ') + 1));
+    if (isblank(shown)) return out;
+    printdoc& d = VSPrinter();
+    const keptfont kept;
+    const double ox = d.originx(), oy = d.originy();
+    settagfont();
+    const double start = p.points > 0 ? p.points : d.fontsize();
+    const double smallest = std::min(start, std::max(p.smallest, 1.0));
+
+    // The room: its cell, inside the tag's area.
+    const tagcell area = tagarea();
+    const tagcell cell = p.cell.empty() ? area : p.cell;
+    const inkbox room{std::max(cell.left * twipsperenth, area.left * twipsperenth + areainside) + ox,
+                      std::max(cell.top * twipsperenth, area.top * twipsperenth + areainside) + oy,
+                      std::min(cell.right * twipsperenth, area.right * twipsperenth - areainside) + ox,
+                      std::min(cell.bottom * twipsperenth, area.bottom * twipsperenth - areainside) + oy};
+    // What it keeps clear of: everything, then (a place kept for what is drawn later taking
+    // another place, or none, where the text stands nowhere else) what the page holds.
+    const std::vector<obstacle> everything = obstaclesonpage(true);
+    const std::vector<obstacle> drawn = obstaclesonpage(false);
+
+    std::optional<tagtextset> found;
+    const double anchorx = p.x * twipsperenth + ox, anchory = p.y * twipsperenth + oy;
+    std::vector<double> sizes;
+    for (double size = start; size > smallest; size -= 0.5) sizes.push_back(size);
+    sizes.push_back(smallest);
+    for (const std::vector<obstacle>* all : {&everything, &drawn}) {
+        if (found || (all == &drawn && drawn.size() == everything.size())) break;
+        auto clearat = [&](const inkbox& b, const inkbox& from) {
+            if (b.x1 < room.x1 || b.y1 < room.y1 || b.x2 > room.x2 || b.y2 > room.y2) return false;
+            for (const obstacle& o : *all) {
+                if (gapbetween(b, o.box) < o.white) return false;
+                // Never across a rule: one between its place and here keeps it in its cell.
+                if (o.rule && !meets(from, o.box)) {
+                    const inkbox swept{std::min(b.x1, from.x1), std::min(b.y1, from.y1), std::max(b.x2, from.x2),
+                                       std::max(b.y2, from.y2)};
+                    if (meets(swept, o.box)) return false;
+                }
+            }
+            return true;
+        };
+        for (const double size : sizes) {
+            const std::optional<measured> m = measuretext(d, p, shown, size);
+            if (!m) break;
+            const double left = p.right ? anchorx - m->advance : anchorx;
+            const inkbox here{left + m->ink.x1, anchory + m->ink.y1, left + m->ink.x2, anchory + m->ink.y2};
+            const double w = here.x2 - here.x1, h = here.y2 - here.y1;
+            // The moves: to just clear of each thing in its band, or of its cell's sides, no
+            // further than its width across and its height down or up.
+            std::vector<double> across{0}, down{0};
+            for (const obstacle& o : *all) {
+                if (o.box.y1 < here.y2 + h && o.box.y2 > here.y1 - h) {
+                    across.push_back(o.box.x1 - o.white - 1 - here.x2);
+                    across.push_back(o.box.x2 + o.white + 1 - here.x1);
+                }
+                if (o.box.x1 < here.x2 + w && o.box.x2 > here.x1 - w) {
+                    down.push_back(o.box.y2 + o.white + 1 - here.y1);
+                    down.push_back(o.box.y1 - o.white - 1 - here.y2);
+                }
+            }
+            across.push_back(room.x1 - here.x1);
+            across.push_back(room.x2 - here.x2);
+            down.push_back(room.y1 - here.y1);
+            down.push_back(room.y2 - here.y2);
+            std::erase_if(across, [&](double dx) { return std::abs(dx) > w; });
+            std::erase_if(down, [&](double dy) { return std::abs(dy) > h; });
+            struct move {
+                double dx, dy, far;
+            };
+            std::vector<move> moves;
+            for (const double dx : across)
+                for (const double dy : down) moves.push_back({dx, dy, std::hypot(dx, dy * 2)});
+            std::stable_sort(moves.begin(), moves.end(), [](const move& a, const move& b) { return a.far < b.far; });
+            for (const move& mv : moves) {
+                const inkbox b{here.x1 + mv.dx, here.y1 + mv.dy, here.x2 + mv.dx, here.y2 + mv.dy};
+                if (!clearat(b, here)) continue;
+                found = tagtextset{(left + mv.dx - ox) / twipsperenth, (anchory + mv.dy - oy) / twipsperenth, size,
+                                   (left + mv.dx + m->advance - ox) / twipsperenth, true};
+                break;
+            }
+            if (found) break;
+        }
+    }
+    if (!found) {
+        const std::optional<measured> m = measuretext(d, p, shown, smallest);
+        const double advance = m ? m->advance : 0;
+        const double left = p.right ? anchorx - advance : anchorx;
+        found = tagtextset{(left - ox) / twipsperenth, p.y, smallest, (left + advance - ox) / twipsperenth, false};
+    }
+    out = *found;
+    if (draw) {
+        setfont(d, p, out.points);
+        d.set_textcolor(p.points > 0 && cfg.tagvariation == 3851 ? 0 : p.colour);
+        d.set_currentx(out.x * twipsperenth);
+        d.set_currenty(out.y * twipsperenth);
+        d.text(shown);
+        if (!out.fits) notetagtextunfitted(shown);
+    }
+    kept.restore();
+    return out;
+}
+
+} // namespace
+
+void settagarea(double left, double top, double right, double bottom) {
+    areastate().given = {left, top, right, bottom};
+    keeppicturesinside();
+}
+
+tagcell tagarea() {
+    double w = 0, h = 0;
+    pagesize(w, h);
+    const tagcell& g = areastate().given;
+    return {g.left > 0 ? g.left : 0, g.top > 0 ? g.top : 0, g.right > 0 ? std::min(g.right, w) : w,
+            g.bottom > 0 ? std::min(g.bottom, h) : h};
+}
+
+void settagrightedge(double tenths) {
+    const tagcell g = areastate().given;
+    settagarea(g.left, g.top, tenths, g.bottom);
+}
+
+void begintagarea() { settagarea(0, 0, 0, 0); }
+
+void endtagarea() {
+    areastate().outside.clear();
+    areastate().given = {};
+}
+
+tagtextset tagtextclear(const tagtextplace& place) { return placetext(place, true); }
+
+tagtextset tagtextclearplace(const tagtextplace& place) { return placetext(place, false); }
+
+tagkeepbox::tagkeepbox(const tagcell& box) {
+    if (box.empty()) return;
+    areastate().kept.push_back(box);
+    kept_ = true;
+}
+
+tagkeepbox::~tagkeepbox() {
+    if (kept_ && !areastate().kept.empty()) areastate().kept.pop_back();
+}
+
+void notetagtextunfitted(std::string_view text) {
+    if (tagtextsunfitted.count++ == 0) tagtextsunfitted.first = trimvalue(text);
+}
+
+std::string unfittedtextmessage(const unfittedtagtexts& account, std::string_view line, std::string_view type,
+                                std::string_view mark) {
+    if (account.count <= 0) return {};
+    return "Line " + std::string(line) + " (bend type " + std::string(type) + ", mark " + std::string(mark) +
+           "): the text \"" + account.first + "\" does not fit its place on tag style " +
+           std::to_string(cfg.installcode) + " even at " + std::to_string(static_cast<int>(tagsmallestpoints)) +
+           " points: its tags print it over what stands beside it.";
+}
+
+} // namespace tlv
