@@ -62,21 +62,17 @@ struct tagkeptfont {
     }
 };
 
-// The size a fit sets a text at: the size it fits at, never below the tag's smallest (nor
-// above the size it was asked at).
-double notbelowsmallest(double fitted, double asked) { return std::max(fitted, std::min(asked, tagsmallestpoints)); }
-
 // The size of the tag font (set) at which the text at (x, y) tenths ends inside `room` tenths
-// and the tag's right edge, and its letters above `floor` tenths, not below the tag's smallest
-// size; `fits` false when it does not even there. The font's size is left changed.
+// and the tag's right edge, and its letters above `floor` tenths; `fits` false when that is
+// below the tag's smallest size (and below the size asked). The font's size is left changed.
 double tagfontsizein(std::string_view shown, double x, double y, double room, double floor, bool* fits = nullptr) {
     printdoc& d = VSPrinter();
     const double asked = d.fontsize();
     // Nothing runs past the tag's right edge: an upright text that would is set smaller too.
     if (d.textangle() == 0) room = std::min(room, tagrightinside() - x);
-    if (room < 1e9) d.set_fontsize(notbelowsmallest(room > 0 ? fittingfontsize(shown, d.fontsize(), room * 144) : 0, asked));
-    if (floor < 1e9) d.set_fontsize(notbelowsmallest(taginksizeabove(shown, d.fontsize(), y, floor), asked));
-    if (fits) *fits = d.textwidth(shown) <= std::max(room, 0.0) * 144 + 1;
+    if (room > 0) d.set_fontsize(fittingfontsize(shown, d.fontsize(), room * 144));
+    if (floor < 1e9) d.set_fontsize(taginksizeabove(shown, d.fontsize(), y, floor));
+    if (fits) *fits = room > 0 && d.fontsize() >= std::min(asked, tagsmallestpoints);
     return d.fontsize();
 }
 
@@ -395,29 +391,27 @@ bool tagtextinpicture(std::string_view text, std::string_view bendtype, double x
 double tagboldfitsize(std::string_view text, double points, double room) {
     setboldarialfont(static_cast<float>(points), 0);
     // As printed: leading blanks move the text, trailing ones are left off.
-    const double size = notbelowsmallest(room > 0 ? fittingfontsize(rtrimnul(text), points, room * 144) : 0, points);
+    const double size = fittingfontsize(rtrimnul(text), points, room * 144);
     resetprintfont();
     return size;
 }
 
 namespace {
-// Notes a bold text that does not end inside its room at the size it is set at.
-void notboldfit(std::string_view text, double size, double room) {
-    if (isblank(text)) return;
-    if (print_text_width(rtrimnul(text), "Arial", size, true, false) > std::max(room, 0.0) * 144 + 1)
-        notetagtextunfitted(text);
+// Notes a bold text that ends inside its room only below the tag's smallest size.
+void notboldfit(std::string_view text, double size, double points, double room) {
+    if (!isblank(text) && (room <= 0 || size < std::min(points, tagsmallestpoints))) notetagtextunfitted(text);
 }
 } // namespace
 
 void tagboldfit(std::string_view text, double x, double y, double points, double room, printcolour colour) {
     const double size = tagboldfitsize(text, points, room);
-    notboldfit(text, size, room);
+    notboldfit(text, size, points, room);
     printboldtextat(text, x, y, static_cast<float>(size), colour);
 }
 
 void tagboldfitonrule(std::string_view text, double x, double rule, double points, double room, printcolour colour) {
     const double size = tagboldfitsize(text, points, room);
-    notboldfit(text, size, room);
+    notboldfit(text, size, points, room);
     printdoc& d = VSPrinter();
     const double pen = d.penwidth();
     setboldarialfont(static_cast<float>(size), 0);

@@ -137,7 +137,9 @@ void printtagstyle16(tagfieldarray& f, tagbendset& bend, bool) {
     } else {
         bold(jobrel, x0 + 2, row(25.25), 10);
     }
-    if (!isblank(tagfield(f, 5))) bold("MARK  " + trimvalue(tagfield(f, 5)), x0 + 12, row(25), 18);
+    // The mark ends inside the tag, set smaller where it would not.
+    if (!isblank(tagfield(f, 5)))
+        tagboldfit("MARK  " + trimvalue(tagfield(f, 5)), x0 + 12, row(25), 18, tagrightinside() - (x0 + 12));
     if (lower && !isblank(tagfield(f, 65))) bold(trimvalue(tagfield(f, 65)), x0 + 2, row(25 + 1.5), 10);
     if (a == 2) {
         bold("BENDER:_____", x0 + 22, row(25 - 3), 8);

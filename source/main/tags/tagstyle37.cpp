@@ -69,8 +69,11 @@ void printtagstyle37(tagfieldarray& f, tagbendset& bendset, bool) {
         bold(t(3), X0 + 13, qy, 18);
         bold(main ? t(4) : second, X0 + 24, qy, 18);
         if (main) {
-            bold(t(5), X0 + 5, Yk + 3.5 + 17.5 + U(3.5), 18);
-            tagtextxy(cs20 ? t(66) : trimvalue(bendset[12]), X0 + 22, Yk + 4 + 17.5 + U(3.5));
+            // The mark ends half a tenth before the bend type beside it.
+            const std::string type = cs20 ? t(66) : trimvalue(bendset[12]);
+            tagboldfit(t(5), X0 + 5, Yk + 3.5 + 17.5 + U(3.5), 18,
+                       (isblank(type) ? tagrightinside() : X0 + 22 - 0.5) - (X0 + 5));
+            tagtextxy(type, X0 + 22, Yk + 4 + 17.5 + U(3.5));
             if (cfg.parmline238) {
                 // Right-aligned in the font the text before it left behind.
                 const std::string& angles = tagfield(f, 68);

@@ -279,9 +279,15 @@ void bodyrows(form38& g) {
     // The row's texts keep white from its captions and from the rule under it (2.75 inches)
     // whatever letters they hold: a tailed letter sets its text a little smaller.
     const std::optional<taginkspan> caption = tagboldink("JOB #", g.row(15.7) - 2, 6.5);
-    auto onrow = [&](const std::string& text, double x, double y, double points, printcolour colour) {
-        const double s = tagboldsizebetween(text, points, y, caption ? caption->bottom : y, Yt + 27.5);
-        printboldtextat(text, x, y, static_cast<float>(s), colour);
+    // Each ends half a tenth before its cell's right rule (`end`), set smaller where it would not.
+    auto onrow = [&](const std::string& text, double x, double y, double points, printcolour colour,
+                     double end = 1e9) {
+        const double room = end - 0.5 - x;
+        const double s =
+            tagboldsizebetween(text, end < 1e9 ? tagboldfitsize(text, points, room) : points, y,
+                               caption ? caption->bottom : y, Yt + 27.5);
+        if (end < 1e9) tagboldfit(text, x, y, s, room, colour);
+        else printboldtextat(text, x, y, static_cast<float>(s), colour);
     };
     const std::string job = g.t(37);
     if (job.size() <= 4) onrow(job, Xt + 9, g.row(16.15) - 2.25, 20, 0);
@@ -295,7 +301,7 @@ void bodyrows(form38& g) {
     } else {
         onrow(g.t(1), Xt + 20, g.row(16.15) - 2.25, 20, 0);
     }
-    onrow(g.t(5), Xt + 37, g.row(16.15) - 2.25, 20, cfg.tagvariation2 == 1 ? 0 : g.blue);
+    onrow(g.t(5), Xt + 37, g.row(16.15) - 2.25, 20, cfg.tagvariation2 == 1 ? 0 : g.blue, Xt + 54); // 5.4 in
 
     const printcolour none = -1;
     if (!g.item) {

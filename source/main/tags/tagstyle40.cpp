@@ -11,6 +11,7 @@
 #include "tags/tagframe.h"
 #include "tags/taghelpers.h"
 #include "tags/tagrun.h"
+#include "tags/tagtextclear.h"
 
 namespace tlv {
 
@@ -112,7 +113,19 @@ void printtagstyle40(tagfieldarray& f, tagbendset& bend, bool) {
         lifted(t(37), 31, rows(3.1, 14.5), 24, 12.5); // before 4.4 in
         if (!isblank(raw(36))) lifted(raw(36), 29.75, rows(3.1, 19.5), raw(36).size() > 5 ? 22 : 24, 5.75); // 3.6 in
     }
-    at(t(67), 28 - boldwidth(t(67), 12), 5, 12);
+    // The line's note at the top of the picture's cell, ending at 2.8 inches: set smaller where
+    // it would start before the cell or reach down to the picture.
+    {
+        const std::string text = t(67);
+        tagtextplace note;
+        note.text = text;
+        note.x = X0 + 28;
+        note.y = Y0 + 5;
+        note.right = true;
+        note.points = 12;
+        note.cell = {X0 + 0.5, Y0 + 5, X0 + 28.5, Y0 + 7};
+        tagtextclear(note);
+    }
 
     // Rules.
     static constexpr double rules[][4] = {

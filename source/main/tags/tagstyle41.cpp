@@ -97,19 +97,20 @@ void printtagstyle41(tagfieldarray& f, tagbendset& bend, bool) {
         resetprintfont();
     });
 
-    // Left column.
-    at(t(37), 5.5, 5.5, vs);
-    at(t(1), 5.5, 7, vs);
-    at(bottom, 5.5, 8.5, vs);
-    at(t(2), 5.5, 10.5, vs);
-    at(size, 5.5, 12, vs);
-    at(cfg.parmline309 || v4102 ? t(4) : t(38), 5.5, 13.5, vs);
-    at(t(5), 5.5, 15, vs);
-    at(t(36), 5.5, 16.5, vs);
-    cardstep([&] { at(trimvalue(bend.at(12)), 5.5, 18, vs); });
-    if (!qorvin) at(t(40), 5.5, stub ? 20 : 21, vs);
-    if (!weighthidden) at(weight, 5.5, stub ? 22.6 : 24, vs);
-    at(t(53), 5.5, stub ? 23.9 : 29, vs);
+    // Left column: each value ends half a tenth before the column's rule (1.2 inches).
+    const double column = 12;
+    in(t(37), 5.5, 5.5, vs, column);
+    in(t(1), 5.5, 7, vs, column);
+    in(bottom, 5.5, 8.5, vs, column);
+    in(t(2), 5.5, 10.5, vs, column);
+    in(size, 5.5, 12, vs, column);
+    in(cfg.parmline309 || v4102 ? t(4) : t(38), 5.5, 13.5, vs, column);
+    in(t(5), 5.5, 15, vs, column);
+    in(t(36), 5.5, 16.5, vs, column);
+    cardstep([&] { in(trimvalue(bend.at(12)), 5.5, 18, vs, column); });
+    if (!qorvin) in(t(40), 5.5, stub ? 20 : 21, vs, column);
+    if (!weighthidden) in(weight, 5.5, stub ? 22.6 : 24, vs, column);
+    in(t(53), 5.5, stub ? 23.9 : 29, vs, column);
     if (!isblank(raw(42))) at("**" + t(42) + "**", 5.5, stub ? 21 : 22.5, vs);
     if (stub)
         at(tagno, 5, 24.7, 12);

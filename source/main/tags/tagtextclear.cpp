@@ -223,6 +223,8 @@ tagtextset placetext(const tagtextplace& p, bool draw) {
     std::vector<double> sizes;
     for (double size = start; size > smallest; size -= 0.5) sizes.push_back(size);
     sizes.push_back(smallest);
+    // Below its smallest only where it stands clear nowhere at that size: whole, and named.
+    for (double size = std::floor(smallest * 2 - 1) / 2; size >= 1; size -= 0.5) sizes.push_back(size);
     for (const std::vector<obstacle>* all : {&everything, &drawn}) {
         if (found || (all == &drawn && drawn.size() == everything.size())) break;
         auto clearat = [&](const inkbox& b, const inkbox& from) {
@@ -274,7 +276,7 @@ tagtextset placetext(const tagtextplace& p, bool draw) {
                 const inkbox b{here.x1 + mv.dx, here.y1 + mv.dy, here.x2 + mv.dx, here.y2 + mv.dy};
                 if (!clearat(b, here)) continue;
                 found = tagtextset{(left + mv.dx - ox) / twipsperenth, (anchory + mv.dy - oy) / twipsperenth, size,
-                                   (left + mv.dx + m->advance - ox) / twipsperenth, true};
+                                   (left + mv.dx + m->advance - ox) / twipsperenth, size >= smallest};
                 break;
             }
             if (found) break;

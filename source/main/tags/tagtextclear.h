@@ -1,7 +1,7 @@
 // The rule every text of a tag keeps: it stands whole, inside its tag and its cell, clear of
 // every other text, rule, picture stroke and symbol; where its place does not allow that it is
 // moved, then set smaller (not below 5 points), and a text that fits nowhere even then has its
-// line named by the run. Here are the tag's area on the page, the fit a layout asks for a text
+// line named by the run (it prints whole, smaller still, where that keeps it clear). Here are the tag's area on the page, the fit a layout asks for a text
 // whose place may bring it onto what the tag holds, the boxes a layout keeps for what it draws
 // after its texts, and the run's account of the texts that did not fit.
 #pragma once
@@ -47,7 +47,7 @@ struct tagtextplace {
 };
 
 // Where and how large a text is set: its top-left (tenths), size and the end of its last
-// letter across (tenths); `fits` false when it stood clear nowhere, even at its smallest.
+// letter across (tenths); `fits` false when it stood clear nowhere at its smallest.
 struct tagtextset {
     double x = 0, y = 0, points = 0, end = 0;
     bool fits = true;
@@ -60,8 +60,8 @@ struct tagtextset {
 // Else it is moved to the nearest place where they do: along its row, then up or down, no
 // further than its own height and its width and never across a rule; else set smaller, half a
 // point at a time down to its smallest, at its place and then moved. Where it stands clear
-// nowhere it is set at its place at its smallest and the run names its line
-// (tagtextsunfitted). Nothing for a blank text. Trailing blanks are left off, leading ones
+// nowhere at its smallest, the run names its line (tagtextsunfitted) and it is set smaller
+// still where it then stands clear, or at its place at its smallest. Nothing for a blank text. Trailing blanks are left off, leading ones
 // move it. The font the document had is put back.
 tagtextset tagtextclear(const tagtextplace& place);
 // Where tagtextclear would set it, nothing drawn and nothing noted.

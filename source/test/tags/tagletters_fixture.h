@@ -244,7 +244,17 @@ class tagsymbolletterrun : public tagsymbolfit {
     void checkrun(int style, bool metric, const std::vector<barline>& lines, const parmsset& parms = {},
                   bool wholetexts = false) {
         choose(style, parms);
-        const std::vector<std::string> notes = wholetexts ? printrunlongest(lines, metric) : printrunnoting(lines, metric);
+        std::vector<std::string> unfitted;
+        const std::vector<std::string> notes =
+            wholetexts ? printrunlongest(lines, metric, unfitted) : printrunnoting(lines, metric);
+        // The marks of the lines the run names for a text of theirs that fits its place nowhere
+        // at 5 points (printed smaller where it then stands clear).
+        std::set<std::string> unfit;
+        for (const std::string& n : unfitted) {
+            const std::size_t at = n.find(", mark "), end = n.find(')', at);
+            ASSERT_NE(at, std::string::npos) << n;
+            unfit.insert(n.substr(at + 7, end - at - 7));
+        }
         EXPECT_EQ(dialogs.remaining(), 0u);
         // A tag for each line (a heavy line's bundles a tag each).
         std::set<std::string> tagged;
@@ -273,12 +283,13 @@ class tagsymbolletterrun : public tagsymbolfit {
                 std::string who;
                 std::set<std::string> values;
                 std::vector<std::string> built;
-                bool dueanote = false;
+                bool dueanote = false, anunfitnote = false;
                 for (const symbolfitdrawntag& t : drawn.tags) {
                     if (t.document != d || t.page != p) continue;
                     const std::string mark = trimvalue(tagfield(t.fields, 5));
                     who += " " + mark + "[" + trimvalue(tagfield(t.fields, 14)) + "]";
                     values.insert(t.picturetexts.begin(), t.picturetexts.end());
+                    anunfitnote = anunfitnote || unfit.count(mark);
                     if (named.count(mark)) {
                         dueanote = true;
                         continue;
@@ -314,6 +325,12 @@ class tagsymbolletterrun : public tagsymbolfit {
                         ADD_FAILURE() << fault;
                     for (const std::string& fault : stroke_faults(page))
                         ADD_FAILURE() << fault;
+                    // A text set below 5 points fits its place nowhere larger: the run names
+                    // its line.
+                    for (const print_item& it : page.items)
+                        if (it.kind == item_kind::text && !isblank(it.text) && it.fontsize < 4.95)
+                            EXPECT_TRUE(anunfitnote) << "\"" << it.text << "\" is set at " << it.fontsize
+                                                     << " points and the run names none of the page's lines";
                 }
                 const bool nobarcode = std::any_of(page.items.begin(), page.items.end(), [](const print_item& it) {
                     return it.kind == item_kind::text && trimvalue(it.text) == "NO BAR CODE";
@@ -361,7 +378,8 @@ class tagsymbolletterrun : public tagsymbolfit {
 
     // The lines' tags as printrunnoting prints them, for a job and release whose names fill
     // their fields, each tag drawn with the longest counts its fields hold (longestfields).
-    std::vector<std::string> printrunlongest(const std::vector<barline>& lines, bool metric) {
+    std::vector<std::string> printrunlongest(const std::vector<barline>& lines, bool metric,
+                                             std::vector<std::string>& unfitted) {
         symbolfitnotingdialogs noting(dialogs);
         install_dialogs(&noting);
         longestfields longest(drawn, "10001");
@@ -370,6 +388,7 @@ class tagsymbolletterrun : public tagsymbolfit {
                  [](tagrun& r) { r.tagchars = cfg.installcode == 27 ? "WMWM" : "WMW"; });
         install_tagpass_drawer(&drawn);
         install_dialogs(&dialogs);
+        unfitted = noting.unfitted;
         return noting.notes;
     }
 };

@@ -159,9 +159,14 @@ class symbolfitnotingdialogs : public dialogs {
   public:
     explicit symbolfitnotingdialogs(dialogs& inner) : inner_(inner) {}
     std::vector<std::string> notes;
+    std::vector<std::string> unfitted; // the notes of lines with a text that fits its place nowhere
     int message(std::string_view prompt, int style, std::string_view title) override {
         if (prompt.find("print \"NO BAR CODE\"") != std::string_view::npos) {
             notes.emplace_back(prompt);
+            return vbOK;
+        }
+        if (prompt.find("does not fit its place on tag style") != std::string_view::npos) {
+            unfitted.emplace_back(prompt);
             return vbOK;
         }
         return inner_.message(prompt, style, title);
