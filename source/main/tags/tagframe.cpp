@@ -257,8 +257,6 @@ void tagboldrow(const std::vector<tagrowtext>& texts, double y, double end, doub
                         shown[i]->colour);
 }
 
-void tagfield68(const tagfieldarray& fields, double x, double y) {
-    if (cfg.parmline238) tagtextxy(trimvalue(tagfield(fields, 68)), x, y);
-}
+void tagfield68(const tagfieldarray& fields, double x, double y) { tagangletext(fields, x, y, false); }
 
 } // namespace tlv

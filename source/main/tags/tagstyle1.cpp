@@ -15,6 +15,7 @@
 #include "tags/taghelpers.h"
 #include "tags/tagrun.h"
 #include "tags/texttags.h"
+#include "tags/tagtextclear.h"
 
 #include <cmath>
 
@@ -132,11 +133,6 @@ void printtagstyle1(tagfieldarray& f, tagbendset& bendset, bool) {
     text(tagfield(f, 42), x0 + 46 - static_cast<double>(tagfield(f, 42).size()), k(9));
     const bool note = cfg.parmline149 && !isblank(tagfield(f, 67));
     if (note) text(tagfield(f, 67), x0 + 46 - static_cast<double>(tagfield(f, 67).size()), k(12.5));
-    if (cfg.parmline238) {
-        settagfont();
-        const double w = currentwidth(rtrimnul(tagfield(f, 68)));
-        text(tagfield(f, 68), w > 25 ? x0 + 18 : x0 + 46 - w, k(note ? 13.5 : 12.5));
-    }
     if (cfg.tagvariation == 14) {
         const std::string coating = isblank(tagfield(f, 33)) ? "Mill Finish/Black" : trimvalue(tagfield(f, 33));
         bold(trimvalue(currelline.notes[1].str()), x0 + 10, k(22.5), 12);
@@ -150,6 +146,8 @@ void printtagstyle1(tagfieldarray& f, tagbendset& bendset, bool) {
     const std::int32_t px = tagpicturetwips(x0 + 12);
     if (!item) {
         drawbendshapedefault(bendset, px, 2952);
+        // The bend-angle text after the picture, ending at 4.6 tenths clear of its strokes.
+        tagangletext(f, x0 + 46, k(note ? 13.5 : 12.5), true);
     } else {
         const std::string file = tagstyle1accessorypicture(f);
         if (!file.empty() && fileexists(file)) {

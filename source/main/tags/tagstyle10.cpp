@@ -103,11 +103,7 @@ void printtagstyle10(tagfieldarray& f, tagbendset& bendset, bool) {
         tagtextclear(note);
     }
     resetprintfont();
-    if (cfg.parmline238) {
-        settagfont();
-        const std::string& angles = field(68);
-        tagtextxy(angles, 36 - currentwidth(rtrimnul(angles)), k(noted ? 11 : 10));
-    }
+    tagangletext(f, 36, k(noted ? 11 : 10), true);
 }
 
 } // namespace tlv

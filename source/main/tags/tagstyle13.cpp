@@ -136,15 +136,10 @@ void printtagstyle13(tagfieldarray& f, tagbendset& bend, bool) {
     }
     settagfield(f, 33, shortcoatingtext(field(33)));
     if (!v20) tagtextxy(field(33), x0 + 2, row(27));
-    if (cfg.parmline238) {
-        settagfont();
-        const double w = doc.textwidth(field(68)) / 144.0;
-        if (v20) {
-            if (x0 + 30 - w > 0) tagtextxy(field(68), x0 + 30 - w, row(13.5));
-        } else {
-            tagtextxy(field(68), x0 + 2, row(isblank(field(33)) ? 27 : 28));
-        }
-    }
+    if (v20)
+        tagangletext(f, x0 + 30, row(13.5), true);
+    else
+        tagangletext(f, x0 + 2, row(isblank(field(33)) ? 27 : 28), false);
     if (!tagisitem(f) && tagisstraight(bend))
         tagtextxy(field(4), x0 + 13, row(19.5));
     tagtextxy(field(41), x0 + 2, row(28));

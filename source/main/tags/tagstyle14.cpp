@@ -17,6 +17,7 @@
 #include "tags/tagstyle14parts.h"
 #include "tags/tagframe.h"
 #include "tags/taghelpers.h"
+#include "tags/tagtextclear.h"
 
 #include <algorithm>
 
@@ -285,12 +286,6 @@ void facetexts(tagfieldarray& f, const tag14frame& t, tagbendset& bend) {
         const double c = t.oske ? 27 : t.plain ? 31 : 34;
         tagtextxy(field(67), x0 + c - static_cast<double>(field(67).size()), row(19.5));
     }
-    if (cfg.parmline238) {
-        const double c = t.oske ? 30 : 34;
-        const double w = currentwidth(field(68));
-        const std::string text = t.oske ? replaceall(field(68), "Angles", "Ang") : field(68);
-        tagtextxy(text, x0 + c - w, row(isblank(field(67)) ? 19.5 : 20.5));
-    }
     if (t.oske) {
         const std::string job = ucase(field(7));
         if (job.find("NJDOT") != std::string::npos || job.find("PADOT") != std::string::npos)
@@ -300,6 +295,15 @@ void facetexts(tagfieldarray& f, const tag14frame& t, tagbendset& bend) {
 }
 
 } // namespace
+
+// The bend-angle text after the picture and the symbols, ending at 3.4 tenths (3.0 for the
+// customer variant) clear of them.
+void tag14angles(const tagfieldarray& f, const tag14frame& t) {
+    if (!cfg.parmline238) return;
+    const std::string& angles = tagfield(f, 68);
+    const std::string text = trimvalue(t.oske ? replaceall(angles, "Angles", "Ang") : angles);
+    tagtextclear(text, t.x0 + (t.oske ? 30 : 34), t.y0 + t.rows(isblank(tagfield(f, 67)) ? 19.5 : 20.5), true);
+}
 
 void printtagstyle14(tagfieldarray& f, tagbendset& bend, bool) {
     tag14frame t;
@@ -325,6 +329,7 @@ void printtagstyle14(tagfieldarray& f, tagbendset& bend, bool) {
     facetexts(f, t, bend);
     if (t.oske) tag14customerblock(f, t);
     tag14picture(f, t, bend);
+    tag14angles(f, t);
     tag14releasesymbol(f, t);
     printfittedboldtextat(trimvalue(tagfield(f, 37)) + "-" + trimvalue(tagfield(f, 1)), 2.9, 5.45, 90, 1.85);
     tagframehome();

@@ -18,6 +18,7 @@
 #include "tags/tagframe.h"
 #include "tags/taghelpers.h"
 #include "tags/tagrun.h"
+#include "tags/tagtextclear.h"
 
 #include <array>
 #include <optional>
@@ -125,10 +126,7 @@ void printtagstyle16(tagfieldarray& f, tagbendset& bend, bool) {
 
     bold(quantity, x0 + 1, row(12), quantitysize);
     tagtextxy(under145, x0 + 28.5, row(14.5));
-    if (cfg.parmline238) {
-        const std::string angle = tagfield(f, 68);
-        tagtextxy(angle, x0 + 30 - doc.textwidth(angle) / 144.0, row(24));
-    }
+    tagangletext(f, x0 + 30, row(24), true);
     std::string jobrel = trimvalue(tagfield(f, 37)) + "-" + trimvalue(tagfield(f, 1));
     if (lower) {
         jobrel += "  " + trimvalue(currelline.reldescriptor.str());

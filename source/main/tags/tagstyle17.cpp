@@ -39,7 +39,6 @@ std::string metrelength(const std::string& length) {
 } // namespace
 
 void printtagstyle17(tagfieldarray& f, tagbendset& bend, bool) {
-    printdoc& doc = VSPrinter();
     const tagframeorigin o = tagframe();
     const double x0 = o.x0, y0 = o.y0, y1 = o.y1;
     const double k = static_cast<double>(tagrow);
@@ -104,11 +103,7 @@ void printtagstyle17(tagfieldarray& f, tagbendset& bend, bool) {
     bold17(dwg, x0 + (dwgsize <= 11 ? 26 : 27), up(18, 0, -2.25), dwgsize);
     if (!tagisitem(f) && tagisstraight(bend))
         bold17(metrelength(trimvalue(field(4))), x0 + 12, up(22.5, 0, -2), 22);
-    if (cfg.parmline238) {
-        settagfont();
-        const double w = doc.textwidth(field(68)) / 144.0;
-        tagtextxy(field(68), x0 + 33 - w, up(isblank(field(67)) ? 19.25 : 20.25, 0, -2));
-    }
+    tagangletext(f, x0 + 33, up(isblank(field(67)) ? 19.25 : 20.25, 0, -2), true);
 
     // The bar code, also on an item's tag; Hide Bender Bar Codes stops it as on every tag. Its
     // place is taken before the notes beside it are set: the symbol keeps its place and the

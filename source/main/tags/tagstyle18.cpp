@@ -17,6 +17,7 @@
 #include "tags/tagframe.h"
 #include "tags/taghelpers.h"
 #include "tags/tagrun.h"
+#include "tags/tagtextclear.h"
 
 #include <cmath>
 
@@ -137,16 +138,13 @@ void printtagstyle18(tagfieldarray& f, tagbendset& bend, bool) {
         else
             bold18(field(4), x0 + 14, row(19), 22);
     }
-    if (cfg.parmline238) {
-        // Measured in the reset print font, as it stands at this point.
-        resetprintfont();
-        const double w = doc.textwidth(field(68)) / 144.0;
+    {
         double r = 16.5;
         if (cfg.tagvariation == 2 && !isblank(field(67))) r = drawn ? 17.5 : 17;
         if (drawn)
-            bold18(field(68), x0 + 33 - w, row(r), 10);
+            tagangletext(f, x0 + 33, row(r), true, 10);
         else
-            tagtextxy(field(68), x0 + 31 - w, row(r));
+            tagangletext(f, x0 + 31, row(r), true);
     }
     if (app.custswitch04) {
         const std::string place = trimvalue(field(74)) + "  " + trimvalue(field(54));

@@ -70,7 +70,7 @@ void printtagstyle2(tagfieldarray& f, tagbendset& bendset, bool newtag) {
         const std::string note = trimvalue(field(67));
         tagtextxy(note, x0 + 43 - tagfontwidth(note), row(r));
     }
-    if (cfg.parmline238) tagtextxy(field(68), x0 + 46 - tagfontwidth(field(68)), row(r + 1));
+    tagangletext(f, x0 + 46, row(r + 1), true);
 
     // The logo, always at the right place; a missing or unreadable file draws nothing.
     if (cfg.tagvariation == 202) {

@@ -17,6 +17,7 @@
 #include "tags/taghelpers.h"
 #include "tags/tagrun.h"
 #include "tags/tagstyles.h"
+#include "tags/tagtextclear.h"
 
 #include <algorithm>
 #include <cmath>
@@ -236,7 +237,7 @@ void printtagstyle29(tagfieldarray& f, tagbendset& bendset, bool) {
         !(!item && !(v == 6 && cfg.tagpicturescale != 0 && !cfg.parmline377) &&
           tagtextinpicture(tagfield(f, 4), "STR", X0 * 144 + 144, std::nearbyint((Y0 / 10 + (jobform ? 2.7 : 2.5)) * 1440), 1)))
         tagtextxy(tagfield(f, 4), X0 + 11, Y0 + 30.006);
-    if (jobform && cfg.parmline238) tagtextxy(tagfield(f, 68), X0 + 30 - tagfontwidth(tagfield(f, 68)), Y0 + 25.005);
+    if (jobform) tagangletext(f, X0 + 30, Y0 + 25.005, true);
     if (!isblank(tagfield(f, 33))) {
         if (jobform) {
             std::string c = tagfield(f, 33);
@@ -255,7 +256,7 @@ void printtagstyle29(tagfieldarray& f, tagbendset& bendset, bool) {
         tagtextxy(pcs, X0 + 1, Y0 + 43.342);
         if (stub) tagtextxy(pcs, X0 + 10, Y0 + 80.8495 + S);
     }
-    if (v != 6 && cfg.parmline238) bold(tagfield(f, 68), X0, Y0 + 40.8415, 12);
+    if (v != 6) tagangletext(f, X0, Y0 + 40.8415, false, 12);
 
     // Bar code, QR code, logo: from the page corner.
     if (!item) drawtagrecord(record.text, record.why, place29());

@@ -162,17 +162,13 @@ void heading(form38& g) {
             tagtextxy(g.fld(4), Xt + 24, g.row(11) - 1);
     }
     if (cfg.parmline238) {
-        const std::string& text = g.fld(68);
-        if (barcode) {
-            const double w = boldwidth(text, 10);
-            double x = Xt + 27 - w;
-            const float size = w > 25 ? 7.0f : 10.0f;
-            if (x < 10) x = 10;
-            printboldtextat(text, x, g.row(7.5) - 1.2, size, 0);
-        } else {
-            settagfont();
-            tagtextxy(text, Xt + 62 - currentwidth(text), g.row(7.5));
-        }
+        // In the row under the rule at 1.15 inches (drawn with the form after it).
+        const std::string text = trimvalue(g.fld(68));
+        if (barcode) // ending at 2.7 inches, or further right from 1 inch where it is wider
+            tagtextclear(text, Xt + 27, g.row(7.5) - 1.2, true, boldwidth(text, 10) > 25 ? 7 : 10,
+                         {Xt + 10, g.Yt + 11.5, Xt + 62, g.Yt + 15});
+        else
+            tagtextclear(text, Xt + 62, g.row(7.5), true, 0, {Xt + 10, g.Yt + 11.5, Xt + 62, g.Yt + 15});
     }
     if (v == 387)
         for (int i = 1; i <= 4; ++i)

@@ -60,7 +60,7 @@ void printtagstyle40(tagfieldarray& f, tagbendset& bend, bool) {
     tagtextfit(t(35), X0 + 47, Y0 + rows(17, 7), 10.5);
     at(t(33), 1, 25, boldwidth(t(33), 12) > 27 ? 10 : 12);
     if (!item && straight) tagtextxy(raw(4), X0 + 13, Y0 + 13);
-    if (cfg.parmline238) tagtextxy(raw(68), X0 + 1, Y0 + 23);
+    tagangletext(f, X0 + 1, Y0 + 23, false, 0, {X0 + 0.5, Y0 + 7, X0 + 28.5, Y0 + 27.5}); // in the picture's cell
 
     // Date line and top band.
     at("DATE PRINTED " + datetommddyy(system_date_text()), 1, rows(16), 6);

@@ -14,6 +14,7 @@
 #include "tags/cardtags.h"
 #include "tags/tagframe.h"
 #include "tags/taghelpers.h"
+#include "tags/tagtextclear.h"
 
 #include <algorithm>
 #include <array>
@@ -55,9 +56,6 @@ void boldright(std::string_view text, double x, double y, double points) {
     bold41(trimvalue(text), x - w, y, points);
 }
 
-void tagfontright(std::string_view text, double x, double y) {
-    tagtextxy(text, x - tagfontwidth(text), y);
-}
 
 } // namespace
 
@@ -153,8 +151,6 @@ void printtagstyle41(tagfieldarray& f, tagbendset& bend, bool) {
     // Middle column.
     if (!isblank(raw(94)) && !v4105) at(t(94), 18, 7, vs);
     at(t(53), 17, 11.5, vs);
-    if (cfg.parmline238) cardstep([&] { tagfontright(raw(68), cx + 56, cy + 5); });
-    if (cfg.parmline149 && !isblank(raw(67))) cardstep([&] { tagfontright(t(67), cx + 56, cy + 6.5); });
 
     // Heading and coating line.
     cardstep([&] {
@@ -335,6 +331,11 @@ void printtagstyle41(tagfieldarray& f, tagbendset& bend, bool) {
 
     // The codes block.
     cardstep([&] { drawtagstyle41codes(f, bend, cx, cy); });
+    // The angle text and the note end at 5.6 inches in the picture's cell under the top band,
+    // after the picture and the symbol, clear of them.
+    const tagcell notes{cx + 21.5, cy + 5, cx + 57.5, cy + 9};
+    cardstep([&] { tagangletext(f, cx + 56, cy + 5, true, 0, notes); });
+    if (cfg.parmline149 && !isblank(raw(67))) cardstep([&] { tagtextclear(t(67), cx + 56, cy + 6.5, true, 0, notes); });
 
     // Bottom text.
     if (!v4105)

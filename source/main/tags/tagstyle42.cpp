@@ -86,7 +86,7 @@ void textspart(form42& g) {
              FS, 2.5);
     boldright(g.t(33), XB + 42, YB + 9.5, 9, printcolourvalue("RED"));
     if (!g.rem && !g.item && ucase(g.bend[12]).find("STR") != std::string::npos) bold42(g.t(4), XB + 15, YB + 13.5, 12);
-    if (cfg.parmline238) boldright(g.fld(68), XB + 42, YB + 11, CS);
+    tagangletext(g.f, XB + 42, YB + 11, true, CS);
 }
 
 void headerpart(form42& g) {

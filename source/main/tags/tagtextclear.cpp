@@ -209,12 +209,18 @@ tagtextset placetext(const tagtextplace& p, bool draw) {
     // The room: its cell, inside the tag's area.
     const tagcell area = tagarea();
     const tagcell cell = p.cell.empty() ? area : p.cell;
-    const inkbox room{std::max(cell.left * twipsperenth, area.left * twipsperenth + areainside) + ox,
+    inkbox room{std::max(cell.left * twipsperenth, area.left * twipsperenth + areainside) + ox,
                       std::max(cell.top * twipsperenth, area.top * twipsperenth + areainside) + oy,
                       std::min(cell.right * twipsperenth, area.right * twipsperenth - areainside) + ox,
                       std::min(cell.bottom * twipsperenth, area.bottom * twipsperenth - areainside) + oy};
     // What it keeps clear of: everything, then (a place kept for what is drawn later taking
     // another place, or none, where the text stands nowhere else) what the page holds.
+    // In the tag's area a text moves no further out than its place: one set flush right ends
+    // by where it was to end, another starts no sooner than where it was to start.
+    if (p.cell.empty()) {
+        if (p.right) room.x2 = std::min(room.x2, p.x * twipsperenth + ox + 72);
+        else room.x1 = std::max(room.x1, p.x * twipsperenth + ox - 72);
+    }
     const std::vector<obstacle> everything = obstaclesonpage(true);
     const std::vector<obstacle> drawn = obstaclesonpage(false);
 
@@ -282,6 +288,35 @@ tagtextset placetext(const tagtextplace& p, bool draw) {
             if (found) break;
         }
     }
+    // Nowhere near its place at any size: the nearest place in its room where it stands clear
+    // at its smallest, and the run names its line.
+    if (!found) {
+        if (const std::optional<measured> m = measuretext(d, p, shown, smallest)) {
+            const double left = p.right ? anchorx - m->advance : anchorx;
+            const inkbox here{left + m->ink.x1, anchory + m->ink.y1, left + m->ink.x2, anchory + m->ink.y2};
+            const double w = here.x2 - here.x1, h = here.y2 - here.y1;
+            constexpr double step = 0.025 * 1440;
+            double best = 1e18;
+            std::optional<tagtextset> far;
+            for (double top = room.y1; top + h <= room.y2; top += step)
+                for (double x1 = room.x1; x1 + w <= room.x2; x1 += step) {
+                    const double dx = x1 - here.x1, dy = top - here.y1, distance = std::hypot(dx, dy);
+                    if (distance >= best) continue;
+                    const inkbox b{x1, top, x1 + w, top + h};
+                    bool clear = true;
+                    for (const obstacle& o : everything)
+                        if (gapbetween(b, o.box) < o.white) {
+                            clear = false;
+                            break;
+                        }
+                    if (!clear) continue;
+                    best = distance;
+                    far = tagtextset{(left + dx - ox) / twipsperenth, (anchory + dy - oy) / twipsperenth, smallest,
+                                     (left + dx + m->advance - ox) / twipsperenth, false};
+                }
+            if (far) found = far;
+        }
+    }
     if (!found) {
         const std::optional<measured> m = measuretext(d, p, shown, smallest);
         const double advance = m ? m->advance : 0;
@@ -331,6 +366,26 @@ void endtagarea() {
 tagtextset tagtextclear(const tagtextplace& place) { return placetext(place, true); }
 
 tagtextset tagtextclearplace(const tagtextplace& place) { return placetext(place, false); }
+
+tagtextset tagtextclear(std::string_view text, double x, double y, bool right, double points, const tagcell& cell,
+                        printcolour colour) {
+    tagtextplace p;
+    p.text = text;
+    p.x = x;
+    p.y = y;
+    p.right = right;
+    p.points = points;
+    p.cell = cell;
+    p.colour = colour;
+    return placetext(p, true);
+}
+
+void tagangletext(const std::vector<std::string>& fields, double x, double y, bool right, double points,
+                  const tagcell& cell) {
+    if (!cfg.parmline238 || fields.size() <= 68) return;
+    const std::string text = trimvalue(fields[68]);
+    tagtextclear(text, x, y, right, points, cell);
+}
 
 tagkeepbox::tagkeepbox(const tagcell& box) {
     if (box.empty()) return;

@@ -61,11 +61,21 @@ struct tagtextset {
 // further than its own height and its width and never across a rule; else set smaller, half a
 // point at a time down to its smallest, at its place and then moved. Where it stands clear
 // nowhere at its smallest, the run names its line (tagtextsunfitted) and it is set smaller
-// still where it then stands clear, or at its place at its smallest. Nothing for a blank text. Trailing blanks are left off, leading ones
+// still where it then stands clear, or else at its smallest at the nearest place in its cell
+// where it does, or else at its place. Nothing for a blank text. Trailing blanks are left off, leading ones
 // move it. The font the document had is put back.
 tagtextset tagtextclear(const tagtextplace& place);
 // Where tagtextclear would set it, nothing drawn and nothing noted.
 tagtextset tagtextclearplace(const tagtextplace& place);
+// The same for a text in the tag font (`points` 0) or bold Arial, starting at x (or ending
+// there, `right`), in the tag's area or the cell given.
+tagtextset tagtextclear(std::string_view text, double x, double y, bool right = false, double points = 0,
+                        const tagcell& cell = {}, printcolour colour = 0);
+
+// Field 68 (the bend-angle text) trimmed, when line 238 is set, as tagtextclear sets it: from
+// x, or ending at x (`right`), in the tag font or bold Arial of `points`. Nothing otherwise.
+void tagangletext(const std::vector<std::string>& fields, double x, double y, bool right, double points = 0,
+                  const tagcell& cell = {});
 
 // While one lives, the texts a tag fits with tagtextclear keep 0.04 inch clear of the box
 // (tenths from the page corner): the place of a symbol, or of a picture, the layout draws after

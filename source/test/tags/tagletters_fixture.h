@@ -175,15 +175,20 @@ inline constexpr const char* longestcomment = "LONG LEG BOTH HOOKS WMWMWMWMWM";
 struct letterlist {
     bool everypicture = false;
     bool longest = false;
+    bool softmetric = false; // a metric job in soft metric sizes, 16 and 29 (#5 and #9)
 };
 
 class tagsymbolletterrun : public tagsymbolfit {
   protected:
+    bool softmetricrun = false; // checkrun's run of the longest texts is of soft metric sizes
     // Every bend type with the letters it takes, at two sizes by turns; first the truss of a
     // shop's probe with every letter from A to K and O given.
     static std::vector<barline> everyletterlines(bool metric, letterlist how = {}) {
-        const symbolfitunits units(metric, metric ? "H" : "");
-        recordunits(metric);
+        const bool soft = metric && how.softmetric;
+        const symbolfitunits units(metric, metric ? (soft ? "S" : "H") : "");
+        if (!soft) recordunits(metric);
+        const char* small = metric ? (soft ? "16" : "15M") : "5";
+        const char* large = metric ? (soft ? "29" : "25M") : "8";
         letterquietdialogs quiet;
         ::tlv::dialogs& before = ui();
         install_dialogs(&quiet);
@@ -206,12 +211,12 @@ class tagsymbolletterrun : public tagsymbolfit {
             if (how.longest) l.comment = longestcomment;
             lines.push_back(l);
         };
-        add(letterline("3", "ABCDEFGJOHK", metric, metric ? "15M" : "5", how.longest ? markof(1, "3") : "TRUSS-AO"));
+        add(letterline("3", "ABCDEFGJOHK", metric, small, how.longest ? markof(1, "3") : "TRUSS-AO"));
         for (const std::array<long, 12>* lengths : {&trusslengths, &longtextlengths}) {
             if (lengths == &longtextlengths && !how.longest) break;
             for (const std::string& type : types) {
                 if (type == "STR") continue;
-                const char* size = lines.size() % 2 ? (metric ? "15M" : "5") : (metric ? "25M" : "8");
+                const char* size = lines.size() % 2 ? small : large;
                 barline l = letterline(type, bendtypedimletters(type), metric, size, markof(lines.size(), type), *lengths);
                 // A length that cannot be worked out gets no tag, nor does one longer than a
                 // cell shows whole (100 feet, or 30 metres), which the run names.
@@ -223,7 +228,7 @@ class tagsymbolletterrun : public tagsymbolfit {
         // 14 and 20 in a metric job): records of a thousand characters and more.
         if (how.longest)
             for (const long turns : {520L, 680L, 960L}) {
-                barline l = letterline("SPR", bendtypedimletters("SPR"), metric, metric ? "15M" : "5",
+                barline l = letterline("SPR", bendtypedimletters("SPR"), metric, small,
                                        markof(lines.size(), "SPR"), longtextlengths);
                 l.dim[4] = metric ? static_cast<std::int32_t>(std::lround(turns / 48.0)) : static_cast<std::int32_t>(turns);
                 bool bad = false;
@@ -246,7 +251,7 @@ class tagsymbolletterrun : public tagsymbolfit {
         choose(style, parms);
         std::vector<std::string> unfitted;
         const std::vector<std::string> notes =
-            wholetexts ? printrunlongest(lines, metric, unfitted) : printrunnoting(lines, metric);
+            wholetexts ? printrunlongest(lines, metric, unfitted, softmetricrun) : printrunnoting(lines, metric);
         // The marks of the lines the run names for a text of theirs that fits its place nowhere
         // at 5 points (printed smaller where it then stands clear).
         std::set<std::string> unfit;
@@ -327,15 +332,19 @@ class tagsymbolletterrun : public tagsymbolfit {
                         ADD_FAILURE() << fault;
                     // A text set below 5 points fits its place nowhere larger: the run names
                     // its line.
-                    for (const print_item& it : page.items)
-                        if (it.kind == item_kind::text && !isblank(it.text) && it.fontsize < 4.95)
+                    for (const print_item& it : page.items) {
+                        if (it.kind == item_kind::text && !isblank(it.text) && it.fontsize < 4.95) {
                             EXPECT_TRUE(anunfitnote) << "\"" << it.text << "\" is set at " << it.fontsize
                                                      << " points and the run names none of the page's lines";
+                        }
+                    }
                 }
                 const bool nobarcode = std::any_of(page.items.begin(), page.items.end(), [](const print_item& it) {
                     return it.kind == item_kind::text && trimvalue(it.text) == "NO BAR CODE";
                 });
-                if (nobarcode) EXPECT_TRUE(dueanote) << "the page prints NO BAR CODE and the run names none of its lines";
+                if (nobarcode) {
+                    EXPECT_TRUE(dueanote) << "the page prints NO BAR CODE and the run names none of its lines";
+                }
                 if (dueanote) {
                     EXPECT_TRUE(std::any_of(page.items.begin(), page.items.end(),
                                             [](const print_item& it) {
@@ -379,12 +388,12 @@ class tagsymbolletterrun : public tagsymbolfit {
     // The lines' tags as printrunnoting prints them, for a job and release whose names fill
     // their fields, each tag drawn with the longest counts its fields hold (longestfields).
     std::vector<std::string> printrunlongest(const std::vector<barline>& lines, bool metric,
-                                             std::vector<std::string>& unfitted) {
+                                             std::vector<std::string>& unfitted, bool soft) {
         symbolfitnotingdialogs noting(dialogs);
         install_dialogs(&noting);
         longestfields longest(drawn, "10001");
         install_tagpass_drawer(&longest);
-        printrun(lines, longestnamesheader(metric), {"A1", longestmaterialusage, metric ? "H" : ""}, {},
+        printrun(lines, longestnamesheader(metric), {"A1", longestmaterialusage, metric ? (soft ? "S" : "H") : ""}, {},
                  [](tagrun& r) { r.tagchars = cfg.installcode == 27 ? "WMWM" : "WMW"; });
         install_tagpass_drawer(&drawn);
         install_dialogs(&dialogs);

@@ -19,9 +19,12 @@ class tagtextswhole : public tagsymbolletterrun, public ::testing::WithParamInte
 
 TEST_P(tagtextswhole, EveryTextStandsWholeInsideItsTagClearOfEveryOther) {
     const bool metric = std::get<1>(GetParam());
-    const std::vector<barline> lines = everyletterlines(metric, {.everypicture = true, .longest = true});
+    // The metric job in soft metric sizes (16 and 29), the imperial one in #5 and #8.
+    softmetricrun = metric;
+    const std::vector<barline> lines =
+        everyletterlines(metric, {.everypicture = true, .longest = true, .softmetric = metric});
     ASSERT_GT(lines.size(), 370u) << "the built-in bend types";
-    checkrun(std::get<0>(GetParam()).style, metric, lines, {}, true);
+    checkrun(std::get<0>(GetParam()).style, metric, lines, {{238, "Y"}}, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(bystyle, tagtextswhole, ::testing::Combine(::testing::ValuesIn(pagestyles()), ::testing::Bool()),
