@@ -132,7 +132,6 @@ void printtagstyle1(tagfieldarray& f, tagbendset& bendset, bool) {
     text(tagfield(f, 41), x0 + 46 - static_cast<double>(tagfield(f, 41).size()), k(7));
     text(tagfield(f, 42), x0 + 46 - static_cast<double>(tagfield(f, 42).size()), k(9));
     const bool note = cfg.parmline149 && !isblank(tagfield(f, 67));
-    if (note) text(tagfield(f, 67), x0 + 46 - static_cast<double>(tagfield(f, 67).size()), k(12.5));
     if (cfg.tagvariation == 14) {
         const std::string coating = isblank(tagfield(f, 33)) ? "Mill Finish/Black" : trimvalue(tagfield(f, 33));
         bold(trimvalue(currelline.notes[1].str()), x0 + 10, k(22.5), 12);
@@ -146,8 +145,6 @@ void printtagstyle1(tagfieldarray& f, tagbendset& bendset, bool) {
     const std::int32_t px = tagpicturetwips(x0 + 12);
     if (!item) {
         drawbendshapedefault(bendset, px, 2952);
-        // The bend-angle text after the picture, ending at 4.6 tenths clear of its strokes.
-        tagangletext(f, x0 + 46, k(note ? 13.5 : 12.5), true);
     } else {
         const std::string file = tagstyle1accessorypicture(f);
         if (!file.empty() && fileexists(file)) {
@@ -161,6 +158,10 @@ void printtagstyle1(tagfieldarray& f, tagbendset& bendset, bool) {
             text(tagfield(f, 60), x0 + 10, k(18));
         }
     }
+    // The note and the bend-angle text after the picture, ending at 4.6 tenths clear of its
+    // strokes and values.
+    if (note) tagtextclear(trimvalue(tagfield(f, 67)), x0 + 46, k(12.5), true, 0, {}, c);
+    if (!item) tagangletext(f, x0 + 46, k(note ? 13.5 : 12.5), true, 0, {}, c);
     tagframehome();
 }
 

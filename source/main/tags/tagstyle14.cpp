@@ -282,10 +282,6 @@ void facetexts(tagfieldarray& f, const tag14frame& t, tagbendset& bend) {
     if (t.oske && !t.straight) tagtextxy(tag14specialbendnote(f, bend), x0 + 6, row(23.5));
     tagtextxy(field(41), x0 + 34 - static_cast<double>(field(41).size()), row(28));
     tagtextxy(field(42), x0 + 34 - static_cast<double>(field(42).size()), row(29));
-    if (!isblank(field(67)) && cfg.parmline149) {
-        const double c = t.oske ? 27 : t.plain ? 31 : 34;
-        tagtextxy(field(67), x0 + c - static_cast<double>(field(67).size()), row(19.5));
-    }
     if (t.oske) {
         const std::string job = ucase(field(7));
         if (job.find("NJDOT") != std::string::npos || job.find("PADOT") != std::string::npos)
@@ -296,9 +292,12 @@ void facetexts(tagfieldarray& f, const tag14frame& t, tagbendset& bend) {
 
 } // namespace
 
-// The bend-angle text after the picture and the symbols, ending at 3.4 tenths (3.0 for the
-// customer variant) clear of them.
-void tag14angles(const tagfieldarray& f, const tag14frame& t) {
+// The note and the bend-angle text after the picture and the symbols, clear of them: the note
+// ending at 3.4 tenths (3.1 in the plain arrangement, 2.7 for the customer variant), the angle
+// text at 3.4 (3.0).
+void tag14notes(const tagfieldarray& f, const tag14frame& t) {
+    if (!isblank(tagfield(f, 67)) && cfg.parmline149)
+        tagtextclear(trimvalue(tagfield(f, 67)), t.x0 + (t.oske ? 27 : t.plain ? 31 : 34), t.y0 + t.rows(19.5), true);
     if (!cfg.parmline238) return;
     const std::string& angles = tagfield(f, 68);
     const std::string text = trimvalue(t.oske ? replaceall(angles, "Angles", "Ang") : angles);
@@ -329,7 +328,7 @@ void printtagstyle14(tagfieldarray& f, tagbendset& bend, bool) {
     facetexts(f, t, bend);
     if (t.oske) tag14customerblock(f, t);
     tag14picture(f, t, bend);
-    tag14angles(f, t);
+    tag14notes(f, t);
     tag14releasesymbol(f, t);
     printfittedboldtextat(trimvalue(tagfield(f, 37)) + "-" + trimvalue(tagfield(f, 1)), 2.9, 5.45, 90, 1.85);
     tagframehome();

@@ -143,7 +143,7 @@ void printtagstyle16(tagfieldarray& f, tagbendset& bend, bool) {
         bold("BENDER:_____", x0 + 22, row(25 - 3), 8);
         bold("SHEARER:_____", x0 + 22, row(25 + 7), 8);
     }
-    if (!isblank(tagfield(f, 67)) && cfg.parmline149) tagtextxy(tagfield(f, 67), x0 + 2, row(26.5));
+    if (!isblank(tagfield(f, 67)) && cfg.parmline149) tagtextclear(trimvalue(tagfield(f, 67)), x0 + 2, row(26.5));
     std::string grade = tagfield(f, 33);
     if (!isblank(tagfield(f, 36))) grade += "  Grade " + tagfield(f, 36);
     if (a != 3) grade += "  " + tagfield(f, 35);

@@ -67,8 +67,7 @@ void printtagstyle2(tagfieldarray& f, tagbendset& bendset, bool newtag) {
     double r = 4.7;
     if (cfg.parmline149 && !isblank(field(67))) {
         r = isblank(field(51)) ? 5.1 : 5.9;
-        const std::string note = trimvalue(field(67));
-        tagtextxy(note, x0 + 43 - tagfontwidth(note), row(r));
+        tagtextclear(trimvalue(field(67)), x0 + 43, row(r), true);
     }
     tagangletext(f, x0 + 46, row(r + 1), true);
 

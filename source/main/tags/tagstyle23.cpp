@@ -127,7 +127,7 @@ void printtagstyle23(tagfieldarray& f, tagbendset& bend, bool) {
     tagtextxy(tagfield(f, 77), X, row(33 + d));
     tagtextxy(tagfield(f, 40), X + 28, row(33 + d));
     const double notex = withcode ? X + 20 : X;
-    if (!isblank(tagfield(f, 67)) && cfg.parmline149) tagtextxy(trimvalue(tagfield(f, 67)), notex, row(20));
+    if (!isblank(tagfield(f, 67)) && cfg.parmline149) tagtextclear(trimvalue(tagfield(f, 67)), notex, row(20));
     if (v2302) tagtextxy(trimvalue(tagfield(f, 33)), notex, row(21));
 
     block.draw();

@@ -160,7 +160,6 @@ void printtagstyle29(tagfieldarray& f, tagbendset& bendset, bool) {
         tagboldfit("MK" + tagfield(f, 5), X0 + 1, Y0 + 21.671, 28, secondx - 0.5 - (X0 + 1));
         if (stub) tagboldfit("MK" + tagfield(f, 5), X0 + 8, stubrow(stubline::marks), 16, stubsecondx - 0.5 - (X0 + 8));
     }
-    if (cfg.parmline149 && !isblank(tagfield(f, 67))) bold(tagfield(f, 67), X0, Y0 + 39.1745, 12);
     if (!jobform) {
         if (sametext(curjobline.mtrrequired.str(), "D"))
             bold("DOMESTIC", X0 + 19, Y0 + 38.341, 18.4);
@@ -170,6 +169,8 @@ void printtagstyle29(tagfieldarray& f, tagbendset& bendset, bool) {
         bold(tagfield(f, 62) + tagfield(f, 64), X0 + 20, Y0 + 41.675, 42);
         if (stub) bold(tagfield(f, 62) + tagfield(f, 64), X0 + 27, Y0 + 79.1825 + S, 28);
     }
+    // The note after the words beside it, moved or set smaller clear of them.
+    if (cfg.parmline149 && !isblank(tagfield(f, 67))) tagtextclear(trimvalue(tagfield(f, 67)), X0, Y0 + 39.1745, false, 12);
 
     // Picture block.
     tagrecord record = item ? tagrecord{} : record29(f);

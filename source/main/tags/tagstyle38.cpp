@@ -331,14 +331,13 @@ void bodyrows(form38& g) {
     }
     if (cfg.parmline149) {
         const std::string text = g.t(67);
-        const double w = boldwidth(text, 12);
         const printcolour red = printcolourvalue("RED");
         if (tagbarcodeavailable(g.f)) {
             bool moved = false;
             for (const char* type : {"6E", "T18", "46", "43", "5"}) moved = moved || sametext(g.fld(14), type);
-            printboldtextat(text, moved ? Xt + 22 : Xt + 10, g.row(14.5) - 1.6, 10, red);
+            tagtextclear(trimvalue(text), moved ? Xt + 22 : Xt + 10, g.row(14.5) - 1.6, false, 10, {}, red);
         } else {
-            printboldtextat(text, Xt + 53 - w, g.row(14.5) - 2, 12, red);
+            tagtextclear(trimvalue(text), Xt + 53, g.row(14.5) - 2, true, 12, {}, red);
         }
     }
 

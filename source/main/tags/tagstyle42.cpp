@@ -132,10 +132,12 @@ void headerpart(form42& g) {
         }
     }
     if (cfg.parmline149) {
-        const std::string text = g.t(67);
-        float size = 12;
-        while (size > 1 && boldwidth(text, size) >= 13) size -= 1;
-        boldright(text, XB + 36, YB - 1.7 + T * 14.5, size, printcolourvalue("RED"));
+        // Ending at 3.6 tenths, 1.3 inches wide at most, under its caption (bold 5 points at
+        // 2.2 tenths, drawn with the form after it).
+        const std::optional<taginkspan> caption = tagboldink("COMMENTS", YB + 22 + 0.02, 5);
+        const double top = caption ? caption->bottom + taginkwhite : YB - 1.7 + T * 14.5;
+        tagtextclear(g.t(67), XB + 36, std::max(top, YB - 1.7 + T * 14.5), true, 12,
+                     {XB + 23, top, XB + 36.5, YB + 1.5 + T * 14.5}, printcolourvalue("RED"));
     }
     if (tagrunflags[0]) bold42(g.t(42), XB + XR + 33, YB + 10.3 * T - 1, 10);
     const std::string values[9] = {tagnumbertext(g), g.t(2), trimvalue(s.main + s.tail), g.t(36), g.t(4),

@@ -86,6 +86,7 @@ struct obstacle {
     inkbox box;
     double white = inkwhite;
     bool rule = false;
+    bool symbol = false; // kept clear of the text's whole line, as a scanner reads round it
 };
 
 // The letters of a text item on the page, measured on a document of its own (the one being
@@ -117,7 +118,8 @@ std::vector<obstacle> obstaclesonpage(bool kept) {
             out.push_back({{k.left * twipsperenth + ox, k.top * twipsperenth + oy, k.right * twipsperenth + ox,
                             k.bottom * twipsperenth + oy},
                            picturesymbolwhite,
-                           false});
+                           false,
+                           true});
     if (!d.docstarted() || d.pages().empty()) return out;
     for (const print_item& it : d.pages().back().items) {
         const double half = std::max(it.penwidth, 15.0) / 2; // the thinnest pen is about a point
@@ -144,7 +146,7 @@ std::vector<obstacle> obstaclesonpage(bool kept) {
             break;
         }
         case item_kind::bars:
-            out.push_back({{x1, y1, x2, y2}, picturesymbolwhite, false});
+            out.push_back({{x1, y1, x2, y2}, picturesymbolwhite, false, true});
             break;
         default:
             if (const std::optional<print_box> b = print_item_box(it))
@@ -169,13 +171,16 @@ void setfont(printdoc& d, const tagtextplace& p, double points) {
 struct measured {
     double advance = 0; // twips, from its place to the end of its last letter
     inkbox ink;         // relative to its top-left
+    inkbox line;        // the box its line fills, as a reader boxes it: its letters across, its line down
 };
 
 std::optional<measured> measuretext(printdoc& d, const tagtextplace& p, std::string_view shown, double points) {
     setfont(d, p, points);
     const std::optional<printdoc::inkbox> ink = d.textink(shown);
     if (!ink) return std::nullopt;
-    return measured{d.textwidth(shown), {ink->x1, ink->y1, ink->x2, ink->y2}};
+    const std::size_t lead = shown.find_first_not_of(' ');
+    const double from = lead == std::string_view::npos ? 0 : d.textwidth(shown.substr(0, lead));
+    return measured{d.textwidth(shown), {ink->x1, ink->y1, ink->x2, ink->y2}, {from, 0, d.textwidth(shown), d.textheight()}};
 }
 
 // The fonts the document had.
@@ -233,10 +238,13 @@ tagtextset placetext(const tagtextplace& p, bool draw) {
     for (double size = std::floor(smallest * 2 - 1) / 2; size >= 1; size -= 0.5) sizes.push_back(size);
     for (const std::vector<obstacle>* all : {&everything, &drawn}) {
         if (found || (all == &drawn && drawn.size() == everything.size())) break;
-        auto clearat = [&](const inkbox& b, const inkbox& from) {
+        // What lies near the places a text of this size may take (its moves reach no further
+        // than its width and height).
+        std::vector<obstacle> local;
+        auto clearat = [&](const inkbox& b, const inkbox& from, const inkbox& line) {
             if (b.x1 < room.x1 || b.y1 < room.y1 || b.x2 > room.x2 || b.y2 > room.y2) return false;
-            for (const obstacle& o : *all) {
-                if (gapbetween(b, o.box) < o.white) return false;
+            for (const obstacle& o : local) {
+                if (gapbetween(o.symbol ? line : b, o.box) < o.white) return false;
                 // Never across a rule: one between its place and here keeps it in its cell.
                 if (o.rule && !meets(from, o.box)) {
                     const inkbox swept{std::min(b.x1, from.x1), std::min(b.y1, from.y1), std::max(b.x2, from.x2),
@@ -254,15 +262,24 @@ tagtextset placetext(const tagtextplace& p, bool draw) {
             const double w = here.x2 - here.x1, h = here.y2 - here.y1;
             // The moves: to just clear of each thing in its band, or of its cell's sides, no
             // further than its width across and its height down or up.
+            const inkbox linehere{left + m->line.x1, anchory + m->line.y1, left + m->line.x2, anchory + m->line.y2};
+            const inkbox reach{std::min(here.x1, linehere.x1) - w - picturesymbolwhite,
+                               std::min(here.y1, linehere.y1) - h - picturesymbolwhite,
+                               std::max(here.x2, linehere.x2) + w + picturesymbolwhite,
+                               std::max(here.y2, linehere.y2) + h + picturesymbolwhite};
+            local.clear();
+            for (const obstacle& o : *all)
+                if (meets(reach, o.box)) local.push_back(o);
             std::vector<double> across{0}, down{0};
-            for (const obstacle& o : *all) {
-                if (o.box.y1 < here.y2 + h && o.box.y2 > here.y1 - h) {
-                    across.push_back(o.box.x1 - o.white - 1 - here.x2);
-                    across.push_back(o.box.x2 + o.white + 1 - here.x1);
+            for (const obstacle& o : local) {
+                const inkbox& r = o.symbol ? linehere : here; // what keeps clear of it
+                if (o.box.y1 < r.y2 + h && o.box.y2 > r.y1 - h) {
+                    across.push_back(o.box.x1 - o.white - 1 - r.x2);
+                    across.push_back(o.box.x2 + o.white + 1 - r.x1);
                 }
-                if (o.box.x1 < here.x2 + w && o.box.x2 > here.x1 - w) {
-                    down.push_back(o.box.y2 + o.white + 1 - here.y1);
-                    down.push_back(o.box.y1 - o.white - 1 - here.y2);
+                if (o.box.x1 < r.x2 + w && o.box.x2 > r.x1 - w) {
+                    down.push_back(o.box.y2 + o.white + 1 - r.y1);
+                    down.push_back(o.box.y1 - o.white - 1 - r.y2);
                 }
             }
             across.push_back(room.x1 - here.x1);
@@ -271,6 +288,10 @@ tagtextset placetext(const tagtextplace& p, bool draw) {
             down.push_back(room.y2 - here.y2);
             std::erase_if(across, [&](double dx) { return std::abs(dx) > w; });
             std::erase_if(down, [&](double dy) { return std::abs(dy) > h; });
+            std::sort(across.begin(), across.end());
+            across.erase(std::unique(across.begin(), across.end()), across.end());
+            std::sort(down.begin(), down.end());
+            down.erase(std::unique(down.begin(), down.end()), down.end());
             struct move {
                 double dx, dy, far;
             };
@@ -280,7 +301,9 @@ tagtextset placetext(const tagtextplace& p, bool draw) {
             std::stable_sort(moves.begin(), moves.end(), [](const move& a, const move& b) { return a.far < b.far; });
             for (const move& mv : moves) {
                 const inkbox b{here.x1 + mv.dx, here.y1 + mv.dy, here.x2 + mv.dx, here.y2 + mv.dy};
-                if (!clearat(b, here)) continue;
+                const inkbox line{left + m->line.x1 + mv.dx, anchory + m->line.y1 + mv.dy, left + m->line.x2 + mv.dx,
+                                  anchory + m->line.y2 + mv.dy};
+                if (!clearat(b, here, line)) continue;
                 found = tagtextset{(left + mv.dx - ox) / twipsperenth, (anchory + mv.dy - oy) / twipsperenth, size,
                                    (left + mv.dx + m->advance - ox) / twipsperenth, size >= smallest};
                 break;
@@ -298,14 +321,21 @@ tagtextset placetext(const tagtextplace& p, bool draw) {
             constexpr double step = 0.025 * 1440;
             double best = 1e18;
             std::optional<tagtextset> far;
+            const inkbox wide{room.x1 - picturesymbolwhite, room.y1 - picturesymbolwhite, room.x2 + picturesymbolwhite,
+                              room.y2 + picturesymbolwhite};
+            std::vector<obstacle> inroom;
+            for (const obstacle& o : everything)
+                if (meets(wide, o.box)) inroom.push_back(o);
             for (double top = room.y1; top + h <= room.y2; top += step)
                 for (double x1 = room.x1; x1 + w <= room.x2; x1 += step) {
                     const double dx = x1 - here.x1, dy = top - here.y1, distance = std::hypot(dx, dy);
                     if (distance >= best) continue;
                     const inkbox b{x1, top, x1 + w, top + h};
+                    const inkbox line{left + m->line.x1 + dx, anchory + m->line.y1 + dy, left + m->line.x2 + dx,
+                                      anchory + m->line.y2 + dy};
                     bool clear = true;
-                    for (const obstacle& o : everything)
-                        if (gapbetween(b, o.box) < o.white) {
+                    for (const obstacle& o : inroom)
+                        if (gapbetween(o.symbol ? line : b, o.box) < o.white) {
                             clear = false;
                             break;
                         }
@@ -381,10 +411,10 @@ tagtextset tagtextclear(std::string_view text, double x, double y, bool right, d
 }
 
 void tagangletext(const std::vector<std::string>& fields, double x, double y, bool right, double points,
-                  const tagcell& cell) {
+                  const tagcell& cell, printcolour colour) {
     if (!cfg.parmline238 || fields.size() <= 68) return;
     const std::string text = trimvalue(fields[68]);
-    tagtextclear(text, x, y, right, points, cell);
+    tagtextclear(text, x, y, right, points, cell, colour);
 }
 
 tagkeepbox::tagkeepbox(const tagcell& box) {

@@ -75,7 +75,7 @@ tagtextset tagtextclear(std::string_view text, double x, double y, bool right = 
 // Field 68 (the bend-angle text) trimmed, when line 238 is set, as tagtextclear sets it: from
 // x, or ending at x (`right`), in the tag font or bold Arial of `points`. Nothing otherwise.
 void tagangletext(const std::vector<std::string>& fields, double x, double y, bool right, double points = 0,
-                  const tagcell& cell = {});
+                  const tagcell& cell = {}, printcolour colour = 0);
 
 // While one lives, the texts a tag fits with tagtextclear keep 0.04 inch clear of the box
 // (tenths from the page corner): the place of a symbol, or of a picture, the layout draws after

@@ -88,7 +88,8 @@ inline barline letterline(const std::string& type, std::string_view letters, boo
 inline bool islabelofvalues(const print_item& it, const std::set<std::string>& values) {
     if (it.kind != item_kind::text) return false;
     const std::string t = trimvalue(it.text);
-    if (values.count(t) || t.rfind("TYPE ", 0) == 0 || t.find("TURNS") != std::string::npos) return true;
+    if (values.count(t) || t.rfind("TYPE ", 0) == 0 || t.find("TURNS") != std::string::npos || t.rfind("X TRN", 0) == 0)
+        return true;
     if (t.size() >= 2 && t[0] >= 'A' && t[0] <= 'Z' && t[1] == '=') return true;
     for (const char* word :
          {"TERM", "COUPLER", "NATIONAL", "THREADED", "STANDARD", "POSITION", "FEMALE", "HOOKS", "ARCS"})
@@ -212,17 +213,19 @@ class tagsymbolletterrun : public tagsymbolfit {
             lines.push_back(l);
         };
         add(letterline("3", "ABCDEFGJOHK", metric, small, how.longest ? markof(1, "3") : "TRUSS-AO"));
-        for (const std::array<long, 12>* lengths : {&trusslengths, &longtextlengths}) {
-            if (lengths == &longtextlengths && !how.longest) break;
-            for (const std::string& type : types) {
-                if (type == "STR") continue;
-                const char* size = lines.size() % 2 ? small : large;
-                barline l = letterline(type, bendtypedimletters(type), metric, size, markof(lines.size(), type), *lengths);
-                // A length that cannot be worked out gets no tag, nor does one longer than a
-                // cell shows whole (100 feet, or 30 metres), which the run names.
-                const std::int32_t longest = metric ? 30000 : 4800;
-                if (l.taglen > 0 && l.taglen < longest && l.cutlen < longest) add(l);
-            }
+        // With `longest` each type takes the long lengths where they make a line of it, else the
+        // truss's. A length that cannot be worked out gets no tag, nor does one longer than a
+        // cell shows whole (100 feet, or 30 metres), which the run names.
+        const std::int32_t longest = metric ? 30000 : 4800;
+        auto tagged = [&](const barline& l) { return l.taglen > 0 && l.taglen < longest && l.cutlen < longest; };
+        for (const std::string& type : types) {
+            if (type == "STR") continue;
+            const char* size = lines.size() % 2 ? small : large;
+            const std::string mark = markof(lines.size(), type);
+            barline l = letterline(type, bendtypedimletters(type), metric, size, mark,
+                                   how.longest ? longtextlengths : trusslengths);
+            if (how.longest && !tagged(l)) l = letterline(type, bendtypedimletters(type), metric, size, mark);
+            if (tagged(l)) add(l);
         }
         // Rectangular spirals of a shop's long runs, #5 with D 10-10, 14-2 and 20-0 turns (11,
         // 14 and 20 in a metric job): records of a thousand characters and more.
@@ -318,17 +321,18 @@ class tagsymbolletterrun : public tagsymbolfit {
                     ADD_FAILURE() << fault;
                 // The picture's labels clear of the tag's other texts and of its rules (the
                 // picture's own values and dots among themselves are its placement's, which its
-                // tests check); with `wholetexts` every text clear of every other.
+                // tests check); with `wholetexts` every other text clear of every text too.
                 const text_fault_skip unlabelled = [&](const print_item& a, const print_item& b) {
                     if (picturestrokedot(b)) return true; // the strokes are checked below
-                    return !wholetexts && islabelofvalues(a, values) == islabelofvalues(b, values);
+                    const bool label = islabelofvalues(a, values), other = islabelofvalues(b, values);
+                    return wholetexts ? label && other : label == other;
                 };
                 for (const std::string& fault : text_faults(page, unlabelled))
                     ADD_FAILURE() << fault;
                 if (wholetexts) {
                     for (const std::string& fault : edge_text_faults(page, areas, 0.02 * 1440))
                         ADD_FAILURE() << fault;
-                    for (const std::string& fault : stroke_faults(page))
+                    for (const std::string& fault : stroke_faults(page, values))
                         ADD_FAILURE() << fault;
                     // A text set below 5 points fits its place nowhere larger: the run names
                     // its line.
@@ -361,8 +365,9 @@ class tagsymbolletterrun : public tagsymbolfit {
         }
     }
 
-    // Every text whose letters lie over a dot of a picture's strokes.
-    static std::vector<std::string> stroke_faults(const print_page& page) {
+    // Every text of the tag whose letters lie over a dot of a picture's strokes (the picture's
+    // own labels among its dots are its placement's).
+    static std::vector<std::string> stroke_faults(const print_page& page, const std::set<std::string>& values) {
         std::vector<page_box> dots;
         for (const print_item& it : page.items)
             if (picturestrokedot(it)) {
@@ -372,7 +377,7 @@ class tagsymbolletterrun : public tagsymbolfit {
             }
         std::vector<std::string> faults;
         for (const print_item& it : page.items) {
-            if (it.kind != item_kind::text) continue;
+            if (it.kind != item_kind::text || islabelofvalues(it, values)) continue;
             const std::optional<page_box> b = ink_box(it);
             if (!b) continue;
             const auto over = std::find_if(dots.begin(), dots.end(), [&](const page_box& d) { return d.meets(*b); });

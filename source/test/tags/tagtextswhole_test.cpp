@@ -24,7 +24,7 @@ TEST_P(tagtextswhole, EveryTextStandsWholeInsideItsTagClearOfEveryOther) {
     const std::vector<barline> lines =
         everyletterlines(metric, {.everypicture = true, .longest = true, .softmetric = metric});
     ASSERT_GT(lines.size(), 370u) << "the built-in bend types";
-    checkrun(std::get<0>(GetParam()).style, metric, lines, {{238, "Y"}}, true);
+    checkrun(std::get<0>(GetParam()).style, metric, lines, {{238, "Y"}, {149, "Y"}}, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(bystyle, tagtextswhole, ::testing::Combine(::testing::ValuesIn(pagestyles()), ::testing::Bool()),
