@@ -236,6 +236,12 @@ tagtextset placetext(const tagtextplace& p, bool draw) {
     sizes.push_back(smallest);
     // Below its smallest only where it stands clear nowhere at that size: whole, and named.
     for (double size = std::floor(smallest * 2 - 1) / 2; size >= 1; size -= 0.5) sizes.push_back(size);
+    // Moves reach no further than the text's width and height as it was asked for.
+    double reachx = 0, reachy = 0;
+    if (const std::optional<measured> m = measuretext(d, p, shown, start)) {
+        reachx = m->ink.x2 - m->ink.x1;
+        reachy = m->ink.y2 - m->ink.y1;
+    }
     for (const std::vector<obstacle>* all : {&everything, &drawn}) {
         if (found || (all == &drawn && drawn.size() == everything.size())) break;
         // What lies near the places a text of this size may take (its moves reach no further
@@ -259,7 +265,7 @@ tagtextset placetext(const tagtextplace& p, bool draw) {
             if (!m) break;
             const double left = p.right ? anchorx - m->advance : anchorx;
             const inkbox here{left + m->ink.x1, anchory + m->ink.y1, left + m->ink.x2, anchory + m->ink.y2};
-            const double w = here.x2 - here.x1, h = here.y2 - here.y1;
+            const double w = reachx, h = reachy;
             // The moves: to just clear of each thing in its band, or of its cell's sides, no
             // further than its width across and its height down or up.
             const inkbox linehere{left + m->line.x1, anchory + m->line.y1, left + m->line.x2, anchory + m->line.y2};
@@ -334,8 +340,11 @@ tagtextset placetext(const tagtextplace& p, bool draw) {
                     const inkbox line{left + m->line.x1 + dx, anchory + m->line.y1 + dy, left + m->line.x2 + dx,
                                       anchory + m->line.y2 + dy};
                     bool clear = true;
+                    const inkbox swept{std::min(b.x1, here.x1), std::min(b.y1, here.y1), std::max(b.x2, here.x2),
+                                       std::max(b.y2, here.y2)};
                     for (const obstacle& o : inroom)
-                        if (gapbetween(o.symbol ? line : b, o.box) < o.white) {
+                        if (gapbetween(o.symbol ? line : b, o.box) < o.white ||
+                            (o.rule && !meets(here, o.box) && meets(swept, o.box))) {
                             clear = false;
                             break;
                         }
