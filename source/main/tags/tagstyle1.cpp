@@ -161,7 +161,11 @@ void printtagstyle1(tagfieldarray& f, tagbendset& bendset, bool) {
     // The note and the bend-angle text after the picture, ending at 4.6 tenths clear of its
     // strokes and values.
     if (note) tagtextclear(trimvalue(tagfield(f, 67)), x0 + 46, k(12.5), true, 0, {}, c);
-    if (!item) tagangletext(f, x0 + 46, k(note ? 13.5 : 12.5), true, 0, {}, c);
+    // An angle text wider than 2.5 inches starts at 1.8 inches instead.
+    if (!item) {
+        const bool wide = tagfontwidth(rtrimnul(tagfield(f, 68))) > 25;
+        tagangletext(f, wide ? x0 + 18 : x0 + 46, k(note ? 13.5 : 12.5), !wide, 0, {}, c);
+    }
     tagframehome();
 }
 

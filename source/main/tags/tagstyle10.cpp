@@ -94,9 +94,8 @@ void printtagstyle10(tagfieldarray& f, tagbendset& bendset, bool) {
         const std::string text = trimvalue(field(67));
         tagtextplace note;
         note.text = text;
-        note.x = x0 + 41;
+        note.x = std::nearbyint(x0 + 41 - boldwidth(text, 12)); // flush right at its size
         note.y = k(10.125);
-        note.right = true;
         note.points = 12;
         note.colour = blue;
         note.cell = {x0 + 12, k(9), x0 + 41.5, k(17)};

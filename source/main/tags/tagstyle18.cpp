@@ -141,10 +141,12 @@ void printtagstyle18(tagfieldarray& f, tagbendset& bend, bool) {
     {
         double r = 16.5;
         if (cfg.tagvariation == 2 && !isblank(field(67))) r = drawn ? 17.5 : 17;
-        if (drawn)
-            tagangletext(f, x0 + 33, row(r), true, 10);
-        else
-            tagangletext(f, x0 + 31, row(r), true);
+        // Flush right as measured in the reset print font (Courier 12), ending by 3.3 tenths (3.1
+        // beside no symbol).
+        resetprintfont();
+        const double end = drawn ? x0 + 33 : x0 + 31;
+        const double w = VSPrinter().textwidth(field(68)) / 144.0;
+        tagangletext(f, end - w, row(r), false, drawn ? 10 : 0, {end - w, 0, end + 0.5, 1e6});
     }
     if (app.custswitch04) {
         const std::string place = trimvalue(field(74)) + "  " + trimvalue(field(54));

@@ -50,15 +50,15 @@ void printtagstyle31(tagfieldarray& f, tagbendset& bendset, bool) {
         tagboldfit(tagfield(f, 2), X + 55, row(8.25), 24, stub);
         drawsizegradecoating(f, {X + 9, X + 55}, r, row(6), 24);
         const bool grade = gradeprints(f);
-        if (grade) tagboldfit(tagfield(f, 36), X + 55, row(16.25), 24, stub, epoxy ? green : blue);
         const std::string& length = tagfield(f, cfg.parmline239 == 2 ? 4 : 38);
-        tagboldfit(length, X + 55, row(2.25), 24, stub);
         // Grade, length and bend type in one row ending 1.5 tenths before the stub column: a
         // grade of four characters moves the length along rather than running into it.
         tagboldrow({{grade ? tagfield(f, 36) : std::string(), X + 26, 24, epoxy ? green : blue},
                     {length, X + 33, 24},
                     {trimvalue(bendset[12]), X + 45, 24}},
                    r, X + 55 - 1.5);
+        if (grade) tagboldfit(tagfield(f, 36), X + 55, row(16.25), 24, stub, epoxy ? green : blue);
+        tagboldfit(length, X + 55, row(2.25), 24, stub);
     }
 
     // The release symbols, on item tags too.

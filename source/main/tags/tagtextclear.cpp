@@ -230,7 +230,10 @@ tagtextset placetext(const tagtextplace& p, bool draw) {
     const std::vector<obstacle> drawn = obstaclesonpage(false);
 
     std::optional<tagtextset> found;
-    const double anchorx = p.x * twipsperenth + ox, anchory = p.y * twipsperenth + oy;
+    // A bold text stands at whole twips, cut down, as printboldtextat sets it.
+    const bool bold = p.points > 0;
+    const double anchorx = (bold ? std::floor(p.x * twipsperenth) : p.x * twipsperenth) + ox;
+    const double anchory = (bold ? std::floor(p.y * twipsperenth) : p.y * twipsperenth) + oy;
     std::vector<double> sizes;
     for (double size = start; size > smallest; size -= 0.5) sizes.push_back(size);
     sizes.push_back(smallest);
@@ -360,14 +363,15 @@ tagtextset placetext(const tagtextplace& p, bool draw) {
         const std::optional<measured> m = measuretext(d, p, shown, smallest);
         const double advance = m ? m->advance : 0;
         const double left = p.right ? anchorx - advance : anchorx;
-        found = tagtextset{(left - ox) / twipsperenth, p.y, smallest, (left + advance - ox) / twipsperenth, false};
+        found = tagtextset{(left - ox) / twipsperenth, (anchory - oy) / twipsperenth, smallest,
+                           (left + advance - ox) / twipsperenth, false};
     }
     out = *found;
     if (draw) {
         setfont(d, p, out.points);
         d.set_textcolor(p.points > 0 && cfg.tagvariation == 3851 ? 0 : p.colour);
-        d.set_currentx(out.x * twipsperenth);
-        d.set_currenty(out.y * twipsperenth);
+        d.set_currentx(bold ? std::floor(out.x * twipsperenth + 1e-6) : out.x * twipsperenth);
+        d.set_currenty(bold ? std::floor(out.y * twipsperenth + 1e-6) : out.y * twipsperenth);
         d.text(shown);
         if (!out.fits) notetagtextunfitted(shown);
     }
@@ -446,7 +450,7 @@ std::string unfittedtextmessage(const unfittedtagtexts& account, std::string_vie
     return "Line " + std::string(line) + " (bend type " + std::string(type) + ", mark " + std::string(mark) +
            "): the text \"" + account.first + "\" does not fit its place on tag style " +
            std::to_string(cfg.installcode) + " even at " + std::to_string(static_cast<int>(tagsmallestpoints)) +
-           " points: its tags print it over what stands beside it.";
+           " points: its tags print it smaller, or away from its place; check them before they go out.";
 }
 
 } // namespace tlv

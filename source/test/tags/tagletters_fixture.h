@@ -16,9 +16,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <set>
 #include <string>
 #include <string_view>
@@ -273,8 +270,6 @@ class tagsymbolletterrun : public tagsymbolfit {
 
         // The marks of the lines the run names as printing NO BAR CODE.
         std::set<std::string> named;
-        if (std::getenv("TLV_NOTES"))
-            for (const std::string& n : notes) std::fprintf(stderr, "NOTE style %d: %s\n", style, n.c_str());
         for (const std::string& n : notes) {
             const std::size_t at = n.find(", mark "), end = n.find(')', at);
             ASSERT_NE(at, std::string::npos) << n;
@@ -295,7 +290,7 @@ class tagsymbolletterrun : public tagsymbolfit {
                 for (const symbolfitdrawntag& t : drawn.tags) {
                     if (t.document != d || t.page != p) continue;
                     const std::string mark = trimvalue(tagfield(t.fields, 5));
-                    who += " " + mark + "[" + trimvalue(tagfield(t.fields, 14)) + "]";
+                    who += " " + mark;
                     values.insert(t.picturetexts.begin(), t.picturetexts.end());
                     anunfitnote = anunfitnote || unfit.count(mark);
                     if (named.count(mark)) {
@@ -306,16 +301,6 @@ class tagsymbolletterrun : public tagsymbolfit {
                         if (!r.empty()) built.push_back(r);
                 }
                 SCOPED_TRACE("the page of" + who);
-                if (const char* dump = std::getenv("TLV_DUMPPAGE"); dump && who.find(dump) != std::string::npos) {
-                    std::FILE* out = std::fopen("/tmp/157page.txt", "w");
-                    for (const print_item& it : page.items)
-                        if (it.kind != item_kind::rectangle || !picturestrokedot(it))
-                            std::fprintf(out, "%d %.0f %.0f %.0f %.0f %s %.1f %s\n", static_cast<int>(it.kind), it.x1, it.y1, it.x2, it.y2, it.fontname.c_str(), it.fontsize, it.text.substr(0, 60).c_str());
-                    std::fclose(out);
-                    setenv("TLV_DUMPPAGE", "\x01", 1);
-                    std::fprintf(stderr, "PDF %s page %zu\n", previews[d].pdf.c_str(), p);
-                    std::filesystem::copy_file(previews[d].pdf, "/tmp/157page.pdf", std::filesystem::copy_options::overwrite_existing);
-                }
                 const std::vector<page_box> areas = tagareas(page, style);
                 for (const std::string& fault : clearance_faults(page, areas, symbolclearance))
                     ADD_FAILURE() << fault;

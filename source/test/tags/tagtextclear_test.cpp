@@ -145,7 +145,8 @@ TEST_F(TagTextClear, ATextThatFitsNowhereAtFivePointsIsNamed) {
     cfg.installcode = 105;
     EXPECT_EQ(unfittedtextmessage(tagtextsunfitted, "7", "T1", "A12"),
               "Line 7 (bend type T1, mark A12): the text \"BRISCOMBE & TARRANT STEEL\" does not fit its place on tag "
-              "style 105 even at 5 points: its tags print it over what stands beside it.");
+              "style 105 even at 5 points: its tags print it smaller, or away from its place; check them before they go "
+              "out.");
     EXPECT_EQ(unfittedtextmessage({}, "7", "T1", "A12"), "");
 }
 

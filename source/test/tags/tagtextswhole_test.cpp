@@ -111,8 +111,8 @@ TEST_F(tagunfittedtext, TheRunNamesTheLineAndTheTextPrintsWholeInsideTheTag) {
     install_dialogs(&dialogs);
     ASSERT_EQ(noting.unfitted.size(), 1u);
     EXPECT_EQ(noting.unfitted[0], "Line 1 (bend type , mark A12): the text \"MWMW HOLMWOOD & WARMAN MW\" does not fit "
-                                  "its place on tag style 105 even at 5 points: its tags print it over what stands "
-                                  "beside it.");
+                                  "its place on tag style 105 even at 5 points: its tags print it smaller, or away from "
+                                  "its place; check them before they go out.");
     ASSERT_EQ(previews.size(), 1u);
     const print_page& page = previews[0].pages.at(0);
     const auto name = std::find_if(page.items.begin(), page.items.end(),
