@@ -9,7 +9,9 @@
 // records they read. Measured (2 cores of a loaded machine, runs apart): 2.3x to 2.8x (6.6 to
 // 11.9 ms beside 2.8 to 4.2 ms); before, 2.1x to 3x (8 to 8.7 ms beside 3.2 to 3.8 ms; 3.8x to 7x before the lines were kept as views of the
 // bytes, the weight line found without a copy of each line, the record codes, coatings and
-// bend types compared in place and the columns of digits read and stored directly).
+// bend types compared in place and the columns of digits read and stored directly). Measured
+// again (2 cores, a loaded machine, one run): 7.6 ms beside 3.7 ms (2.1x; 3.2x while each count
+// was read twice and each bend record read again for every bar of its mark).
 #include "benchcheck.h"
 #include "barlist/linecategories.h"
 #include "common/number.h"

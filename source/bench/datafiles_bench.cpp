@@ -12,6 +12,8 @@
 // records (5 MB laid out otherwise than on disk, into the array the last load did not fill:
 // the list read before stays whole until the read succeeds) and 15% the look at the lines
 // (a screen of the text bytes of each line's image, field by field only where it stops).
+// Each line is now looked at as soon as it is decoded: 0.88 ms beside 0.44 ms (2.0x, one run
+// on 2 cores of a loaded machine; 2.3x to 2.6x before, the plain read 0.33 to 0.42 ms).
 //
 // The release load also finds the file through the data paths (a stat of each place it may
 // be, the daily backup's look at the file's age), opens it through the store's retry and

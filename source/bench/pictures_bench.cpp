@@ -1,7 +1,9 @@
 // 1,000 bend pictures (a T1 dot picture with 12 dimension values each, ten pictures a page)
 // drawn on the print document, beside the bare cost of putting the same rectangles and texts
 // on the document directly. The pictures also lay out each dimension's text and find the
-// picture of the type; the ratio is about 3 and varies around it from run to run.
+// picture of the type. Measured (2 cores, a loaded machine, one run): 179 ms beside 94 ms
+// (1.9x); 5.9x (305 ms beside 52 ms) while each text's search copied its list of steps,
+// walked the dots under every window and looked at every item of the page for each picture.
 #include "benchcheck.h"
 #include "core/state.h"
 #include "pictures/bendshape.h"

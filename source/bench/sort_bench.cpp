@@ -12,7 +12,9 @@
 // was 3.6x when every compare of the final order made both marks' sort keys afresh, the key
 // bytes went through memcmp calls and each line's size was looked up in full three times in a
 // row. What is left is the Shell sort's compares (a third) and the per-line tests of the
-// trimmed fields against the materials.
+// trimmed fields against the materials. Measured again (2 cores, a loaded machine, one run):
+// 15.4 ms beside 5.5 ms (2.8x; 3.0x before the real lines were kept in place, each line copied
+// once a step, a material looked up by its code's view once and like fields compared at once).
 #include "barlist/sortaccumulate.h"
 
 #include "benchcheck.h"

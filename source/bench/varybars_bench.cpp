@@ -10,7 +10,9 @@
 // plain marked loop 2.2 ms (2.9x); 18.6x the plain loop before the marks were numbered once.
 // Measured again (5 and 7 repetitions, the machine at twice its cores, each form checking its
 // last bar's length): group 10.8 to 14.6 ms, plain marked loop 3.0 to 5.1 ms (2.6x to 3.6x,
-// the plain loops varying by a third from run to run).
+// the plain loops varying by a third from run to run). Measured again (2 cores, one run):
+// group 6.5 ms, plain marked loop 2.7 ms (2.4x; 3.3x before the first end bar's bend was read
+// once and a mark's number written once).
 #include "benchcheck.h"
 #include "common/materials.h"
 #include "common/materialschange.h"

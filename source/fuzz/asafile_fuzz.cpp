@@ -7,6 +7,8 @@
 // The same bytes also describe a bar list (straight bars and bent types 17 and 2, marks of up
 // to 8 characters that often share their first 6): the file the ASA file creation writes of it
 // must read back field for field.
+//
+// Main path: readasafile
 #include "bending/linelength.h"
 #include "common/barsize.h"
 #include "common/materialschange.h"

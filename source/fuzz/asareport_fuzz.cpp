@@ -7,6 +7,8 @@
 // The same bytes also describe straight bar lines (quantity, a size the materials know or not,
 // a length with quarter inches) printed in the report's columns: each known one must read back
 // field for field, and each of an unknown size must be named, not lost.
+//
+// Main path: importasareport
 #include "convert/asareport.h"
 
 #include "common/materialschange.h"

@@ -3,6 +3,8 @@
 // The input is a bar-list file from another workstation. It is loaded with its header; the
 // lines and header records are saved and loaded again, and must come back the same. The seeds
 // (source/fuzz/seeds/barlist_fuzz, written by talvern_mkfuzzseeds) are whole lists.
+//
+// Main path: fputahbarlstwithheader
 #include "common/datapaths.h"
 #include "core/state.h"
 #include "records/barline.h"

@@ -3,6 +3,8 @@
 // cells to successive columns from the first byte's column on, each cell stored as a typed
 // text is (celltexttobarline). Every cell of every line must then show, and each line's
 // 500-byte record must read back to a record that writes the same bytes.
+//
+// Main path: celltexttobarline
 #include "barlistscreen/barlstcells.h"
 #include "core/settings.h"
 #include "core/state.h"

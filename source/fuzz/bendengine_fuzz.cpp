@@ -8,6 +8,8 @@
 // The dimensions are kept within +-100,000 (quarter inches or millimetres): the bend count
 // loops once per bend, so a dimension in the hundreds of millions takes seconds (a known
 // fault with its own fix) and would stop the fuzzer on a slow input instead of a new one.
+//
+// Main path: solveandcalclens
 #include "app/defaultinstall.h"
 #include "bender/bendercode.h"
 #include "bender/benderrows.h"

@@ -6,6 +6,8 @@
 // digit form or as millimetres) or, in the raw mode, twelve texts cut from the input. The
 // string must be "" or whole elements of 11 characters, each ending in "@", and the tail
 // "<XXXX"; the tag fields must come back unchanged; the bender file line must hold no line break.
+//
+// Main path: bendercodestring
 #include "bender/bendercode.h"
 #include "bender/benderrows.h"
 #include "core/settings.h"

@@ -11,6 +11,8 @@
 // tag layouts') must be "" or end in its check block and CR LF, with no other line break; a
 // flat bar's record bends within -180..180 after each straight leg and turns each arc through
 // at most a full turn.
+//
+// Main path: buildbvbsbarcode
 #include "bvbs/bcgeometry.h"
 #include "bvbs/bcrows.h"
 #include "bvbs/bvbsrecord.h"

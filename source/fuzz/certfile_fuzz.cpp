@@ -3,6 +3,8 @@
 // every grid column of both layouts, sorted, purged and printed as the wide hardcopy (every
 // line 202 characters), and a list of two or more records saved and loaded again, which must
 // give the same records.
+//
+// Main path: fputcertlst
 #include "core/state.h"
 #include "records/fieldtable.h"
 #include "shipping/millcertrules.h"

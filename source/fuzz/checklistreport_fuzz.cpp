@@ -2,6 +2,8 @@
 // BLREP-<workstation>.TXT lies in the shared misc folder, where anything may have replaced
 // it. The first byte chooses a frame around every line. Besides running without a fault: the
 // pages never pass the page limit.
+//
+// Main path: printlines
 #include "core/settings.h"
 #include "core/state.h"
 #include "platform/printdoc.h"

@@ -6,6 +6,8 @@
 // is the file's only when it is "Custom" and passes every rule (positions 1 to n read whole,
 // each used once; widths within the standard; ON or OFF), else the standard one; either way
 // it has the screen's rows. A table that passes is written back and reads back the same.
+//
+// Main path: fputremapfile
 #include "common/number.h"
 #include "common/text.h"
 #include "core/settings.h"

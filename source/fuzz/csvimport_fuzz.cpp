@@ -7,6 +7,8 @@
 // The same bytes also describe rows (marks and notes with commas, quotes and blanks, sizes,
 // quantities, lengths with quarter inches) written as a CSV program writes them, every field
 // with a comma or a quote quoted: both forms must read each row back field for field.
+//
+// Main path: importcsvbarlines
 #include "convert/csvimport.h"
 
 #include "common/text.h"

@@ -7,6 +7,8 @@
 // then used as a tag uses it: the bender code string of a tag of that bend type is "" or whole
 // 11-character elements ending in "@" with the tail "<XXXX", and the bender file line holds
 // no line break.
+//
+// Main path: custom_shape_code
 #include "bender/bendercode.h"
 #include "core/settings.h"
 #include "core/state.h"

@@ -5,6 +5,8 @@
 // first line names the data drive. Whatever they hold, the map always maps C:; a path that
 // climbs out of its drive is refused; a path resolved inside a mapped drive lies in its folder
 // and its Windows form names the same place again; the data drive read is one line.
+//
+// Main path: load_drive_map
 #include "common/files.h"
 #include "platform/drives.h"
 

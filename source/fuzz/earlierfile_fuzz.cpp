@@ -4,6 +4,8 @@
 // records) of the earlier product: both readers run over it, the detailing one with and
 // without the REQ/THUS multiplier. Each must give one line a whole record, at most the insert
 // buffer's count, and a part record's length below the record size.
+//
+// Main path: readoldbarlistbytes
 #include "blockops/oldfiles.h"
 
 #include "fuzz_files.h"

@@ -6,6 +6,8 @@
 // number of the text evaluator (the compiled form must not differ), and the
 // same one for the formula with blanks and commas between its characters, in lower case
 // (for a formula of ASCII characters) and with "X" written "*".
+//
+// Main path: run_program
 #include "core/settings.h"
 #include "core/state.h"
 #include "common/formula.h"

@@ -2,6 +2,8 @@
 // the list file holds the input's bytes. Every bar list taken must stand as a file name, be
 // trimmed and upper-cased with its metric mark gone, and be at most the 30 rows of the list;
 // the lines past those, written back as the next run's list, read back as they were.
+//
+// Main path: parsehandoverlist
 #include "common/datapaths.h"
 #include "common/files.h"
 #include "common/text.h"

@@ -5,6 +5,8 @@
 // into pieces, as a connection hands them over. Read whole and read in pieces, the answer must
 // come out the same (state, status and body); a body is never longer than the limit, and an
 // answer read is one with a status of three digits.
+//
+// Main path: http_answer_reader::endofheaders
 #include "platform/httpreader.h"
 
 #include <cstddef>

@@ -4,6 +4,8 @@
 // anything else); they are put into E:\IMPORT and the import runs over them, answering Skip
 // for a file that is there already and No to the emptying. Nothing may be written outside the
 // data tree of drive C: and the import folder.
+//
+// Main path: mergeincomingrelline
 #include "fuzz_files.h"
 #include "jobs/frmjobmaster.h"
 #include "records/jobline.h"

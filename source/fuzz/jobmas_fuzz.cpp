@@ -3,6 +3,8 @@
 // The first input byte picks the file: the job master itself (loaded, saved and loaded again,
 // which must give the same list) or the pending updates file (read, and merged into a job
 // master of two jobs). The rest is the file.
+//
+// Main path: fgetahjoblstfromdrive
 #include "core/state.h"
 #include "records/jobline.h"
 #include "store/jobmasfile.h"

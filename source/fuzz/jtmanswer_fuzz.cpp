@@ -4,6 +4,8 @@
 // ASCII, no blank, no line break). The same bytes taken as a record field (Windows-1252) go
 // through the pair rule of the JSON bodies: the job object always parses with QJsonDocument and
 // gives the field back without its double quotes and trimmed.
+//
+// Main path: jtmjobjson
 #include "common/text.h"
 #include "jobtracker/jtmclient.h"
 #include "jobtracker/jtmjson.h"

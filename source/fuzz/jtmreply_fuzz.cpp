@@ -5,6 +5,8 @@
 // held or unknown only by its status and body; the token of a login reply is empty or a
 // header-safe text; the delivery dates of a refresh reply are at most 1000, each MM/DD/YY;
 // the body turns into a message's text without fault.
+//
+// Main path: datetommddyy
 #include "jobtracker/jtmclient.h"
 #include "jobtracker/jtmsync.h"
 #include "platform/ansi.h"

@@ -5,6 +5,8 @@
 // code parses to a class, its length is never negative and never above the longest lap of
 // the table, and the same text in lower case with blanks between its characters gives the
 // same answers.
+//
+// Main path: lapspecparse
 #include "common/text.h"
 #include "core/settings.h"
 #include "core/state.h"

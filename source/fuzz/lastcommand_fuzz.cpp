@@ -1,5 +1,7 @@
 // Fuzz target of the last-command file (libFuzzer): the file holds the input's bytes, as a
 // damaged or edited file would. What it reads is written back and must read back the same.
+//
+// Main path: readlastcommand
 #include "app/tlvmain.h"
 #include "common/files.h"
 #include "fuzz_files.h"

@@ -3,6 +3,8 @@
 // The first input byte picks the unit and the settings that change parsing; the rest is the
 // text. Besides running without a fault, a length below 100 feet (or any millimetre length
 // below a million) that the parse gives must come back from its own text unchanged.
+//
+// Main path: parsespacing
 #include "core/settings.h"
 #include "core/state.h"
 #include "common/importlength.h"

@@ -5,6 +5,8 @@
 // letterhead reads back as its five lines, the default letterhead (comp.TXT) written from one
 // of them reads back the same, and the tag style option after "!" of line 5 is taken only when
 // it is a whole number a style holds (any other leaves the style as it was).
+//
+// Main path: getletterheadoption
 #include "common/number.h"
 #include "common/text.h"
 #include "core/settings.h"

@@ -7,6 +7,8 @@
 // of the note then stands in its place). The input is also taken as a picture file (a logo or
 // letterhead from another workstation): drawn between two texts, the document saves to bytes
 // that load with both texts.
+//
+// Main path: picturefrombytes
 #include "platform/picture.h"
 #include "platform/printdoc.h"
 

@@ -5,6 +5,8 @@
 // bytes are the lengths L1 to L8 of the MACR line (16-bit values). Besides running without a
 // fault (and without asking for ever): the macros table comes back unchanged, a bar count is
 // never negative, and a MACR line gives at most one bar.
+//
+// Main path: spanspacingcompute
 #include "common/text.h"
 #include "core/settings.h"
 #include "core/state.h"

@@ -4,6 +4,8 @@
 // lines. The first byte picks the duplicate rule; every question is answered Yes. After the
 // merge the table still has its 1500 lines with the last one empty, no line of the table was
 // lost (under rule 2 a line's key stays), and the stored file holds exactly the table.
+//
+// Main path: importandmergematerials
 #include "common/text.h"
 #include "core/state.h"
 #include "records/matline.h"

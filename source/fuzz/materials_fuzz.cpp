@@ -4,6 +4,8 @@
 // must be found by the lookup on the first line that has it (as a scan of the table finds
 // it), with and without the size-mode check; the table is saved and loaded again and must
 // come back the same.
+//
+// Main path: fputahmaterials
 #include "common/materials.h"
 #include "common/text.h"
 #include "core/state.h"

@@ -5,6 +5,8 @@
 // its list names are texts of at most 12 characters, as the hand-over of a run's tag PDF uses
 // them. The same bytes as bar lines are written to the run's .BWS file and read back the
 // same; a run id that is no plain file name writes nothing.
+//
+// Main path: fputosrunbws
 #include "common/datapaths.h"
 #include "core/state.h"
 #include "records/barline.h"

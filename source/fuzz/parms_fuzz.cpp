@@ -3,6 +3,8 @@
 // The first input byte picks whether the rest is the preferences file alone or is split in
 // two at its first 0 byte: the preferences file and the queue of prompt lines merged into
 // it. The lines are read, merged and applied to the settings.
+//
+// Main path: applyparmslines
 #include "app/prefapply.h"
 #include "core/state.h"
 #include "store/parmsfile.h"

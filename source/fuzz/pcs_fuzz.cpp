@@ -4,6 +4,8 @@
 // become the picture rows, which are drawn row by row on a print document, each byte's bits
 // as dots; the first bytes also serve as the bend type and dimension texts placed on it, with
 // a template made of the next ones.
+//
+// Main path: placebenddimensions
 #include "pictures/bendshape.h"
 
 #include "core/state.h"

@@ -6,6 +6,8 @@
 // turn). The first byte picks the length unit. Whatever the database holds, the import ends
 // with every line within the limits of a bar line (a line past them is taken out and named),
 // and the list keeps its empty first line when nothing comes.
+//
+// Main path: rebaritems
 #include "convert/importer.h"
 #include "convert/plantdb.h"
 #include "convert/precastdb.h"

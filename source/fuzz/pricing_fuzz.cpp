@@ -6,6 +6,8 @@
 // is the bend unit prices. The values, parameters and prices are then priced over a short list
 // whose notes carry bend unit codes, in every bend extra mode, and the report is built. Every
 // value must stay 10 characters, and the pricing file written back must be 500 bytes.
+//
+// Main path: pricingreportlines
 #include "pricing/pricingcalc.h"
 #include "pricing/pricingreport.h"
 #include "store/barlistfile.h"

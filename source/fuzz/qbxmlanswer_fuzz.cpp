@@ -5,6 +5,8 @@
 // session with its version test, the customer batches, the group items, a number query and
 // a document creation (which reads the add answer). None may fault or loop; the customer list never takes a sub-customer, and the group list
 // never becomes empty.
+//
+// Main path: readqbxmlresponse
 #include "fuzz_files.h"
 
 #include "jobs/contractors.h"

@@ -4,6 +4,8 @@
 // splits into the two files' bytes. Besides running without a fault: the count is the number
 // of lines the file gave, every file line is printed after 10 blanks and ends in CR LF, and the
 // standard line leads unless only recdby.txt is there.
+//
+// Main path: receivedbytext
 #include "common/text.h"
 #include "core/settings.h"
 #include "core/state.h"

@@ -4,6 +4,8 @@
 // the list is saved and loaded again and must come back the same. The same bytes as a release
 // file on another drive (a removable or an archive drive) read as the same list, and written
 // there again read back the same.
+//
+// Main path: fputahrellst
 #include "core/state.h"
 #include "records/jobline.h"
 #include "store/releasefile.h"

@@ -6,6 +6,8 @@
 // bytes. Besides running without a fault, the merge may only write inside the data drive's
 // own folders: nothing may appear beside them, and every file it leaves has a safe name
 // before its extension (a release named "R." has the release file "R..REL").
+//
+// Main path: mergeincomingrelline
 #include "barlist/relmerge.h"
 
 #include "common/datapaths.h"

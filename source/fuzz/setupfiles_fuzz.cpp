@@ -7,6 +7,8 @@
 // leaves every byte of it; otherwise what a reader takes is what its editor would take (no
 // refused value stays in the table), a save of what it took succeeds, and reading that save
 // gives the same table again.
+//
+// Main path: fputbundlingfile
 #include "bending/pinsizes.h"
 #include "core/settings.h"
 #include "core/state.h"

@@ -2,6 +2,8 @@
 // workstation wrote. A file read whole is one record long (or empty), and a save of its record
 // reads back the same (compared as written: a record of random bytes may hold NaN weights);
 // a file not read whole is never written into.
+//
+// Main path: fputshiprec
 #include "core/state.h"
 #include "records/fieldtable.h"
 #include "records/shiprec.h"

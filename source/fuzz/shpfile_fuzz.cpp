@@ -6,6 +6,8 @@
 // The same bytes also describe straight records (quantity, size, tag length in range in the
 // unit, a mark of up to 8 characters) written in the file's columns: each must read back field
 // for field, and a record whose length is out of range must be named, not lost.
+//
+// Main path: importshpfile
 #include "convert/shpimport.h"
 
 #include "common/text.h"

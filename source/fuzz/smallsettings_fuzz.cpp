@@ -8,6 +8,8 @@
 // found is one of the 12; what the choices files took is written back and reads back the same;
 // a tag count is counted on only from a count read whole, and a count file that holds none is
 // left as it is.
+//
+// Main path: fgetparmsos
 #include "common/number.h"
 #include "common/text.h"
 #include "core/settings.h"

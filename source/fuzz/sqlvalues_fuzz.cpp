@@ -5,6 +5,8 @@
 // parse or be refused without a fault, and its shown form must hold no password value; each
 // value must convert to an integer and to currency, or be refused, without a fault, and an
 // integer taken from a decimal text must be that text's number rounded.
+//
+// Main path: parse_sql_target
 #include "platform/drives.h"
 #include "platform/sqldb.h"
 #include "sql/edbrows.h"

@@ -6,6 +6,8 @@
 // Every stored hash is checked against a typed password; an edited iteration count must not
 // make that check stall (the per-input timeout catches it). The user name read is trimmed and
 // one line, and reads back the same once written.
+//
+// Main path: readremembereduser
 #include "app/startuppassword.h"
 #include "common/files.h"
 #include "common/passwordhash.h"

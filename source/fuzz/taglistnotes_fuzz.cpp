@@ -4,6 +4,8 @@
 // are note 9, the next 15 note 8, the rest the name of user colour 1. Besides running without
 // a fault, the options must settle after one write: what a second write and read gives is
 // what the first gave, and every note written is 15 characters.
+//
+// Main path: taglistoptionsfromnotes
 #include "core/settings.h"
 #include "core/state.h"
 #include "platform/drives.h"

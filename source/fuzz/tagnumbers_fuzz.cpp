@@ -5,6 +5,8 @@
 // taken as the service's answer of changed delivery dates: at most 1000 entries, each with a
 // date of the form MM/DD/YY. Taken as a hand-over file name: a name that passes the file
 // name check becomes path segments without a slash.
+//
+// Main path: jtmloadlinesarray
 #include "common/datapaths.h"
 #include "common/text.h"
 #include "core/settings.h"

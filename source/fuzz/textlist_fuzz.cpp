@@ -4,6 +4,8 @@
 // picks the working mode, the length unit and the bend-numbering variant; the rest is read by
 // the CSF reader and both TXT layouts. None may give more lines than the insert buffer holds
 // or than the text has lines, and a reader that reports an error gives no line.
+//
+// Main path: readtxtstandardbytes
 #include "blockops/textlists.h"
 
 #include "fuzz_files.h"

@@ -4,6 +4,8 @@
 // name and 19 values a row, one a line). It is read into the table of the materials in use
 // (the question to fill an empty file is answered No); what the table took is written back
 // and reads back the same table.
+//
+// Main path: fputunitpricfile
 #include "common/text.h"
 #include "core/settings.h"
 #include "core/state.h"

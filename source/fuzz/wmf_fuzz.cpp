@@ -3,6 +3,8 @@
 // A metafile picture of a custom shape or an accessory comes from another installation: outside
 // input. The bytes are read as a picture, as a placeable file and as the records behind a
 // made-right header (so the fuzzer reaches the record reader), then played onto a small image.
+//
+// Main path: wmf_run::record
 #include "platform/wmf.h"
 
 #include "platform/printdoc.h"

@@ -4,6 +4,8 @@
 // as an archive: the size of its content, and the entry a loader would unzip. Neither may
 // crash, hang or reserve what the archive merely claims; an entry read back holds no more
 // than the bound of one entry. Seeds: crafted archives in source/fuzz/seeds/zipstore_fuzz/.
+//
+// Main path: unzipentry
 #include "store/zipstore.h"
 
 #include <cstddef>

@@ -2,8 +2,11 @@
 // FOLDER/<target>/ (source/fuzz/seeds in the source tree) with the program's own writers, so
 // that every fuzz run starts from whole records: bar lists with their header, release files,
 // job masters and their pending updates, materials files, preference files, the setup files
-// (stock and lap, bundling, bend deductions) and a shipper file. A target that
-// picks its file by the first input byte gets that byte in front of the file.
+// (stock and lap, bundling, bend deductions), a shipper file, the screens' column
+// arrangements, custom shapes (KURVATA.DAT), the optimum-shearing run files, company
+// letterheads, unit pricing files and the small settings and counter files. A target that
+// picks its file (or its unit, company or table size) by the first input byte gets that byte
+// in front of the file.
 // Run it again after a change to a record layout or a writer.
 #include "app/defaultinstall.h"
 #include "app/prefapply.h"
@@ -14,17 +17,29 @@
 #include "records/jobline.h"
 #include "records/matline.h"
 #include "records/shiprec.h"
+#include "records/osrunrec.h"
+#include "records/shaperec.h"
 #include "bending/pinsizes.h"
 #include "common/datapaths.h"
+#include "common/dates.h"
 #include "store/barlistfile.h"
 #include "store/bundling.h"
+#include "store/columnarrange.h"
+#include "store/columnfiles.h"
+#include "store/lastused.h"
+#include "store/letterheads.h"
 #include "store/jobmasfile.h"
 #include "store/materialfile.h"
 #include "store/parmsfile.h"
 #include "store/parmslines.h"
 #include "store/releasefile.h"
+#include "store/setuptables.h"
 #include "store/shipperfile.h"
+#include "store/smallsettings.h"
 #include "store/stocklap.h"
+#include "store/unitpricing.h"
+#include "tags/tagcount.h"
+#include "tags/tagrun.h"
 #include "store/wholefile.h"
 
 #include "../fuzz/fuzz_files.h"
@@ -35,6 +50,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -232,6 +248,164 @@ bool shippers(const fs::path& folder) {
     return seed(folder, "shipperfile_fuzz", "shipper-2-releases", readback(tlv::shipperfilepath("1234")));
 }
 
+// Each screen's arrangement file (first byte 0 jobs, 1 releases, 2 estimating jobs) as the
+// screen writes it: "Custom", the first two columns swapped, one narrowed and one turned off.
+bool columnfiles(const fs::path& folder) {
+    tlv::cfg.miscfolder = "C:\\TALVERN\\MISC\\";
+    const tlv::remap_screen screens[] = {tlv::remap_screen::jobs, tlv::remap_screen::releases,
+                                         tlv::remap_screen::estimating};
+    const char* names[] = {"jobs-custom", "releases-custom", "estimating-custom"};
+    for (int k = 0; k < 3; ++k) {
+        tlv::text_table table = tlv::standardremaptable(screens[k]);
+        std::swap(table(1, tlv::remap_newcol), table(2, tlv::remap_newcol));
+        const int narrow = std::max(1, std::atoi(table(3, tlv::remap_stdchars).c_str()) - 2);
+        table(3, tlv::remap_newchars) = std::to_string(narrow);
+        table(4, tlv::remap_newonoff) = "OFF";
+        const std::string path = tlv::remapfilepath(screens[k]);
+        if (!tlv::fputremapfile(path, table, "Custom")) return false;
+        if (!seed(folder, "columnfiles_fuzz", names[k], std::string(1, static_cast<char>(k)) + readback(path)))
+            return false;
+    }
+    tlv::text_table standard = tlv::standardremaptable(tlv::remap_screen::jobs);
+    const std::string path = tlv::remapfilepath(tlv::remap_screen::jobs);
+    return tlv::fputremapfile(path, standard, "Standard") &&
+           seed(folder, "columnfiles_fuzz", "jobs-standard", std::string(1, '\0') + readback(path));
+}
+
+tlv::shaperec shape(const char* type, const char* letters, const char* length,
+                    std::vector<const char*> legs) {
+    tlv::shaperec s{};
+    s.shapetype = type;
+    s.shapeflag = "L";
+    s.shapex12 = letters;
+    s.shapeform1 = length;
+    for (std::size_t i = 0; i < legs.size(); ++i) s.shapelegs[static_cast<int>(i) + 1] = legs[i];
+    s.shapex3[1] = "ABC";
+    s.shapenums[1] = 1;
+    s.shapenums[2] = 1;
+    return s;
+}
+
+// KURVATA.DAT of three shapes (a U, a hook of a leg formula carried on with "++", a crank with
+// a tail value), first byte 0 for inches and 1 for millimetres.
+bool customshapes(const fs::path& folder) {
+    const std::vector<tlv::shaperec> shapes = {
+        shape("S1", "ABC", "A+B+C", {"AB PI/2", "BC PI/2"}),
+        shape("S2", "ABCD", "A+B+C+D", {"AB PI/2++", "", "BC PI*3/4", "CD PI/4"}),
+        shape("S3", "ABG", "A+B+G", {"AB PI/6", "BG PI/6", "", "", "", "", "", "", "", "G"}),
+    };
+    const std::string file = tlv::encode_records(std::span<const tlv::shaperec>(shapes));
+    return seed(folder, "customshapes_fuzz", "three-shapes-inches", std::string(1, '\0') + file) &&
+           seed(folder, "customshapes_fuzz", "three-shapes-mm", std::string(1, '\1') + file);
+}
+
+// A run's id line, then its .INP record (whose bytes are also three bar-line records), and a
+// run whose bytes are four whole bar lines.
+bool osrunfiles(const fs::path& folder) {
+    tlv::osrunrec rec{};
+    rec.runtext48 = "RUN 1042 SHEAR LINE 2";
+    rec.listnames[1] = "2468-1";
+    rec.listnames[2] = "2468-2FOOTIN"; // fills its 12 characters
+    rec.listnames[3] = "98-05-3";
+    rec.runtext50 = "OPTIMUM SHEARING RUN OF 3 LISTS";
+    if (!seed(folder, "osrunfiles_fuzz", "run-record", "RUN1042\n" + tlv::encode_record(rec))) return false;
+    const std::vector<tlv::barline> lines = {bar("#4", 120, 1152, "4F01"), bar("#5", 36, 2880, "5F03"),
+                                             bar("#5", 18, 612, "5F04", "17", 120, 96, 0),
+                                             bar("#6", 44, 720, "6F06", "T2", 144, 60, 30)};
+    return seed(folder, "osrunfiles_fuzz", "run-of-4-bar-lines",
+                "RUN1043\n" + tlv::encode_records(std::span<const tlv::barline>(lines)));
+}
+
+// companyx.TXT of three companies, the second with a tag style option on line 5 (first byte
+// 1: company 2 is the current job's).
+bool letterheads(const fs::path& folder) {
+    tlv::cfg.miscfolder = "C:\\TALVERN\\MISC\\";
+    const tlv::letterhead companies[] = {
+        {"", "VEXAR HOLMANT CONCRETE REINFORCING", "1400 RIVERSIDE INDUSTRIAL PKWY", "ORVAL, GA 30999",
+         "PHONE (555) 010-2000", "FAX (555) 010-2001"},
+        {"", "KESTREL STEEL FABRICATORS", "PO BOX 77", "NORTH BRIDGE, TN 37999", "PHONE (555) 010-3000",
+         "PLANT 2!14"},
+        {"", "CITY OF ORVAL PUBLIC WORKS", "12 MAIN ST", "ORVAL, GA 30999", "", ""},
+    };
+    std::string file;
+    for (const tlv::letterhead& c : companies) {
+        if (!tlv::fputcompfile(c)) return false;
+        file += readback(tlv::cfg.miscfolder + "comp.TXT");
+    }
+    return seed(folder, "letterheads_fuzz", "three-companies", std::string(1, '\1') + file) &&
+           seed(folder, "letterheads_fuzz", "three-companies-first", std::string(1, '\0') + file);
+}
+
+// A unit pricing file of four materials (first byte 3: the target's table of four).
+bool unitpricing(const fs::path& folder) {
+    std::filesystem::create_directories(fuzzfiles::root() / "C" / "TALVERN/DATA/UNITPRIC");
+    tlv::matcount = 4;
+    tlv::text_table table(4, tlv::unitpricvalues);
+    const char* names[] = {"3", "4", "5", "6"};
+    for (int r = 1; r <= 4; ++r) {
+        table(r, 1) = names[r - 1];
+        for (int v = 2; v <= 9; v += 2) table(r, v) = "ITEM-" + std::to_string(r) + std::to_string(v);
+        for (int v = 3; v <= 9; v += 2) table(r, v) = std::to_string(40 + r * 5 + v) + ".2500";
+        table(r, 10) = r % 2 ? "CWT" : "TON";
+    }
+    if (!tlv::fputunitpricfile("1234", table)) return false;
+    return seed(folder, "unitpricing_fuzz", "four-materials", std::string(1, '\3') + readback("C:\\TALVERN\\DATA\\UNITPRIC\\1234"));
+}
+
+// A line of the preferences layout: the text to column 40, the value from column 41.
+std::string prefline(const std::string& text, const std::string& value) {
+    std::string line = text;
+    line.resize(40, ' ');
+    return line + value + "\r\n";
+}
+
+// Each small settings or counter file after the byte that picks it: the estimating list
+// choices (0), the sort options (1), the callout choices (2), the shipping options (3), the
+// size codes (4), the tag counts (5) and the highest shipper number (6).
+bool smallsettings(const fs::path& folder) {
+    tlv::cfg.systemdrive = "C:";
+    tlv::cfg.systemfolder = "C:\\TALVERN\\SYSTEM\\";
+    std::filesystem::create_directories(fuzzfiles::root() / "C" / "TALVERN/SYSTEM/MISC");
+    std::filesystem::create_directories(fuzzfiles::root() / "C" / "TALVERN/DATA/shipper");
+    const std::string target = "smallsettings_fuzz";
+    tlv::estchoices = {};
+    tlv::estchoices.estexpanded = tlv::estchoices.estsubtotalsbyf = tlv::estchoices.estcompress = true;
+    tlv::estchoices.estweightlbs = true;
+    if (!tlv::fputparmelis() ||
+        !seed(folder, target, "parmelis", std::string(1, '\0') + readback(tlv::cfg.systemfolder + "parmelis.TXT")))
+        return false;
+    tlv::sortopts = {};
+    tlv::sortopts.sortbysize = tlv::sortopts.sortbycutlen = tlv::sortopts.sortmarkedfirst = true;
+    if (!tlv::fputparmsort() ||
+        !seed(folder, target, "parmsort", "\x01" + readback(tlv::cfg.systemfolder + "parmsort.TXT")))
+        return false;
+    tlv::calloutopts = {};
+    tlv::calloutopts.printkind = 5;
+    tlv::calloutopts.printheading = "CALLOUT LIST LEVEL 2 FOOTINGS AND WALLS";
+    tlv::calloutopts.calloutimperial = tlv::calloutopts.calloutdrawboxes = tlv::calloutopts.calloutbentbars = true;
+    if (!tlv::fputstddetalc() ||
+        !seed(folder, target, "stddetalc", "\x02" + readback("C:\\TALVERN\\SYSTEM\\MISC\\stddetalc.txt")))
+        return false;
+    const std::string bol = prefline("New shipper number must be the next one", "Y") +
+                            prefline("Delete Shipper button disabled", "N") +
+                            prefline("Lock shippers with a bill of lading date", "N");
+    if (!seed(folder, target, "parmsbol", "\x03" + bol)) return false;
+    std::string os;
+    for (int k = 1; k <= 30; ++k) os += prefline("Optimum shearing line " + std::to_string(k), "");
+    os += prefline("Use size codes", "Y");
+    const char* codes[] = {"3", "4", "5", "6", "7", "8", "9", "10", "11", "14", "18", "15M"};
+    for (const char* code : codes) os += prefline(std::string("Size code ") + code, code);
+    if (!seed(folder, target, "parmsos", "\x04" + os)) return false;
+    tlv::tagrunstate4 = true;
+    tlv::fix_system_date(2026, 12, 1); // the count file's first line is its date: one on every run
+    if (!tlv::bumptagcount(1, 120) || !tlv::bumptagcount(3, 44) ||
+        !seed(folder, target, "tagcount", "\x05" + readback(tlv::tagcountfilepath)))
+        return false;
+    tlv::cfg.highestshipperno = "10472";
+    return tlv::fputshiphigh() &&
+           seed(folder, target, "shiphigh", "\x06" + readback("C:\\TALVERN\\DATA\\shipper\\shiphigh.TXT"));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -246,7 +420,9 @@ int main(int argc, char** argv) {
     tlv::app.barlistingmode = true;
     const fs::path folder = argv[1];
     const bool ok = barlists(folder) && releasefiles(folder) && jobmasters(folder) && materials(folder) &&
-                    preferences(folder) && setupfiles(folder) && shippers(folder);
+                    preferences(folder) && setupfiles(folder) && shippers(folder) && columnfiles(folder) &&
+                    customshapes(folder) && osrunfiles(folder) && letterheads(folder) && unitpricing(folder) &&
+                    smallsettings(folder);
     std::error_code ec;
     fs::remove_all(fuzzfiles::root(), ec);
     if (!ok) std::fprintf(stderr, "%s: a seed could not be written\n", argv[0]);

@@ -166,8 +166,9 @@ public:
         return true;
     }
     void applyparms() override { ::tlv::applyparms(); }
-    bool massageallbentlines(frmBarlst& screen, std::int32_t& bent, std::int32_t& entered) override {
-        recomputebentlinesonscreen(screen, bent, entered);
+    bool massageallbentlines(frmBarlst& screen, std::int32_t& bent, std::int32_t& entered,
+                             std::string& stopped) override {
+        stopped = recomputebentlinesonscreen(screen, bent, entered);
         return true;
     }
     bool errorandadjustmentscan(frmBarlst& screen, bool suspendoffer, bool& cancelled) override {

@@ -3,29 +3,46 @@
 
 #include "barlist/barlinelist.h"
 #include "barlist/linecategories.h"
+#include "barlist/linefigures.h"
 #include "common/number.h"
 #include "common/text.h"
+#include "core/state.h"
 #include "store/smallsettings.h"
 #include "weights/linetests.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 
 namespace tlv {
 
+namespace {
+
+void foldquantity(barline& line) {
+    const double total = round_half_even(linetotalpieces(line));
+    constexpr double most = std::numeric_limits<std::int32_t>::max();
+    line.qty = static_cast<std::int32_t>(std::clamp(total, -most, most));
+    line.req = 1;
+    line.times = 1;
+    // The multiplier and the sign are now in the quantity.
+    line.estmult = 0;
+    line.plusminus = "";
+}
+
+} // namespace
+
 void foldquantities(std::vector<barline>& lines) {
-    for (std::size_t k = 1; k < lines.size(); ++k) {
-        barline& line = lines[k];
-        const double total = round_half_even(linetotalpieces(line));
-        constexpr double most = std::numeric_limits<std::int32_t>::max();
-        line.qty = static_cast<std::int32_t>(std::clamp(total, -most, most));
-        line.req = 1;
-        line.times = 1;
-        // The multiplier and the sign are now in the quantity.
-        line.estmult = 0;
-        line.plusminus = "";
-    }
+    for (std::size_t k = 1; k < lines.size(); ++k) foldquantity(lines[k]);
+}
+
+std::string foldedquantityfault(const barline& line) {
+    const double total = round_half_even(linetotalpieces(line));
+    if (std::fabs(total) > std::numeric_limits<std::int32_t>::max())
+        return "its pieces " + numtext(total) + " are more than a quantity holds";
+    barline folded = line;
+    foldquantity(folded);
+    return barlinefigurenotshown(folded, app.imperialmode);
 }
 
 bool alikelines(const barline& a, const barline& b) {
@@ -74,12 +91,13 @@ bool mergeinto(barline& a, barline& b, bool& noteconflict) {
 std::vector<barline> accumulatelines(std::vector<barline>& lines, const std::vector<sortaux>& keys) {
     std::vector<barline> out(1);
     const std::size_t n = keys.empty() ? 0 : keys.size() - 1;
+    out.reserve(n + 1);
     bool noteconflict = false;
-    auto emit = [&](barline a) {
-        if (noteconflict) a.comment = "";
+    auto emit = [&](const barline& a) {
+        barline& e = out.emplace_back(a);
+        if (noteconflict) e.comment = "";
         noteconflict = false;
-        a.markexists = " ";
-        out.push_back(std::move(a));
+        e.markexists = " ";
     };
     for (std::size_t i = 1; i <= n; ++i) {
         barline& a = lines[static_cast<std::size_t>(keys[i].lineindex)];

@@ -5,6 +5,7 @@
 
 #include "barlist/sortkeys.h"
 
+#include <string>
 #include <vector>
 
 namespace tlv {
@@ -15,6 +16,10 @@ inline constexpr std::int32_t maxaccumulatedqty = 99999;
 // qty becomes the line's total pieces (multipliers and sign), rounded half to even; req and
 // times become 1, estmult 0 and plusminus blank, so a second fold changes nothing.
 void foldquantities(std::vector<barline>& lines);
+// Why the quantity the fold gives the line is none its cell shows ("its quantity 150000 is not
+// a count a cell shows (0 to 99999)", barlinefigurenotshown); "" when it is one. A sort the
+// bar-list screen keeps refuses a list with such a line, naming it, and changes nothing.
+std::string foldedquantityfault(const barline& line);
 
 // Whether A and B describe the same bars (the mark, size, labor, coating, F field, lengths,
 // dimensions, bend type and, under the vary-group option, the vary group). "ACC" never merges.

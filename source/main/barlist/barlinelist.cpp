@@ -204,6 +204,26 @@ bool comparelinelists(const std::vector<barline>& list1, const std::vector<barli
     return false;
 }
 
+namespace {
+
+// The line as the duplicate-mark scan compares it: quantities, multipliers and the F field
+// never make a conflict, nor the notes when they are ignored.
+barline markcompared(barline l, bool ignorenotes) {
+    l.req = l.times = l.qty = 0;
+    l.estmult = 0;
+    l.fab = "";
+    if (ignorenotes) l.comment = "";
+    return l;
+}
+
+} // namespace
+
+bool markdatadiffers(const barline& a, const barline& b, bool ignorenotes, std::string& difference) {
+    barline x = markcompared(a, ignorenotes), y = markcompared(b, ignorenotes);
+    y.mark = x.mark;
+    return !samebarline(x, y, difference);
+}
+
 // Debt: the busy pointer shown during the scan waits for a cursor stand-in in platform/.
 void checkduplicatemarks(std::vector<barline>& lines, std::int32_t first, std::int32_t last, bool ignorenotes) {
     const std::int32_t count = last_index(lines);
@@ -220,14 +240,7 @@ void checkduplicatemarks(std::vector<barline>& lines, std::int32_t first, std::i
             if (!sametext(lines[v].mark, lines[u].mark)) continue;
             if (sametext(lines[v].mark, "CHANGEME") || sametext(lines[u].mark, "CHANGEME")) continue;
 
-            // Quantities, multipliers and the F field never make a conflict.
-            barline a = lines[v], b = lines[u];
-            for (barline* l : {&a, &b}) {
-                l->req = l->times = l->qty = 0;
-                l->estmult = 0;
-                l->fab = "";
-                if (ignorenotes) l->comment = "";
-            }
+            barline a = markcompared(lines[v], ignorenotes), b = markcompared(lines[u], ignorenotes);
             std::string difference;
             if (samebarline(a, b, difference)) continue;
 

@@ -60,4 +60,9 @@ bool comparelinelists(const std::vector<barline>& list1, const std::vector<barli
 // Quantities, multipliers and the F field are not compared; notes not when `ignorenotes`.
 void checkduplicatemarks(std::vector<barline>& lines, std::int32_t first, std::int32_t last, bool ignorenotes);
 
+// Whether two lines that carry one mark hold different data, as checkduplicatemarks compares
+// them (the marks themselves are not compared). `difference` names the first difference
+// ("Taglengths are different"), or stays empty for a field without such a text.
+bool markdatadiffers(const barline& a, const barline& b, bool ignorenotes, std::string& difference);
+
 } // namespace tlv

@@ -134,9 +134,20 @@ barline copymovecommentline(std::string_view text) {
     return c;
 }
 
+std::int32_t copymovemarkupfault(const std::vector<barline>& lines, const copymove_answer& a,
+                                 bool (*scale)(barline&, double)) {
+    if (a.factor <= 0 || a.start > a.end) return 0;
+    const std::int32_t last = std::min(a.end, static_cast<std::int32_t>(lines.size()) - 1);
+    for (std::int32_t i = a.start; i <= last; ++i) {
+        barline probe = lines[static_cast<std::size_t>(i)];
+        if (!scale(probe, a.factor)) return i;
+    }
+    return 0;
+}
+
 std::int32_t copymovechange(std::vector<barline>& lines, const copymove_answer& a, bool move, bool reverse,
                             std::int32_t target, std::string_view starttext, std::string_view endtext,
-                            void (*scale)(barline&, double)) {
+                            bool (*scale)(barline&, double)) {
     const std::int32_t last = static_cast<std::int32_t>(lines.size()) - 1;
     if (a.start > a.end || a.start > last) return target;
     if (a.inplace) {

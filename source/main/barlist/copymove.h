@@ -52,11 +52,18 @@ barline copymovecommentline(std::string_view text);
 
 // Changes the list: marks up in place, or copies (or moves) start..end in front of the
 // target, framed by the comment lines; a copy takes the target line's F field and, with a
-// factor, is marked up (`scale` is the mark-up of one line). Afterwards the line the command
+// factor, is marked up (`scale` is the mark-up of one line; the caller has tried it on each
+// line, copymovemarkupfault). Afterwards the line the command
 // was typed on is deleted when it is empty and not the last line. Returns the number of the
 // line that now holds the target's place (for the cursor). The caller has checked the answer.
 std::int32_t copymovechange(std::vector<barline>& lines, const copymove_answer& a, bool move, bool reverse,
                             std::int32_t target, std::string_view starttext, std::string_view endtext,
-                            void (*scale)(barline&, double));
+                            bool (*scale)(barline&, double));
+
+// The first line of the answer's range that would not take its mark-up whole (`scale`, tried
+// on a copy, says false), or 0 when every line would, or when nothing is marked up. The
+// caller refuses the command for that line before anything changes.
+std::int32_t copymovemarkupfault(const std::vector<barline>& lines, const copymove_answer& a,
+                                 bool (*scale)(barline&, double));
 
 } // namespace tlv

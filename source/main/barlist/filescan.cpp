@@ -9,6 +9,7 @@
 #include "barlist/fcnlines.h"
 #include "barlist/linecategories.h"
 #include "barlist/linecheck.h"
+#include "barlist/linefigures.h"
 #include "barlist/linepredicates.h"
 #include "barlist/matchingmarks.h"
 #include "bending/bendtypecodes.h"
@@ -180,17 +181,50 @@ void errorandadjustmentscan(std::vector<barline>& lines, bool& cancel, bool allo
     }
 }
 
-void massageallbentlines(std::vector<barline>& lines, std::int32_t& all, std::int32_t& entered) {
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        barline& line = lines[i];
+namespace {
+
+// Why the length of a bent line cannot be worked out, as the recompute's notes say it.
+std::string unworkedwhy(const barline& line) {
+    std::string why = lengthnotworkedout(line);
+    if (why.empty()) why = holdslengthbelowzero(line) ? "it holds a length below 0" : "its tag and cut length are 0";
+    return why;
+}
+
+std::string linenamed(std::size_t i, const barline& line) {
+    const std::string mark = trimvalue(line.mark.str());
+    return "Line" + num(static_cast<std::int32_t>(i)) + (mark.empty() ? "" : " (" + mark + ")");
+}
+
+} // namespace
+
+std::string massageallbentlines(std::vector<barline>& lines, std::int32_t& all, std::int32_t& entered) {
+    std::vector<barline> work = lines;
+    std::int32_t bent = 0, typed = 0, refused = 0;
+    std::string named;
+    for (std::size_t i = 1; i < work.size(); ++i) {
+        barline& line = work[i];
         if (!isbentline(line) || !isknownbendtype(line.typ.str())) continue;
-        ++all;
-        if (line.taglenentered != 0 || line.cutlenentered != 0) ++entered;
+        ++bent;
+        if (line.taglenentered != 0 || line.cutlenentered != 0) ++typed;
         if (line.taglenentered == 0) line.taglen = 0;
         if (line.cutlenentered == 0) line.cutlen = 0;
         bool bad = false;
         calctagcutlen(line, bad, false, 0);
+        // A line whose lengths were worked out must be worked out again, and shown whole.
+        std::string why;
+        if (isunworkedline(line) && !isunworkedline(lines[i])) why = unworkedwhy(line);
+        else if (barlinefigurenotshown(lines[i], app.imperialmode).empty()) why = barlinefigurenotshown(line, app.imperialmode);
+        if (why.empty()) continue;
+        if (++refused <= 10) named += std::string(crlf) + linenamed(i, lines[i]) + ": " + why;
     }
+    if (refused > 0)
+        return "Bent Lines whose Lengths could not be Worked Out Again =" + num(refused) + named +
+               (refused > 10 ? std::string(crlf) + "..." : std::string()) + std::string(crlf) + std::string(crlf) +
+               "No line was recomputed.";
+    lines = std::move(work);
+    all += bent;
+    entered += typed;
+    return {};
 }
 
 std::string unworkedbentlinesnote(const std::vector<barline>& lines) {
@@ -200,11 +234,7 @@ std::string unworkedbentlinesnote(const std::vector<barline>& lines) {
         const barline& line = lines[i];
         if (!isbentline(line) || !isunworkedline(line)) continue;
         if (++count > 10) continue;
-        std::string why = lengthnotworkedout(line);
-        if (why.empty()) why = holdslengthbelowzero(line) ? "it holds a length below 0" : "its tag and cut length are 0";
-        const std::string mark = trimvalue(line.mark.str());
-        named += std::string(crlf) + "Line" + num(static_cast<std::int32_t>(i)) + (mark.empty() ? "" : " (" + mark + ")") +
-                 ": " + why;
+        named += std::string(crlf) + linenamed(i, line) + ": " + unworkedwhy(line);
     }
     if (count == 0) return {};
     return "Bent Lines whose Length cannot be Worked Out =" + num(count) + named +

@@ -29,8 +29,12 @@ std::string ffieldsummary(const std::vector<barline>& lines);
 void errorandadjustmentscan(std::vector<barline>& lines, bool& cancel, bool allowsuspend, bool& ignorebentnomark);
 
 // Recomputes the tag and cut lengths of every bent line of a known bend type; typed lengths
-// stay. `all` counts those lines, `entered` those with a typed tag or cut length.
-void massageallbentlines(std::vector<barline>& lines, std::int32_t& all, std::int32_t& entered);
+// stay. `all` counts those lines, `entered` those with a typed tag or cut length. Every line
+// or none: when a line whose lengths were worked out cannot be worked out again (or would get
+// a length its cell cannot show), no line changes, nothing is counted, and the note naming such
+// lines (the first 10) comes back ("Bent Lines whose Lengths could not be Worked Out Again = 1",
+// "Line 3 (S12A): ...", "No line was recomputed."); "" after the recompute.
+std::string massageallbentlines(std::vector<barline>& lines, std::int32_t& all, std::int32_t& entered);
 
 // The bent lines of lines 1.. whose length cannot be worked out, as the recompute's message
 // names them: "Bent Lines whose Length cannot be Worked Out = 2", then a line each ("Line 3

@@ -89,8 +89,6 @@ void movefirst(std::vector<barline>& lines, Pred first) {
 // One pass; false when the sort has to stop.
 bool onepass(std::vector<barline>& lines, std::int16_t mode) {
     const bool numeric = allmarksnumeric(lines);
-    std::vector<barline> kept(1);
-    kept.reserve(lines.size());
     for (std::size_t k = 1; k < lines.size(); ++k) {
         const barline& line = lines[k];
         if (!cfg.parmline302 && !isblank(line.szgr) && materialindex(line.szgr) == 0 &&
@@ -99,13 +97,20 @@ bool onepass(std::vector<barline>& lines, std::int16_t mode) {
                    "Material Not On File: " + trimvalue(line.szgr));
             return false;
         }
-        if (isrealbarline(line)) kept.push_back(line);
     }
-    if (kept.size() == 1) {
+    // The real bar lines kept in their order, in place (most lines are).
+    std::size_t kept = 1;
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+        if (!isrealbarline(lines[k])) continue;
+        if (kept != k) lines[kept] = lines[k];
+        ++kept;
+    }
+    if (kept == 1) {
         lines.assign(2, barline{});
         return false;
     }
-    lines = std::move(kept);
+    lines.resize(kept);
+    lines[0] = barline{};
 
     modeoverrides(mode);
 
@@ -115,7 +120,9 @@ bool onepass(std::vector<barline>& lines, std::int16_t mode) {
     std::vector<barline> accumulated = accumulatelines(lines, keys);
     keys = keysof(accumulated, sortkeyset::second, numeric);
     sortkeys(keys, sortorder::final, accumulated);
-    lines.assign(accumulated.size(), barline{});
+    // Every line is written over: line 0 as a new one, the others in the final order.
+    lines.resize(accumulated.size());
+    lines[0] = barline{};
     for (std::size_t k = 1; k < keys.size(); ++k)
         lines[k] = accumulated[static_cast<std::size_t>(keys[k].lineindex)];
     if (sortopts.sortopt4 && !sortopts.sortopt7) regroupvarygroups(lines);

@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -74,6 +75,7 @@ struct varymarkrun::general {
     bool lastexact = false; // line n takes the last mark as it stands
     bool t1numeric = false;
     int nwidth = 0;
+    std::optional<std::string> fixedletters; // the letters of every line, when none steps
 
     general(const std::string& first, const std::string& last, std::int16_t n, std::int16_t count) {
         t1 = trimvalue(first);
@@ -111,6 +113,9 @@ struct varymarkrun::general {
             const int step = n > 1 ? std::abs(hi - lo) / (n - 1) : 0;
             letters.push_back({lo, hi < lo ? -step : step});
         }
+        // Letters that do not step are the same on every line.
+        if (std::all_of(letters.begin(), letters.end(), [](const std::pair<int, int>& l) { return l.second == 0; }))
+            fixedletters = lettersof(1);
     }
 
     // The signed step of a number from low toward high over n lines, as interpolatemarknumber
@@ -124,11 +129,17 @@ struct varymarkrun::general {
     std::string number(std::int32_t low, std::int64_t step, std::int16_t i) const {
         const std::int64_t offset = step * (i - 1);
         const std::int64_t value = low + offset;
-        const int width = std::max(nwidth, textlength(value));
-        return offset != 0 ? padded(value, width) : text(value);
+        // The number's text written once: as it is, or after the zeros of padded.
+        char buf[32] = {'0', '0', '0', '0', '0', '0', '0', '0'};
+        char* const digits = buf + 8;
+        char* const end = std::to_chars(digits, buf + sizeof buf, value).ptr;
+        if (offset == 0) return std::string(digits, end);
+        const int width = std::max(nwidth, static_cast<int>(end - digits));
+        return width >= end - buf ? std::string(buf, end) : std::string(end - width, end);
     }
     // interpolatemarkletters with the steps worked out beforehand.
     std::string lettersof(std::int16_t i) const {
+        if (fixedletters) return *fixedletters;
         std::string result;
         for (const auto& [lo, step] : letters) {
             const int code = lo + step * (i - 1);
@@ -148,7 +159,7 @@ struct varymarkrun::general {
         if (trail1 > 0 && trail2 > 0) trailpart = number(trail1, trailstep, i);
         if (!middle1.empty()) letterpart = lettersof(i);
         std::string mark;
-        if (isblank(trailpart) && isblank(letterpart) && t1numeric && isnumeric(leadpart) && len(t1) > len(leadpart)) {
+        if (t1numeric && isblank(trailpart) && isblank(letterpart) && isnumeric(leadpart) && len(t1) > len(leadpart)) {
             mark = std::string(static_cast<std::size_t>(len(t1) - len(leadpart)), '0') + leadpart;
         } else {
             // The zeros widen the trailing number to the last mark's width; a mark ending in
@@ -330,6 +341,7 @@ std::string varymarkrun::mark(std::string& first, std::string& last, std::int16_
     case mode::counted: return text(up_ ? start_ + (i - 1) : start_ - (i - 1));
     case mode::general: break;
     }
+    if (tail_.empty()) return limited(gen_->mark(i, n_), i);
     return limited(gen_->mark(i, n_), i) + tail_;
 }
 

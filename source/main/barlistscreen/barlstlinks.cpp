@@ -85,7 +85,7 @@ bool barlst_links::importallbentlines(frmBarlst&, bool, bool& succeeded) {
 bool barlst_links::materialseditor() { return missing("The materials editor"); }
 bool barlst_links::setupmenu() { return missing("The setup menu"); }
 void barlst_links::applyparms() {}
-bool barlst_links::massageallbentlines(frmBarlst&, std::int32_t&, std::int32_t&) {
+bool barlst_links::massageallbentlines(frmBarlst&, std::int32_t&, std::int32_t&, std::string&) {
     return missing("Recomputing all tag and cut lengths");
 }
 bool barlst_links::errorandadjustmentscan(frmBarlst&, bool, bool&) {

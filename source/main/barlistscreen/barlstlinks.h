@@ -81,8 +81,10 @@ public:
 
     // ---- the line processor's whole-list commands -----------------------------------------------
     // Recomputes the tag and cut lengths of the bent lines (massageallbentlines): `bent` the
-    // bent lines, `entered` those whose tag or cut length was typed.
-    virtual bool massageallbentlines(frmBarlst& screen, std::int32_t& bent, std::int32_t& entered);
+    // bent lines, `entered` those whose tag or cut length was typed; `stopped` the note of the
+    // lines that stopped it, nothing changed ("" when it ran).
+    virtual bool massageallbentlines(frmBarlst& screen, std::int32_t& bent, std::int32_t& entered,
+                                     std::string& stopped);
     // The error and adjustment scan (errorandadjustmentscan); `cancelled` when the user
     // stopped it. `suspendoffer`: it may offer to mark lines S.
     virtual bool errorandadjustmentscan(frmBarlst& screen, bool suspendoffer, bool& cancelled);

@@ -354,13 +354,20 @@ void frmMiscmenu::cmdMassageallbentlines_Click() {
     // typed from now on (across the totals box too) is the list's, and goes on there.
     keys_for_next_window(this);
     std::int32_t T = 0, E = 0;
-    if (barlstlinks().massageallbentlines(screen_, T, E)) {
-        // The lines whose length cannot be worked out are named under the counts.
-        const std::string unworked = unworkedbentlinesnote(screen_.barlines);
-        msgbox("Total Bent Lines =" + str(T) + crlf + crlf + "Bent Lines with Entered Tag or Cut Length(s) =" +
-                   str(E) + crlf + crlf + "Bent Lines Recomputed =" + str(T - E) + crlf +
-                   (unworked.empty() ? std::string() : crlf + unworked + crlf),
-               unworked.empty() ? vbOKOnly : vbOKOnly + vbExclamation, "Recomputed Tag and Cut Lengths");
+    std::string stopped;
+    if (barlstlinks().massageallbentlines(screen_, T, E, stopped)) {
+        if (!stopped.empty()) {
+            // Every line or none: the lines that could not take it are named, and none changed.
+            playerrorsound();
+            msgbox(stopped, vbOKOnly + vbExclamation, "Recomputed Tag and Cut Lengths");
+        } else {
+            // The lines whose length cannot be worked out are named under the counts.
+            const std::string unworked = unworkedbentlinesnote(screen_.barlines);
+            msgbox("Total Bent Lines =" + str(T) + crlf + crlf + "Bent Lines with Entered Tag or Cut Length(s) =" +
+                       str(E) + crlf + crlf + "Bent Lines Recomputed =" + str(T - E) + crlf +
+                       (unworked.empty() ? std::string() : crlf + unworked + crlf),
+                   unworked.empty() ? vbOKOnly : vbOKOnly + vbExclamation, "Recomputed Tag and Cut Lengths");
+        }
     }
     cmdMiscmenuexit_Click();
 }

@@ -2,11 +2,14 @@
 // that tell whether two lines are shown on one grid page.
 #include "barlistscreen/frmbarlst.h"
 
+#include "barlist/accumulate.h"
 #include "barlist/barlinelist.h"
 #include "barlist/linepredicates.h"
 #include "barlist/sortaccumulate.h"
+#include "barlistscreen/barlstcells.h"
 #include "barlistscreen/barlstlinks.h"
 #include "common/number.h"
+#include "common/prompts.h"
 #include "core/state.h"
 #include "platform/dialogs.h"
 
@@ -34,6 +37,21 @@ void frmBarlst::Sortandaccumulatemaybe() {
                            vbYesNoCancel + vbExclamation + vbDefaultButton2, "Sort & Accumulate") != vbYes)
         return;
     if (listreadonly()) return;
+    // The sort folds every line's multipliers into its quantity and is saved: a line whose
+    // folded quantity its cell cannot show (the saved list would open read-only) stops it, named,
+    // with nothing changed.
+    for (std::int32_t i = 1; i <= linecount(); ++i) {
+        const barline& b = barlines[static_cast<std::size_t>(i)];
+        if (!isrealbarline(b)) continue;
+        if (const std::string why = foldedquantityfault(b); !why.empty()) {
+            sortscreen.sortcancelled = true;
+            playerrorsound();
+            msgbox("Line" + msgnumber(i) + " cannot be sorted: with its multipliers in its quantity, " + why +
+                       ".\r\n\r\nNo line was sorted.",
+                   vbOKOnly + vbExclamation, "Sort & Accumulate");
+            return;
+        }
+    }
     sortandaccumulate(barlines, sortmode_screen);
     renumberlines();
     setvsbrange();

@@ -37,6 +37,7 @@
 #include "store/fileformat.h"
 #include "store/filelocks.h"
 #include "store/jobtotals.h"
+#include "store/webclient.h"
 #include "store/macrofile.h"
 #include "store/parmsfile.h"
 #include "store/parmslines.h"
@@ -433,6 +434,9 @@ void frmBarlst::Form_Activate() {
 // ---- closing ---------------------------------------------------------------------------------
 
 void frmBarlst::Form_QueryUnload(bool& cancel, int unloadmode) {
+    // The list written on leaving and the job's and release's weights are one save for the
+    // job-tracking service.
+    const web_save save;
     auto cancelclose = [&](const std::function<void()>& focus) {
         cancel = true;
         focus ? focus() : grid_->set_focus();
@@ -765,6 +769,8 @@ void frmBarlst::Reverttobackupfile() {
         pauseseconds(0.02f);
         return;
     }
+    // Every line is replaced: no key typed ahead or on after the answer was typed for them.
+    keys_typed_ahead_for_moved_lines();
     if (!copyfileapi(backup, barlistpath, false)) {
         playerrorsound();
         msgbox("The backup file " + backup + " could not be copied over " + barlistpath +

@@ -659,10 +659,14 @@ void frmBarlst::keydownmap(int& keycode, int shift) {
         keys_typed_ahead_for_deleted();
         std::int32_t first = m, last = m;
         deletearraylines(first, last);
-        if (m > linecount()) m = linecount();
+        // The cursor stays on the line's place: after the last line, the new empty line there.
+        m = std::min(m, linecount() + 1);
         if (samescreen(m, top())) showbarlinepage(top());
         else vsb_->setValue(pagetopforbarline(m));
         zactivaterowcol(gridrowforbarline(m), 9);
+        // What was typed on after the answer was typed for that empty line; a line kept moved up
+        // into the place takes none of it.
+        if (m > linecount() || isemptybarline(barlines[static_cast<std::size_t>(m)])) keys_typed_after_answer_go_on();
         return;
     }
     const bool detest = app.estimatingmode || app.detailingmode;

@@ -2,6 +2,7 @@
 #include "barlistscreen/linebranches.h"
 
 #include "barlist/copymove.h"
+#include "barlist/linefigures.h"
 #include "barlistscreen/frmbarlst.h"
 #include "barlistscreen/lineprocessor.h"
 #include "bending/estimatescale.h"
@@ -53,6 +54,9 @@ lineedit_next copymovelines(frmBarlst& f, lineedit& e) {
     if (!e.text.empty() && e.text[0] == '\'') e.text = ucase(e.text.substr(1));
     const std::string verbtext = ucase(e.text);
     if (verbtext != "C" && verbtext != "M") return lineedit_next::go_on;
+    // The text typed was the command, not a value of the line: the line it was typed on keeps
+    // what it held (a quantity typed over is not lost), whatever the command then does.
+    f.barlines[static_cast<std::size_t>(e.line)] = e.entry;
     f.activatingcell = true;
     const bool move = verbtext == "M";
     const std::string verb = move ? "Move" : "Copy";
@@ -88,18 +92,36 @@ lineedit_next copymovelines(frmBarlst& f, lineedit& e) {
         refusemarkup(a);
         return lineedit_next::common_end;
     }
+    // A line takes the mark-up when every value it scales fits, and its cells show the line it
+    // makes whole (a list saved with a figure no cell shows opens read-only).
+    const auto markup = [](barline& l, double factor) {
+        return scalefcnlineweight(l, factor) && barlinefigurenotshown(l, app.imperialmode).empty();
+    };
+    // Every line of the range takes the mark-up, or none is copied or marked.
+    if (const std::int32_t bad = copymovemarkupfault(f.barlines, a, markup); bad != 0) {
+        barline probe = f.barlines[static_cast<std::size_t>(bad)];
+        std::string why = scalefcnlineweight(probe, a.factor) ? barlinefigurenotshown(probe, app.imperialmode) : "";
+        if (why.empty()) why = "a value of it would be too large for its field";
+        playerrorsound();
+        msgbox("Not able to Markup these lines. Line" + copymovenumber(bad) + " cannot take the markup value =" +
+                   copymovenumber(a.factor) + ": " + why + ". No line was changed.",
+               vbOKOnly, "Markup Lines Failed");
+        return lineedit_next::common_end;
+    }
     const std::string description = copymovedescription(a, shownverb, target);
     if (msgbox("Are you SURE", vbYesNo + vbQuestion, description) != vbYes) {
         // No lines copied or moved: what was typed ahead was typed for the list as they leave it.
         keys_typed_ahead_not_for_answer();
         return lineedit_next::common_end;
     }
+    // The lines move: the cursor goes to the first line copied or moved, a line no key typed
+    // ahead or on after the answer was typed for.
+    keys_typed_ahead_for_moved_lines();
     {
         lineproc_hourglass busy;
         std::string starttext, endtext;
         copymovecommenttexts(a, description, starttext, endtext);
-        copymovechange(f.barlines, a, move, reverse, target, starttext, endtext,
-                       [](barline& l, double factor) { scalefcnlineweight(l, factor); });
+        copymovechange(f.barlines, a, move, reverse, target, starttext, endtext, markup);
         std::int32_t n = f.linecount();
         f.resetarraytotallines(n);
         f.renumberlines();

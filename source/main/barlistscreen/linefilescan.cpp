@@ -23,9 +23,10 @@ void filescanonscreen(frmBarlst& f, bool suspendoffer, bool& cancelled) {
     f.showbarlinepage(f.top());
 }
 
-void recomputebentlinesonscreen(frmBarlst& f, std::int32_t& bent, std::int32_t& entered) {
-    massageallbentlines(f.barlines, bent, entered);
+std::string recomputebentlinesonscreen(frmBarlst& f, std::int32_t& bent, std::int32_t& entered) {
+    std::string stopped = massageallbentlines(f.barlines, bent, entered);
     f.showbarlinepage(f.top());
+    return stopped;
 }
 
 } // namespace tlv

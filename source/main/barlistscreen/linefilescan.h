@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace tlv {
 
@@ -14,7 +15,7 @@ class frmBarlst;
 void filescanonscreen(frmBarlst& f, bool suspendoffer, bool& cancelled);
 
 // Recomputes the bent lines of the screen and shows the page again; `bent` and `entered` as
-// massageallbentlines counts them.
-void recomputebentlinesonscreen(frmBarlst& f, std::int32_t& bent, std::int32_t& entered);
+// massageallbentlines counts them. The note of the lines that stopped it ("" when it ran).
+std::string recomputebentlinesonscreen(frmBarlst& f, std::int32_t& bent, std::int32_t& entered);
 
 } // namespace tlv

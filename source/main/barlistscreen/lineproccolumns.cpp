@@ -334,6 +334,8 @@ lineedit_next codecolumnentry(frmBarlst& f, lineedit& e) {
 lineedit_next quantitychain(frmBarlst& f, lineedit& e) {
     barline& b = at(f, e.line);
     const std::string u = ucase(e.text), t = ucase(trimvalue(e.text));
+    // VSET and VSETX are commands, not quantities: the line they are typed on keeps what it held.
+    if ((t == "VSET" || t == "VSETX") && !app.estimatingmode) at(f, e.line) = e.entry;
     if (t == "VSET" && !app.estimatingmode) {
         std::int32_t first = 0, last = 0;
         askrange("Set Lines as a Vary Group", first, last);

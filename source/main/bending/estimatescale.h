@@ -14,6 +14,8 @@ struct barline;
 // closer result kept. Every scaled value is rounded (half to even); a value whose result
 // does not fit 32 bits, or a square root of a negative factor, is left as it was. Finally
 // lineweightlbs becomes the line's weight, rounded (kept while the weight is not known).
-void scalefcnlineweight(barline& line, double factor);
+// False when some value was left so: the line did not take the factor whole (a command over
+// many lines tries each on a copy first, and refuses the range).
+bool scalefcnlineweight(barline& line, double factor);
 
 } // namespace tlv

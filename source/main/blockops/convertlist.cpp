@@ -3,6 +3,7 @@
 
 #include "barlist/barlinelist.h"
 #include "barlist/fcnlines.h"
+#include "barlist/linefigures.h"
 #include "barlist/linepredicates.h"
 #include "barlistscreen/frmbarlst.h"
 #include "blockops/blockopsnav.h"
@@ -16,6 +17,7 @@
 #include "common/text.h"
 #include "core/state.h"
 #include "platform/dialogs.h"
+#include "platform/typeahead.h"
 #include "store/barlistfile.h"
 #include "weights/lineweight.h"
 
@@ -32,18 +34,21 @@ barline convertlist_comment(std::string_view text) {
     return c;
 }
 
-// One estimate line made a detailing line; `plain`: not a generated line.
-void convertlist_line(barline& w, bool plain) {
+// One estimate line made a detailing line; `plain`: not a generated line. Why the line it
+// makes cannot come in ("" when it can): the quantity it folds its multipliers into does not
+// fit, or a figure of it is none its cell shows (a list saved so would open read-only).
+std::string convertlist_line(barline& w, bool plain) {
     if (plain && round_half_even(linetotalpieces(w)) < 0) {
         w.qty = w.req = w.times = 0;
         w.estmult = 0;
     }
+    bool fits = true;
     if (app.barlistingmode) {
-        w.qty = to_int32(round_half_even(linetotalpieces(w)));
+        w.qty = to_int32(round_half_even(linetotalpieces(w)), &fits);
         w.req = w.times = 0;
         w.estmult = 0;
     } else if (w.estmult > 0) {
-        w.qty = to_int32(round_half_even(static_cast<double>(w.estmult) * w.qty));
+        w.qty = to_int32(round_half_even(static_cast<double>(w.estmult) * w.qty), &fits);
     }
     if (sametext(w.typ.view(), "M")) w.typ = "";
     w.adde = "";
@@ -56,14 +61,16 @@ void convertlist_line(barline& w, bool plain) {
     w.taglenentered = w.cutlenentered = 0;
     w.estmult = 0;
     if (app.barlistingmode) w.fab = "";
+    if (!fits) return "its quantity with its multipliers folded in is more than a quantity holds";
+    return barlinefigurenotshown(w, app.imperialmode);
 }
 
 } // namespace
 
 std::vector<barline> estimatelinestodetailing(const std::vector<barline>& source, std::int32_t start,
-                                              std::int32_t end, int& leftout) {
+                                              std::int32_t end, std::vector<convertrefusal>& refused) {
     std::vector<barline> out(1);
-    leftout = 0;
+    refused.clear();
     for (std::int32_t i = start; i <= end; ++i) {
         barline w = source[static_cast<std::size_t>(i)];
         if (!app.barlistingmode && !isblank(w.structure.view())) out.push_back(convertlist_comment(w.structure.view()));
@@ -74,21 +81,25 @@ std::vector<barline> estimatelinestodetailing(const std::vector<barline>& source
             const barline& functionline = w;
             const fcnbars_outcome made = fcngeneratebarlines(functionline, bars, units);
             if (!made.built) {
-                ++leftout;
+                refused.push_back({i, "its function " + trimvalue(w.code.view()) +
+                                          " could not be expanded into bar lines in this version of Talvern"});
                 continue;
             }
             if (units <= 0) continue;
             for (std::size_t g = 1; g < bars.size(); ++g) {
                 barline& b = bars[g];
                 if (lineweight(b) != 0 || !app.barlistingmode || linetotalpieces(b) != 0) {
-                    convertlist_line(b, false);
+                    if (const std::string why = convertlist_line(b, false); !why.empty()) {
+                        refused.push_back({i, "a bar line its function makes: " + why});
+                        break;
+                    }
                     out.push_back(b);
                 }
             }
             continue;
         }
         if ((!iscommentline(w) && linetotalpieces(w) != 0) || !app.barlistingmode) {
-            convertlist_line(w, true);
+            if (const std::string why = convertlist_line(w, true); !why.empty()) refused.push_back({i, why});
             out.push_back(w);
         }
     }
@@ -154,6 +165,9 @@ void insertconverteddetailingfiletoorfromestimate(frmBarlst& screen, std::string
         returntoline(screen, insertline);
         return;
     }
+    // The lines from the insertion on move down: no key typed on after the answer was typed for
+    // the line the cursor then stands on.
+    keys_typed_ahead_for_moved_lines();
     std::vector<barline> source;
     if (!fgetahbarlst(path, source)) {
         returntoline(screen, insertline);
@@ -169,7 +183,7 @@ void insertconverteddetailingfiletoorfromestimate(frmBarlst& screen, std::string
         returntoline(screen, insertline);
         return;
     }
-    int leftout = 0;
+    std::vector<convertrefusal> refused;
     if (toest) {
         jobline job{};
         relline rel{};
@@ -189,14 +203,23 @@ void insertconverteddetailingfiletoorfromestimate(frmBarlst& screen, std::string
                    vbOKOnly + vbExclamation, "ERROR WARNING: Line(s) have Negative Quantity!");
             break;
         }
-        screen.insertbuffer = estimatelinestodetailing(source, start, end, leftout);
+        screen.insertbuffer = estimatelinestodetailing(source, start, end, refused);
+    }
+    // Every line of the range comes in, or none: a line that cannot is named, the list unchanged.
+    if (!refused.empty()) {
+        std::string named;
+        for (std::size_t k = 0; k < refused.size() && k < 10; ++k)
+            named += std::string(convertlist_crlf) + "Line" + signednumber(refused[k].line) + ": " + refused[k].why;
+        if (refused.size() > 10) named += std::string(convertlist_crlf) + "...";
+        playerrorsound();
+        msgbox(signednumber(static_cast<std::int32_t>(refused.size())) + " line(s) of the estimate " + name +
+                   " cannot be converted:" + named + convertlist_crlf + convertlist_crlf + "No line was inserted.",
+               vbOKOnly + vbExclamation, "Convert Estimating File");
+        screen.insertbuffer.assign(1, barline{});
+        returntoline(screen, insertline);
+        return;
     }
     if (screen.insertbuffer.size() > 1) screen.insertarraylines(insertline);
-    if (leftout > 0)
-        msgbox(signednumber(leftout) +
-                   " function line(s) of the estimate could not be expanded into bar lines in this version of "
-                   "Talvern and were left out.",
-               vbExclamation, "Convert Estimating File");
     returntoline(screen, insertline);
 }
 

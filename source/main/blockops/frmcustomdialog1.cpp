@@ -640,8 +640,50 @@ void frmCustomdialog1::configureforcopyjobstofromarchive() {
 
 // --- Okay and Cancel ----------------------------------------------------------------------------------
 
-bool frmCustomdialog1::rangeok() {
-    const std::int16_t first = linenumber("Text1"), last = linenumber("Text2");
+void frmCustomdialog1::refusetyped(const char* box, std::string_view field, std::string_view why,
+                                   std::string_view holds) {
+    saytypedvaluerefused(field, text(box), why, holds);
+    if (QLineEdit* e = textbox(box)) {
+        e->setFocus();
+        e->selectAll();
+    }
+}
+
+std::optional<std::int16_t> frmCustomdialog1::typedline(const char* box, std::string_view field) {
+    const std::string typed = text(box);
+    if (const std::string why = outsidecountfault(typed); !why.empty()) {
+        refusetyped(box, field, why, "a line number");
+        return std::nullopt;
+    }
+    return intunder32000(outsidecount(typed).value_or(0));
+}
+
+std::optional<float> frmCustomdialog1::typedfactor() {
+    const std::string typed = trimvalue(text("Text3"));
+    const char* field = "Multiply/Divide Factor";
+    // Only a multiplication reads a percentage and a leading sign.
+    if (option1()) {
+        if (const std::string why = percentfactorfault(typed); !why.empty()) {
+            refusetyped("Text3", field, why, "a number or a percentage (2, 1.33, .75, +33%, -25%)");
+            return std::nullopt;
+        }
+        settext("Text3", parsepercentfactor(typed));
+        return static_cast<float>(val(text("Text3")));
+    }
+    if (const std::string why = outsidenumberfault(typed, outsideform::column); !why.empty() || isblank(typed)) {
+        refusetyped("Text3", field, why.empty() ? "is not a number" : why, "a number");
+        return std::nullopt;
+    }
+    return static_cast<float>(outsidenumber(typed, outsideform::column).value_or(0));
+}
+
+bool frmCustomdialog1::rangeok(std::int16_t& first, std::int16_t& last) {
+    const std::optional<std::int16_t> from = typedline("Text1", "STARTING Line #");
+    if (!from) return false;
+    const std::optional<std::int16_t> to = typedline("Text2", "ENDING Line #");
+    if (!to) return false;
+    first = *from;
+    last = *to;
     if (last < first || first < 1) {
         msgbox("Invalid Line Numbers", vbOKOnly);
         return false;
@@ -686,23 +728,27 @@ void frmCustomdialog1::cmdOkay_Click() {
                                 option("Option2")->isChecked(), checked());
         else missing("Copying the lines of another list");
         break;
-    case 2:
-        if (!rangeok()) return;
-        deletearraylinesask(*f, linenumber("Text1"), linenumber("Text2"));
+    case 2: {
+        std::int16_t first = 0, last = 0;
+        if (!rangeok(first, last)) return;
+        deletearraylinesask(*f, first, last);
         break;
+    }
     case 3: {
-        if (!rangeok()) return;
-        if (option1()) settext("Text3", parsepercentfactor(text("Text3")));
-        const float factor = static_cast<float>(val(text("Text3")));
+        std::int16_t first = 0, last = 0;
+        if (!rangeok(first, last)) return;
+        const std::optional<float> factor = typedfactor();
+        if (!factor) return;
         const int applytomult = !checkbox("Check1")->isHidden() && checked() ? 1 : 0;
-        multiplydividelinesask(*f, linenumber("Text1"), linenumber("Text2"), factor, option1(), applytomult);
+        multiplydividelinesask(*f, first, last, *factor, option1(), applytomult);
         break;
     }
     case 4: {
-        if (!rangeok()) return;
+        std::int16_t first = 0, last = 0;
+        if (!rangeok(first, last)) return;
         std::string prefix = text("Text3");
         bool add = option1();
-        markprefixask(*f, linenumber("Text1"), linenumber("Text2"), prefix, add);
+        markprefixask(*f, first, last, prefix, add);
         break;
     }
     case 5: {
@@ -724,9 +770,10 @@ void frmCustomdialog1::cmdOkay_Click() {
         break;
     }
     case 7: {
-        if (!rangeok()) return;
+        std::int16_t first = 0, last = 0;
+        if (!rangeok(first, last)) return;
         std::string code = ucase(text("Text3"));
-        SorTask(*f, linenumber("Text1"), linenumber("Text2"), code, option1());
+        SorTask(*f, first, last, code, option1());
         break;
     }
     case 8:

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,7 +91,19 @@ private:
     std::string text(const char* name) const;
     bool option1() const;
     bool checked() const;
-    bool rangeok();
+    // The line range of a range command: Text1 and Text2 each read whole (typedline), then a
+    // first line below 1 or a last line below the first is "Invalid Line Numbers". False, with
+    // the dialog left open, when either is refused.
+    bool rangeok(std::int16_t& first, std::int16_t& last);
+    // The line number typed into a box, read whole: a text that is no whole number is refused
+    // and said, naming the box's field, and the box gets the focus with its text selected
+    // (nothing); a whole number above 32000 reads as 0, as linenumber reads it.
+    std::optional<std::int16_t> typedline(const char* box, std::string_view field);
+    // The factor of Text3, read whole (percentfactorfault; with Option1, "%" and a leading
+    // sign as parsepercentfactor reads them, and Text3 rewritten so); nothing when refused.
+    std::optional<float> typedfactor();
+    // Refuses the typed text of a box: the message, and the box gets the focus, text selected.
+    void refusetyped(const char* box, std::string_view field, std::string_view why, std::string_view holds);
     // True when the box holds a plain file name; otherwise says so with what the box takes
     // (`accepted`), gives the box the focus with its text selected, and the dialog stays open
     // with everything typed.

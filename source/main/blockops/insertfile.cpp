@@ -19,6 +19,7 @@
 #include "core/settings.h"
 #include "core/state.h"
 #include "platform/dialogs.h"
+#include "platform/typeahead.h"
 #include "records/jobline.h"
 #include "store/fileformat.h"
 #include "store/releasefile.h"
@@ -292,6 +293,9 @@ void insertfileatlinexold(frmBarlst& screen, std::string_view filename, std::int
             closing();
             return;
         }
+        // The lines from the insertion on move down: no key typed on after the answer was
+        // typed for the line the cursor then stands on.
+        keys_typed_ahead_for_moved_lines();
         std::string bytes;
         if (!readbytes(bytes)) {
             closing();

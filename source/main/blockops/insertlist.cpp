@@ -11,6 +11,7 @@
 #include "common/text.h"
 #include "core/state.h"
 #include "platform/dialogs.h"
+#include "platform/typeahead.h"
 #include "records/jobline.h"
 #include "store/barlinerange.h"
 #include "store/barlistfile.h"
@@ -145,6 +146,9 @@ void insertlist_onefile(frmBarlst& screen, std::string_view zfile, std::int32_t&
         if (msgbox(prompt, vbYesNo + vbQuestion + (erase ? vbDefaultButton2 : 0),
                    range + " from File " + std::string(zfile) + " at Line" + signednumber(insertline)) != vbYes)
             return;
+        // The lines from the insertion on move down: no key typed on after the answer was
+        // typed for the line the cursor then stands on.
+        keys_typed_ahead_for_moved_lines();
     }
     std::vector<barline> source;
     if (!fgetahbarlst(path, source)) return;

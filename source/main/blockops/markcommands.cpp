@@ -73,17 +73,30 @@ void Importallbentlines(const std::string& zfilename, bool& zsucceed, bool allba
     zsucceed = false;
     busy_pointer pointer;
     std::vector<barline> c(1);
+    std::string unread;
     for (std::size_t r = 1; r < relselectlist.size(); ++r) {
         const std::string entry = trimvalue(relselectlist[r]);
         // A release number read from the job's release file must stand as a file name.
         if (entry.empty() || !is_safe_file_name(relselectlist[r])) continue;
         std::vector<barline> lines(2);
-        if (!fgetahbarlst(entry, lines, false)) continue;
+        if (const store_result read = fgetahbarlst(entry, lines, false); !read) {
+            unread += std::string(crlf) + entry + ": " + read.error;
+            continue;
+        }
         for (std::size_t i = 1; i < lines.size(); ++i) {
             if (!allbarlines && !isbentmarkline(lines[i])) continue;
             c.push_back(lines[i]);
             zsucceed = true;
         }
+    }
+    // The import takes the lines of every chosen release or of none: a release that could not
+    // be read whole is named and nothing is written.
+    if (!unread.empty()) {
+        zsucceed = false;
+        playerrorsound();
+        msgbox("These releases could not be read, so no line was imported:" + unread, vbOKOnly + vbExclamation,
+               "Lines Not Imported");
+        return;
     }
     if (c.size() < 2) return;
     for (std::size_t i = 1; i < c.size(); ++i) {
@@ -212,7 +225,11 @@ void zmarksupdateforrels(const std::vector<barline>& masters, const std::vector<
         const std::string path = barlistfilepath(entry);
         const filestamp before = stampof(path);
         std::vector<barline> work(2);
-        if (!fgetahbarlst(entry, work, false)) continue;
+        // A release that could not be read whole is not updated, and is named.
+        if (!fgetahbarlst(entry, work, false)) {
+            skipped.push_back(entry);
+            continue;
+        }
         bool updated = false;
         std::int32_t count = 0;
         // The targets' marks, trimmed and upper-cased once for all master lines ("" where a
@@ -276,8 +293,8 @@ void marksupdateotherrelsinthisjob(frmBarlst& f) {
         std::string names;
         for (const std::string& s : skipped) names += "\r\n" + s;
         playerrorsound();
-        msgbox("These releases were changed or could not be written while their marks were updated; their marks were "
-               "not updated:" + names,
+        msgbox("These releases could not be read, were changed or could not be written while their marks were updated; "
+               "their marks were not updated:" + names,
                vbOKOnly + vbExclamation, q1);
     }
     if (count <= 0) msgbox("No marks were updated", vbOKOnly, q1);

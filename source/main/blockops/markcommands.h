@@ -19,7 +19,8 @@ class frmBarlst;
 // Fills the list file `zfilename` (written whole, atomically) from the releases of
 // relselectlist: every bar line (allbarlines) or the bent marks, sorted, merged, without
 // quantities, their duplicates settled with the user. `zsucceed` becomes true once a line was
-// collected, also when the user then cancels (nothing is written then).
+// collected, also when the user then cancels (nothing is written then). A chosen release that
+// cannot be read whole is named and nothing is written.
 void Importallbentlines(const std::string& zfilename, bool& zsucceed, bool allbarlines);
 
 // ---- mark update ------------------------------------------------------------------------------
@@ -28,8 +29,9 @@ void takemarkdefinition(barline& target, const barline& master);
 
 // The work of the update: every line of each release of `releases` whose mark matches a bent
 // master line takes its definition; a release with an update is written back atomically
-// (lines only, the header stays). `zcount` counts the lines updated; a release whose file
-// changed between its reading and its writing is not written and lands in `skipped`.
+// (lines only, the header stays). `zcount` counts the lines updated; a release that could not
+// be read whole, or whose file changed between its reading and its writing, is not written
+// and lands in `skipped`.
 // `each` runs once per release before it is read (the screen shows its number).
 void zmarksupdateforrels(const std::vector<barline>& masters, const std::vector<std::string>& releases,
                          bool matchmarkswithnobendtype, std::int32_t& zcount, std::vector<std::string>& skipped,

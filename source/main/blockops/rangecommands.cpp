@@ -3,6 +3,7 @@
 
 #include "barlist/barlinelist.h"
 #include "barlist/fcnlines.h"
+#include "barlist/linefigures.h"
 #include "barlistscreen/frmbarlst.h"
 #include "common/number.h"
 #include "common/prompts.h"
@@ -17,6 +18,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace tlv {
 
@@ -43,6 +46,16 @@ bool fitsint32(double v) {
 
 barline& at(frmBarlst& f, std::int32_t i) { return f.barlines[static_cast<std::size_t>(i)]; }
 
+// A division by the factor loses no bar of the line: outside bar-listing mode its Rq (0
+// counting as 1, as its pieces count it) is a whole multiple of the factor, or the line holds
+// no quantity to divide; in every mode its Qty is above 0, its code blank and Qty a whole
+// multiple of the factor.
+bool dividesevenly(const barline& b, float factor) {
+    if (b.qty > 0 && isblank(b.code) && wholemultiple(b.qty, factor)) return true;
+    if (app.barlistingmode) return false;
+    return b.qty == 0 || wholemultiple(b.req == 0 ? 1 : b.req, factor);
+}
+
 } // namespace rangecommands
 
 namespace rangecommands {
@@ -57,6 +70,9 @@ std::string blockops_signnumber(double n) { return rangecommands::signform(n, nu
 std::string blockops_signnumber(float n) { return rangecommands::signform(n, numtext(n)); }
 
 void returntorange(frmBarlst& f, std::int32_t first) {
+    // The cursor goes to the range's first line, a line kept: no key typed ahead of the command's
+    // question or on after its answer was typed for it.
+    keys_typed_ahead_for_moved_lines();
     if (first > f.linecount()) first = f.linecount();
     std::int32_t top = first - 1 < 1 ? 1 : f.pagetopforbarline(first - 1);
     if (top < 1) top = 1;
@@ -156,9 +172,7 @@ void multiplydividelinesask(frmBarlst& f, std::int16_t first16, std::int16_t las
     for (std::int32_t i = first; i <= last; ++i) {
         const barline& b = at(f, i);
         if (!multiply && !multon) {
-            const bool byqty = b.qty > 0 && isblank(b.code) && wholemultiple(b.qty, factor);
-            const bool byreq = !app.barlistingmode && wholemultiple(b.req, factor);
-            if (!byqty && !byreq) {
+            if (!dividesevenly(b, factor)) {
                 msgbox("Line" + blockops_signnumber(i) + " qty is not divisible by" + blockops_signnumber(factor) +
                            ". Must cancel.",
                        vbOKOnly);
@@ -167,12 +181,21 @@ void multiplydividelinesask(frmBarlst& f, std::int16_t first16, std::int16_t las
         }
         if (multiply && !multon) {
             // The value the line gets below: the factor itself for a required count not set yet.
-            const double v = onreq && b.req <= 0 ? static_cast<double>(factor)
-                                                 : static_cast<double>(factor) * (onreq ? b.req : b.qty);
-            if (!fitsint32(round_half_even(v))) {
+            // The line it makes must hold it, and show it whole in its cell (a list saved with
+            // a count no cell shows opens read-only).
+            const double v = round_half_even(onreq && b.req <= 0 ? static_cast<double>(factor)
+                                                                 : static_cast<double>(factor) * (onreq ? b.req : b.qty));
+            std::string why;
+            if (fitsint32(v)) {
+                barline would = b;
+                (onreq ? would.req : would.qty) = static_cast<std::int32_t>(v);
+                why = barlinefigurenotshown(would, app.imperialmode);
+            }
+            if (!fitsint32(v) || !why.empty()) {
                 playerrorsound();
                 msgbox("Line" + blockops_signnumber(i) + (onreq ? " required" : " qty") +
-                           " would be too large for its field. Must cancel.",
+                           " would be too large for its field" + (why.empty() ? std::string() : ": " + why) +
+                           ". Must cancel.",
                        vbOKOnly + vbExclamation, cancelled);
                 return;
             }
@@ -195,7 +218,8 @@ void multiplydividelinesask(frmBarlst& f, std::int16_t first16, std::int16_t las
         } else if (!app.barlistingmode && b.req != 0 && wholemultiple(b.req, factor)) {
             b.req = static_cast<std::int32_t>(b.req / static_cast<double>(factor));
         } else {
-            b.qty = static_cast<std::int32_t>(round_half_even(b.qty / static_cast<double>(factor)));
+            // A whole multiple (checked above): the division is exact.
+            b.qty = static_cast<std::int32_t>(b.qty / static_cast<double>(factor));
         }
         if (app.estimatingmode) b.lineweightlbs = keptlineweight(lineweight(b));
     }
@@ -248,26 +272,56 @@ void markprefixask(frmBarlst& f, std::int16_t first16, std::int16_t last16, std:
     const std::string title = " Lines " + blockops_signnumber(first) + " thru" + blockops_signnumber(last) +
                               (add ? ", Add" : ", Remove") + " prefix " + prefix;
     if (msgbox("Are you SURE", vbYesNo + vbQuestion + vbDefaultButton2, title) != vbYes) return;
-    for (std::int32_t i = first; i <= last; ++i) {
-        barline& b = at(f, i);
-        const std::string m = trimvalue(b.mark);
-        if (add) {
-            if (m.size() + prefix.size() > 8) {
+    // Every line is checked, and its questions asked, before any mark changes: a mark that
+    // would grow past 8 characters, or that would come to stand on another line holding other
+    // data (notes aside: the duplicate-mark scan afterwards asks about those), stops the
+    // command with nothing changed.
+    if (add)
+        for (std::int32_t i = first; i <= last; ++i)
+            if (trimvalue(at(f, i).mark).size() + prefix.size() > 8) {
                 msgbox("Line" + blockops_signnumber(i) + " Mark with prefix would be longer than 8 characters. Must cancel.",
                        vbOKOnly);
                 return;
             }
-            if (m.empty()) continue;
-            if (sametext(leftchars(m, static_cast<int>(prefix.size())), prefix) &&
-                msgbox(m + " This mark already has the prefix " + prefix + crlf +
-                           "Do you still want to add the prefix to this line?",
-                       vbYesNo + vbQuestion + vbDefaultButton2,
-                       "Line" + blockops_signnumber(i) + " Mark Prefix already on line") != vbYes)
-                continue;
-            b.mark = prefix + m;
-        } else if (m.rfind(prefix, 0) == 0) {
-            b.mark = m.substr(prefix.size());
+    std::vector<std::string> marks(f.barlines.size());
+    for (std::int32_t i = 1; i <= f.linecount(); ++i) marks[static_cast<std::size_t>(i)] = trimvalue(at(f, i).mark);
+    std::vector<std::string> changed = marks;
+    for (std::int32_t i = first; i <= last; ++i) {
+        const std::string& m = marks[static_cast<std::size_t>(i)];
+        std::string& to = changed[static_cast<std::size_t>(i)];
+        if (!add) {
+            if (m.rfind(prefix, 0) == 0) to = m.substr(prefix.size());
+            continue;
         }
+        if (m.empty()) continue;
+        if (sametext(leftchars(m, static_cast<int>(prefix.size())), prefix) &&
+            msgbox(m + " This mark already has the prefix " + prefix + crlf +
+                       "Do you still want to add the prefix to this line?",
+                   vbYesNo + vbQuestion + vbDefaultButton2,
+                   "Line" + blockops_signnumber(i) + " Mark Prefix already on line") != vbYes)
+            continue;
+        to = prefix + m;
+    }
+    for (std::int32_t i = first; i <= last; ++i) {
+        const std::size_t a = static_cast<std::size_t>(i);
+        if (changed[a] == marks[a] || changed[a].empty()) continue;
+        for (std::int32_t j = 1; j <= f.linecount(); ++j) {
+            const std::size_t b = static_cast<std::size_t>(j);
+            // Two lines that shared a mark before share it still: no new conflict.
+            if (j == i || !sametext(changed[b], changed[a]) || sametext(marks[b], marks[a])) continue;
+            std::string difference;
+            if (!markdatadiffers(at(f, i), at(f, j), true, difference)) continue;
+            playerrorsound();
+            msgbox("Line" + blockops_signnumber(i) + " Mark " + changed[a] + " would also stand on line" +
+                       blockops_signnumber(j) + ", which has different data" +
+                       (difference.empty() ? std::string() : " (" + difference + ")") + ". Must cancel.",
+                   vbOKOnly + vbExclamation, "Line" + blockops_signnumber(i) + " Mark Conflict " + changed[a]);
+            return;
+        }
+    }
+    for (std::int32_t i = first; i <= last; ++i) {
+        const std::size_t a = static_cast<std::size_t>(i);
+        if (changed[a] != marks[a]) at(f, i).mark = changed[a];
     }
     checkduplicatemarks(f.barlines, first, last, false);
     returntorange(f, first);

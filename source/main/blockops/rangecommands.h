@@ -23,12 +23,16 @@ inline std::string blockops_signnumber(std::int32_t n) { return blockops_signnum
 // 200 lines).
 void deletearraylinesask(frmBarlst& f, std::int16_t first, std::int16_t last);
 // Multiplies (multiply true) or divides the lines by the factor; multswitch not 0 puts the
-// factor on the estimating multiplier.
+// factor on the estimating multiplier. Every line is checked first: a line that a division
+// would lose bars of (Rq 0 counts as 1), or whose product its field cannot hold, is named and
+// no line changes.
 void multiplydividelinesask(frmBarlst& f, std::int16_t first, std::int16_t last, float factor, bool multiply,
                             int multswitch);
 // Sets (add) or removes the F-field code on the lines; `code` comes back without blanks.
 void SorTask(frmBarlst& f, std::int16_t first, std::int16_t last, std::string& code, bool add);
-// Adds or strips the mark prefix; `prefix` comes back upper-cased, without blanks.
+// Adds or strips the mark prefix; `prefix` comes back upper-cased, without blanks. Every line
+// is checked (and asked about a prefix it has already) first: a mark that would pass 8
+// characters, or stand on another line with other data, is named and no mark changes.
 void markprefixask(frmBarlst& f, std::int16_t first, std::int16_t last, std::string& prefix, bool add);
 
 // The closing step of a block command: the line-number column of line `first` (cut to the

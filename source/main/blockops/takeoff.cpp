@@ -2,6 +2,7 @@
 #include "blockops/takeoff.h"
 
 #include "barlist/barlistservices.h"
+#include "barlist/linefigures.h"
 #include "barlist/linepredicates.h"
 #include "barlistscreen/frmbarlst.h"
 #include "blockops/blockopsnav.h"
@@ -9,6 +10,7 @@
 #include "common/files.h"
 #include "common/prompts.h"
 #include "common/text.h"
+#include "core/state.h"
 #include "platform/dialogs.h"
 #include "records/jobline.h"
 #include "store/barlistfile.h"
@@ -69,6 +71,11 @@ std::vector<barline> takeofflines(const std::vector<barline>& lines, std::string
             b.req = 0;
             b.times = 0;
             b.estmult = 0;
+            // A quantity its cell cannot show would make the bar list open read-only.
+            if (!barlinefigurenotshown(b, app.imperialmode).empty()) {
+                badline = static_cast<std::int32_t>(j);
+                return std::vector<barline>(1);
+            }
         }
         out.push_back(b);
     }
@@ -131,7 +138,8 @@ void detailingselectivetakeoff(frmBarlst& screen, std::string_view zfilebar, std
     std::vector<barline> taken = takeofflines(screen.barlines, ffieldindex, bartarget, badline);
     if (badline > 0) {
         playerrorsound();
-        msgbox("Line" + signednumber(badline) + ": its quantity times Rq and X is too large for a bar line." +
+        msgbox("Line" + signednumber(badline) + ": its quantity times Rq and X is too large for a bar line (a quantity cell "
+                   "shows 0 to 99999)." +
                    takeoff_crlf + "Nothing was written.",
                vbExclamation, title);
         return end();

@@ -22,7 +22,8 @@ void detailingselectivetakeoff(frmBarlst& screen, std::string_view zfilebar, std
 
 // The lines of `lines` (1-based) that the selection takes, each with its F field cleared and,
 // for a bar-list target, Rq and X multiplied into Qty (Rq, X and Mult then 0). `badline` is
-// the first taken line whose quantity would not fit (0: none); nothing is taken then.
+// the first taken line whose quantity would not fit, or not show whole in its cell (0 to
+// 99999) (0: none); nothing is taken then.
 std::vector<barline> takeofflines(const std::vector<barline>& lines, std::string_view ffieldindex, bool bartarget,
                                   std::int32_t& badline);
 

@@ -160,15 +160,17 @@ std::string validfilename(std::string_view name) {
     const std::string trimmed = ucase(trimvalue(name));
     for (char c : trimmed)
         if (c != '.' && removed_characters.find(c) == std::string_view::npos) cleaned.push_back(c);
-    if (holds_control_byte(trimmed)) {
-        refuse_name(name, control_byte_refusal);
-        return "";
-    }
-    if (isreservedname(name)) {
-        refuse_name(name, reserved_refusal);
+    if (const std::string_view why = validfilenamerefusal(name); !why.empty()) {
+        refuse_name(name, why);
         return "";
     }
     return cleaned;
+}
+
+std::string_view validfilenamerefusal(std::string_view name) {
+    if (holds_control_byte(ucase(trimvalue(name)))) return control_byte_refusal;
+    if (isreservedname(name)) return reserved_refusal;
+    return {};
 }
 
 std::string fixfilename(std::string_view name) {

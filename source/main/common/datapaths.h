@@ -58,6 +58,9 @@ std::string certfilepath();
 // control byte (a NUL ...), is refused: error sound, a critical box "Invalid Name: " + name,
 // and "" comes back.
 std::string validfilename(std::string_view name);
+// Why validfilename refuses the name with its box ("" when it does not: a name of no valid
+// character comes back "" without one).
+std::string_view validfilenamerefusal(std::string_view name);
 // validfilename without blanks; "" when refused or nothing is left.
 std::string fixfilename(std::string_view name);
 // True when the name, trimmed and upper-cased, is one of the 45 names the platform reserves

@@ -14,7 +14,9 @@
 #include "records/matline.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -64,7 +66,12 @@ struct code_index {
     std::size_t size = 0;
     int count = -1;
     std::uint64_t builds = 0; // how many times it was built
-    std::unordered_map<std::string, std::vector<int16_t>> lines;
+    // Found by a code's view, without copying it into a string.
+    struct codehash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view code) const { return std::hash<std::string_view>{}(code); }
+    };
+    std::unordered_map<std::string, std::vector<int16_t>, codehash, std::equal_to<>> lines;
 
     bool current() const {
         return count >= 0 && generation == materials_generation() && data == mattable.data() &&
@@ -105,10 +112,10 @@ struct last_lookup {
         return valid && modecheck == check && imperial == app.imperialsizes && soft == app.softmetricsizes &&
                hard == app.hardmetricsizes && samecode(code, t) && build == index.builds && index.current();
     }
-    void keep(std::string_view t, bool check, std::int16_t found) {
+    // `first`: the code's first line in the index the line was found through (0 for none).
+    void keep(std::string_view t, bool check, std::int16_t found, std::int16_t first) {
         const code_index& index = index_of_codes();
-        const auto at = index.lines.find(std::string(t));
-        valid = found != 0 && at != index.lines.end() && !at->second.empty() && at->second.front() == found;
+        valid = found != 0 && first == found;
         if (!valid) return;
         build = index.builds;
         code.assign(t);
@@ -127,10 +134,13 @@ last_lookup& last_code_lookup() {
 
 // findmaterial by whole code through the index. nullopt when the index no longer matches a
 // line it names (the table was changed without materials_changed): it is rebuilt then.
-std::optional<int16_t> indexed_lookup(const std::string& t, bool modecheck) {
+// `first` is set to the code's first line in the index (0 when it has none).
+std::optional<int16_t> indexed_lookup(std::string_view t, bool modecheck, int16_t& first) {
     const code_index& index = index_of_codes();
     const auto found = index.lines.find(t);
+    first = 0;
     if (found == index.lines.end()) return int16_t{0};
+    if (!found->second.empty()) first = found->second.front();
     for (const int16_t i : found->second) {
         const matline& m = mattable[static_cast<std::size_t>(i)];
         if (trimmed_view(m.mat6.view()) != t) return std::nullopt;
@@ -145,7 +155,7 @@ void materials_changed() { ++change_count; }
 std::uint64_t materials_generation() { return change_count; }
 
 int16_t findmaterial(std::string_view text, bool modecheck, bool bycode, int16_t prefixlen) {
-    const std::string t = trimvalue(text);
+    const std::string_view t = trimview(text);
     if (isblank(t)) return 0;
     if (bycode && prefixlen < 1) {
         last_lookup& last = last_code_lookup();
@@ -155,12 +165,13 @@ int16_t findmaterial(std::string_view text, bool modecheck, bool bycode, int16_t
         }
         code_index& index = index_of_codes();
         if (!index.current()) index.build();
-        std::optional<int16_t> hit = indexed_lookup(t, modecheck);
+        int16_t first = 0;
+        std::optional<int16_t> hit = indexed_lookup(t, modecheck, first);
         if (!hit) {
             index.build();
-            hit = indexed_lookup(t, modecheck).value_or(0);
+            hit = indexed_lookup(t, modecheck, first).value_or(0);
         }
-        last.keep(t, modecheck, *hit);
+        last.keep(t, modecheck, *hit, first);
         return *hit;
     }
     const int last = last_scanned_line();
@@ -202,7 +213,7 @@ std::string materialcodeforsize(std::string& text) {
 
 int16_t materialkind(int16_t index) {
     if (!valid_index(index)) return 0;
-    const std::string c = trimvalue(mattable[static_cast<std::size_t>(index)].category);
+    const std::string_view c = trimmed_view(mattable[static_cast<std::size_t>(index)].category.view());
     if (c == "R") return 1;
     if (c == "M") return 2;
     if (c == "A") return 3;
@@ -217,7 +228,7 @@ bool isrebarmaterial(std::string_view text) {
 }
 
 bool rebarsizeonline(const barline& line) {
-    const std::string t(trimmed_view(line.szgr.view()));
+    const std::string_view t = trimmed_view(line.szgr.view());
     code_index& index = index_of_codes();
     if (!index.current()) index.build();
     if (const auto found = index.lines.find(t); found == index.lines.end()) {

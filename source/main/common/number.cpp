@@ -455,6 +455,15 @@ std::optional<double> outsidenumber(std::string_view text, outsideform form) {
     while (e > b && outside_blank(text[e - 1])) --e;
     const std::string_view s = text.substr(b, e - b);
     if (s.empty()) return 0.0;
+    // A plain whole number, what most fields hold, is read at once: of up to 15 digits it is
+    // exact as it is summed.
+    {
+        const std::size_t from = s[0] == '+' || s[0] == '-' ? 1 : 0;
+        std::size_t at = from;
+        double whole = 0;
+        while (at < s.size() && at - from < 15 && isdigit09(s[at])) whole = whole * 10 + (s[at++] - '0');
+        if (at == s.size() && at > from) return s[0] == '-' && whole != 0 ? -whole : whole; // "-0" is 0
+    }
     std::string canon;
     std::size_t i = 0;
     if (s[i] == '+' || s[i] == '-') {
@@ -494,17 +503,19 @@ std::string outsidenumberfault(std::string_view text, outsideform form) {
     return outsidenumber(text, form) ? std::string() : std::string("is not a number");
 }
 
-std::string outsidecountfault(std::string_view text, outsideform form) {
-    const std::optional<double> v = outsidenumber(text, form);
-    if (!v) return "is not a number";
-    if (*v < 0) return "is below 0";
-    if (!std::isfinite(*v) || std::trunc(*v) != *v) return "is not a whole number";
+std::string countfault(const std::optional<double>& number) {
+    if (!number) return "is not a number";
+    if (*number < 0) return "is below 0";
+    if (!std::isfinite(*number) || std::trunc(*number) != *number) return "is not a whole number";
     return {};
 }
 
+std::string outsidecountfault(std::string_view text, outsideform form) { return countfault(outsidenumber(text, form)); }
+
 std::optional<double> outsidecount(std::string_view text, outsideform form) {
-    if (!outsidecountfault(text, form).empty()) return std::nullopt;
-    return outsidenumber(text, form);
+    const std::optional<double> v = outsidenumber(text, form);
+    if (!countfault(v).empty()) return std::nullopt;
+    return v;
 }
 
 } // namespace tlv

@@ -102,6 +102,9 @@ std::string outsidenumberfault(std::string_view text, outsideform form = outside
 // 0. Why the text is none ("is not a number", "is not a whole number", "is below 0"); "" when
 // it is one.
 std::string outsidecountfault(std::string_view text, outsideform form = outsideform::text);
+// outsidecountfault of a number already read with outsidenumber: a reader that wants the count
+// and why a text is none reads the text once.
+std::string countfault(const std::optional<double>& number);
 // The count, or nothing when outsidecountfault refuses the text.
 std::optional<double> outsidecount(std::string_view text, outsideform form = outsideform::text);
 

@@ -102,6 +102,13 @@ std::string parsepercentfactor(std::string_view text) {
     return trimvalue(numtext(single));
 }
 
+std::string percentfactorfault(std::string_view text) {
+    std::string t = trimvalue(text);
+    if (!t.empty() && t.back() == '%') t.pop_back();
+    if (isblank(t)) return "is not a number";
+    return outsidenumberfault(t, outsideform::column);
+}
+
 std::string numbertowidth(double x, std::int16_t n) {
     if (n <= 0) return {};
     const size_t width = static_cast<size_t>(n);

@@ -36,6 +36,11 @@ std::int32_t evaluateformulatext(std::string_view entry);
 // divided by 100 when the text ends with "%", plus 1 when it begins with "+" or "-"; the
 // result at single precision, as its text.
 std::string parsepercentfactor(std::string_view text);
+// Why a typed factor is none that parsepercentfactor reads whole ("" when it is one): the
+// trimmed text without one "%" at its end must be a plain number read whole (a sign, digits,
+// one point: the column form of outsidenumber), so that its leading number is all of it
+// ("2abc", "1,2", "1E3" and a blank text are none).
+std::string percentfactorfault(std::string_view text);
 
 // x in n characters: the whole part, right-aligned (a longer text keeps its last n
 // characters); from 10^n up (n >= 2) in millions ("1.000M", "12.34M", decimals cut to fit;

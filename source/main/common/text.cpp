@@ -86,7 +86,11 @@ bool isblank(std::string_view text) {
     return trimview(text).find_first_not_of('\0') == std::string_view::npos;
 }
 
-bool sametext(std::string_view a, std::string_view b) { return sameupper(trimview(a), trimview(b)); }
+bool sametext(std::string_view a, std::string_view b) {
+    // Texts of the same bytes are the same text: most like fields compared are (one line's
+    // fixed fields against another's).
+    return a == b || sameupper(trimview(a), trimview(b));
+}
 
 bool sameupper(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;

@@ -51,8 +51,9 @@ std::string fieldlengthfault(std::string_view line, int column, bool shortfield,
     const std::string_view field = columns(line, column, asaformat_width(shortfield, metric));
     double v = 0;
     if (metric) {
-        if (std::string why = outsidecountfault(field, outsideform::column); !why.empty()) return why;
-        v = *outsidenumber(field, outsideform::column);
+        const std::optional<double> n = outsidenumber(field, outsideform::column); // read once
+        if (std::string why = countfault(n); !why.empty()) return why;
+        v = *n;
     } else {
         const std::optional<std::int32_t> q = importfeetinches(field, 2);
         if (!q) return "is not a length in feet, inches and quarters (FFIIQ)";

@@ -11,6 +11,7 @@
 #include "core/state.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <unordered_map>
@@ -136,11 +137,12 @@ private:
     // A whole number not below 0 in the columns (a count, a size), blank columns 0.
     double count(std::string_view line, int first, int width, const char* what) {
         const std::string_view field = columns(line, first, width);
-        if (std::string why = outsidecountfault(field, outsideform::column); !why.empty()) {
+        const std::optional<double> v = outsidenumber(field, outsideform::column); // read once
+        if (std::string why = countfault(v); !why.empty()) {
             refuse(std::string("the ") + what + " " + trimvalue(field) + " " + why);
             return 0;
         }
-        return *number(line, first, width);
+        return *v;
     }
 
     std::int16_t length(std::string_view line, int column, bool shortfield) {
@@ -280,7 +282,7 @@ private:
             const std::string_view entry = bends_[i];
             const bool end = asaimport_same(columns(entry, 1, 2), "2V");
             if (end != varyingend_) continue;
-            applybend(*r, entry, bendlines_[i]);
+            applybend(*r, i);
             // A key whose records differ cannot tell them apart.
             if (!first) first = &bends_[i];
             else if (columns(entry, 3, 84) != columns(*first, 3, 84)) key.differ = true;
@@ -309,37 +311,67 @@ private:
         for (auto& s : said) out_.changed.push_back(std::move(s.second));
     }
 
-    void applybend(olddetline& r, std::string_view entry, std::size_t entryline) {
+    // What a bend record gives the bars that take it: read once, however many bars of its mark
+    // there are.
+    struct bendread {
+        bool read = false;
+        std::int16_t size = 0, gradecode = 0, bent = 0, taglen = 0;
+        std::string type;
+        std::array<std::int16_t, 13> dims{}; // 1 to 12
+        bool overall = false;
+        std::string fault; // the first field that is not what it must hold, its line named
+    };
+    const bendread& readbend(std::size_t i) {
+        if (bendsread_.size() < bends_.size()) bendsread_.resize(bends_.size());
+        bendread& b = bendsread_[i];
+        if (b.read) return b;
+        b.read = true;
+        const std::string_view entry = bends_[i];
         // A field of the bend record that is not what it must hold refuses the bar, naming the
         // bend record's line.
         const std::string before = std::move(fault_);
         fault_.clear();
-        const std::string type = replaceall(rtrimnul(ucase(columns(entry, 5, 3))), " ", "");
+        b.type = replaceall(rtrimnul(ucase(columns(entry, 5, 3))), " ", "");
         // The J field of a spiral holds its turns, of S14 a count: read by the translation.
-        const bool jtext = type == "X" || type == "XL" || type == "XM" || type == "S14";
+        const bool jtext = b.type == "X" || b.type == "XL" || b.type == "XM" || b.type == "S14";
         asadims dims{};
-        for (int i = 1; i <= 11; ++i)
-            if (!(jtext && i == J)) dims[static_cast<std::size_t>(i)] = length(entry, 18 + 5 * (i - 1), true);
-        wsizenumber(r) = static_cast<std::int16_t>(count(entry, 3, 2, "size"));
+        for (int k = 1; k <= 11; ++k)
+            if (!(jtext && k == J)) dims[static_cast<std::size_t>(k)] = length(entry, 18 + 5 * (k - 1), true);
+        b.size = static_cast<std::int16_t>(count(entry, 3, 2, "size"));
         const std::string_view grade = columns(entry, 94, 4);
-        std::int16_t code = gradewithswitch(grade, asagradecode(grade, s_.imperialsizes));
-        if (asaimport_same(columns(entry, 1, 2), "2P")) code = 2;
-        wgradecode(r) = code;
-        const imported_bend b =
-            asabendtoprogram(type, dims, trimview(columns(entry, 58, 5)), trimview(columns(entry, 81, 6)), s_.metric);
-        if (!b.fault.empty()) refuse(b.fault);
+        b.gradecode = gradewithswitch(grade, asagradecode(grade, s_.imperialsizes));
+        if (asaimport_same(columns(entry, 1, 2), "2P")) b.gradecode = 2;
+        const imported_bend t =
+            asabendtoprogram(b.type, dims, trimview(columns(entry, 58, 5)), trimview(columns(entry, 81, 6)), s_.metric);
+        if (!t.fault.empty()) refuse(t.fault);
+        b.type = t.type;
+        b.bent = isblank(t.type) ? 0 : 1;
+        if (b.bent == 1) {
+            for (int k = 1; k <= 12; ++k) b.dims[static_cast<std::size_t>(k)] = to16(t.dims[static_cast<std::size_t>(k)], "dimension");
+            b.overall = t.overall;
+            if (t.overall) b.taglen = to16(t.taglen, "overall length");
+        }
+        if (!fault_.empty()) b.fault = "the bend record of " + importlinename(bendlines_[i]) + ": " + fault_;
+        fault_ = before;
+        return b;
+    }
+
+    void applybend(olddetline& r, std::size_t i) {
+        const bendread& b = readbend(i);
+        wsizenumber(r) = b.size;
+        wgradecode(r) = b.gradecode;
         r.oldtyp = b.type;
-        wbentflag(r) = isblank(b.type) ? 0 : 1;
-        if (wbentflag(r) == 1) {
-            for (int i = 1; i <= 12; ++i) r.olddims[i] = to16(b.dims[static_cast<std::size_t>(i)], "dimension");
+        wbentflag(r) = b.bent;
+        if (b.bent == 1) {
+            for (int k = 1; k <= 12; ++k) r.olddims[k] = b.dims[static_cast<std::size_t>(k)];
             whalfcutlen(r) = 0;
             if (b.overall) {
-                wtaglen(r) = to16(b.taglen, "overall length");
+                wtaglen(r) = b.taglen;
                 wtaglenentered(r) = -1;
             }
         }
-        if (!fault_.empty()) fault_ = "the bend record of " + importlinename(entryline) + ": " + fault_;
-        if (!before.empty()) fault_ = before;
+        // A fault of the bar's own fields, found before, is the one named.
+        if (fault_.empty()) fault_ = b.fault;
     }
 
     // A value the translation worked out, as a 16-bit field: one past it refuses the bar.
@@ -542,6 +574,7 @@ private:
     import_result out_;
     std::vector<std::string_view> bends_;
     std::vector<std::size_t> bendlines_; // the line of each bend record, from 1
+    std::vector<bendread> bendsread_;    // each bend record as read, once a bar took it
     std::string fault_;                  // see refuse
     std::size_t weightline_ = 0;         // the last weight line, when its weight is no number
     std::string weighttext_;

@@ -100,13 +100,14 @@ void varybargroupgenerate(const varyoptions& options, std::int32_t& count, std::
 
     produced = 0;
     std::vector<std::int64_t> grouped(static_cast<std::size_t>(n) + 1); // the grouping's tag lengths
+    bool bent = false;
     for (std::int32_t k = 0; k < n; ++k) {
         // Every bar starts from the first end bar as the first pass left it; its lengths are
         // worked on here and the other fields copied across, field by field.
         const barline& w = lines[1];
         std::int32_t taglen = w.taglen, cutlen = w.cutlen;
         auto dim = w.dim;
-        const bool bent = isbentline(w);
+        if (k <= 1) bent = isbentline(w); // the first pass alone writes the first end bar
         if (k > 0) {
             taglen = static_cast<std::int32_t>(round_half_even(taglen + k * step[tag]));
             cutlen = static_cast<std::int32_t>(round_half_even(cutlen + k * step[cut]));

@@ -55,8 +55,10 @@ void frmJobmaster::aroweditedperformallchanges(int k, int c) {
         if (!isblank(celltext())) {
             const std::string fixed = fixfilename(celltext());
             if (fixed.empty() && !old.empty()) {
-                // Refused: what was typed on was typed for the job as renamed.
-                keys_typed_ahead_not_for_answer();
+                // Refused: what was typed on was typed for the job as renamed. A number of no
+                // valid character is refused with no box: the keys typed on after it are not used.
+                if (validfilenamerefusal(celltext()).empty()) keys_typed_after_refused_value();
+                else keys_typed_ahead_not_for_answer();
                 setcell(old);
                 return;
             }

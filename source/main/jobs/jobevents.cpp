@@ -72,6 +72,8 @@ void frmJobmaster::jobviewvertically(int r) {
 void frmJobmaster::zgrid_Change(int col, int row) {
     if (!validindex(static_cast<std::int16_t>(row), linesperscreen)) return;
     const int k = joblineforgridrow(row);
+    // What the edit sends (a rename's deletion and upload, the job) is one save.
+    const web_save save;
     const int deletedbefore = jobsdeleted;
     aroweditedperformallchanges(k, col);
     const bool deleted = jobsdeleted != deletedbefore;

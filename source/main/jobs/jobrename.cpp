@@ -67,6 +67,9 @@ void frmJobmaster::renamejob(int k, const std::string& oldtext, const std::strin
     job.Jobnumber = newname;
     giveback();
     savejoblstorsay();
+    // The service hears of it once the job's files and line carry the new number: the old job
+    // goes there, the new one is sent whole.
+    webrenamejob(old, newname);
     if (!r.notrenamed.empty()) {
         std::string list;
         for (const std::string& f : r.notrenamed) list += f + "\r\n";
@@ -117,10 +120,10 @@ void frmJobmaster::deletejob(int k, const std::string& oldtext) {
         grid_->set_text(row, 1, old);
         return;
     }
-    // The service hears of it once the job is gone here.
-    if (cfg.jobtrackerused && !app.estimatingmode) {
+    // The service hears of it once the job is gone here (kept pending until it takes it).
+    if (!app.estimatingmode) {
         std::string why;
-        if (!webclient().jtmdeletejoborrel("", old, true, why)) {
+        if (!webdeletejoborrel("", old, true, why)) {
             restorepointer();
             playerrorsound();
             msgbox("Job " + old + " could not be deleted on the job-tracking service:\r\n" + why, vbOKOnly | vbExclamation,

@@ -30,9 +30,18 @@ bool notanswering = false;
 // The last request that went out was answered with a 2xx status.
 bool lastanswered = false;
 // The kind of request whose refusal put the last job on the pending list ("*": the service could
-// not be reached), until the service takes a request of that kind (any request for "*").
+// not be reached, or its answer was lost), until the service takes a request of that kind (any
+// request for "*").
 std::string refusedkind;
 long undelivered = 0;
+// The jobs whose request failed within the save under way (store/webclient.h web_save): the
+// pending run of that save leaves them for the next one.
+std::vector<std::string> failedthissave;
+// The records (their resource paths) whose upload failed within the save under way: they may
+// have reached the service, so the save does not send them again.
+std::vector<std::string> failedrecords;
+// An upload the service took within the save under way asked for the pending run.
+bool pendingwanted = false;
 // The authority file last put in force (setting 485), and whether one was.
 std::string trustedfile;
 bool trustapplied = false;
@@ -43,6 +52,9 @@ const bool reset_registered = register_state_reset([] {
     notanswering = false;
     lastanswered = false;
     refusedkind.clear();
+    failedthissave.clear();
+    failedrecords.clear();
+    pendingwanted = false;
     trustedfile.clear();
     trustapplied = false;
     std::string ignored;
@@ -239,19 +251,23 @@ jtm_held jtmheld(const jtm_reply& lookup) {
     return jtm_held::unknown;
 }
 
-void jtmmarkpending(std::string_view jobno, const jtm_reply& failed) {
-    using namespace jtmclient_detail;
+namespace jtmclient_detail {
+
+// A request for `jobno` the service did not take (`what` names what waits: "Job 9301", "The
+// deletion of job 9102"): counted, the refusal noted, and the first time in a session said,
+// naming the service and the failure, never a token or password; once more the first time the
+// service does not answer in time.
+void notdelivered(const std::string& job, const std::string& what, const jtm_reply& failed) {
     ++undelivered;
     // What the service refused: the same kind of request taken again shows it takes them now.
     refusedkind = failed.transported && !failed.kind.empty() ? failed.kind : "*";
-    const std::string job = trimvalue(jobno);
-    if (!job.empty()) addtopendingjobs(job);
+    if (!job.empty() && websaveopen()) failedthissave.push_back(job);
     // A service that stopped answering is said once, also after another failure was said.
     const bool stalled = notanswering && failed.timedout;
     if (pendingtold && (!stalled || notansweringtold)) return;
     pendingtold = true;
     const std::string service = "The Rez Izadeda service at " + serviceaddress();
-    const std::string kept = "\r\n\r\nJob " + job + " is kept on the pending list";
+    const std::string kept = "\r\n\r\n" + what + " is kept on the pending list";
     playerrorsound();
     if (stalled) {
         notansweringtold = true;
@@ -269,6 +285,65 @@ void jtmmarkpending(std::string_view jobno, const jtm_reply& failed) {
                " and sent again with the next change the service takes, or at the next start of Talvern. "
                "This message is shown once a session.",
            vbExclamation | vbOKOnly, "Rez Izadeda");
+}
+
+std::string deletionwhat(const pendingdelete& d) {
+    return d.release.empty() ? "The deletion of job " + d.job : "The deletion of release " + d.release + " of job " + d.job;
+}
+
+std::string deletionurl(const pendingdelete& d) {
+    return fullurl(d.release.empty() ? jtmjobpath(d.job) : jtmrelpath(d.job, d.release));
+}
+
+} // namespace jtmclient_detail
+
+void jtmmarkpending(std::string_view jobno, const jtm_reply& failed) {
+    using namespace jtmclient_detail;
+    const std::string job = trimvalue(jobno);
+    if (!job.empty()) addtopendingjobs(job);
+    notdelivered(job, "Job " + job, failed);
+}
+
+bool jtmfailedthissave(std::string_view jobno) {
+    for (const std::string& j : jtmclient_detail::failedthissave)
+        if (sametext(j, jobno)) return true;
+    return false;
+}
+
+jtm_deletion jtmsenddeletion(const pendingdelete& d) {
+    using namespace jtmclient_detail;
+    const jtm_reply r = jtmrequest("DELETE", deletionurl(d), "");
+    if (r.ok() || (r.transported && r.status == 404)) {
+        (void)removefrompendingdeletes({d});
+        return jtm_deletion::taken;
+    }
+    const store_result kept = addtopendingdeletes(d);
+    notdelivered(d.job, deletionwhat(d), r);
+    return kept ? jtm_deletion::kept : jtm_deletion::lost;
+}
+
+void jtmpendingafterthesave() { jtmclient_detail::pendingwanted = true; }
+
+void jtmsaveended() {
+    using namespace jtmclient_detail;
+    if (pendingwanted) {
+        pendingwanted = false;
+        jtmsendpending();
+    }
+    failedthissave.clear();
+    failedrecords.clear();
+}
+
+bool jtmclearsdeletions(std::string_view jobno, bool& sent) {
+    sent = false;
+    std::vector<pendingdelete> waiting;
+    if (!readpendingdeletes(waiting)) return false;
+    for (const pendingdelete& d : waiting) {
+        if (!sametext(d.job, jobno)) continue;
+        if (jtmsenddeletion(d) != jtm_deletion::taken) return false;
+        sent = true;
+    }
+    return true;
 }
 
 long jtmundelivered() { return jtmclient_detail::undelivered; }
@@ -317,39 +392,125 @@ std::string jtmgetrel(std::string_view relno, std::string_view jobno) {
     return r.ok() ? r.body : "";
 }
 
+namespace jtmclient_detail {
+
+// A deletion of the job still waits: it goes first, and once it went the service holds less of
+// the job than the files do, so the job is sent whole from the pending list after this save.
+// False (the job marked pending) when a deletion was not taken: nothing of the job may go
+// before it.
+bool deletionsfirst(const std::string& jobno) {
+    // A deletion that failed within this save may have reached the service: not sent again in it.
+    if (jtmfailedthissave(jobno)) {
+        std::vector<pendingdelete> waiting;
+        (void)readpendingdeletes(waiting);
+        for (const pendingdelete& d : waiting)
+            if (sametext(d.job, jobno)) {
+                (void)addtopendingjobs(jobno);
+                return false;
+            }
+    }
+    bool sent = false;
+    if (!jtmclearsdeletions(jobno, sent)) {
+        (void)addtopendingjobs(jobno);
+        return false;
+    }
+    if (sent) (void)addtopendingjobs(jobno);
+    return true;
+}
+
+// An upload that could not go because the service was given up this session (its login
+// failed, here or at a 401) or no token is held: the job waits on the pending list and counts
+// as not delivered (the login said why). A blank number, or one of points only, can never go.
+void keptwithoutservice(const std::string& jobno) {
+    if (jobno.empty() || jtmpointsonly(jobno)) return;
+    if (!app.jobtrackeroff && !isblank(app.jobtrackerauth)) return;
+    ++undelivered;
+    (void)addtopendingjobs(jobno);
+}
+
+// Within a save, a record whose upload failed in it is not sent again (its job waits on the
+// pending list); true when `path` is such a record.
+bool failedinthissave(const std::string& path) {
+    for (const std::string& p : failedrecords)
+        if (p == path) return true;
+    return false;
+}
+void notefailed(const std::string& path) {
+    if (websaveopen() && !failedinthissave(path)) failedrecords.push_back(path);
+}
+
+} // namespace jtmclient_detail
+
 std::string jtmputjob(const jobline& job) {
     using namespace jtmclient_detail;
-    if (!cfg.jobtrackerused) return "";
     const std::string jobno = trimvalue(job.Jobnumber.view());
-    if (!jtmprecheck(jobno, true, "Job number empty", "", false, "")) return "";
-    const jtm_reply up = jtmcreateorreplace(fullurl(jtmjobpath(jobno)), jtmjobjson(job), jobno);
+    if (!cfg.jobtrackerused) {
+        if (app.jobtrackeroff) keptwithoutservice(jobno);
+        return "";
+    }
+    if (!jtmprecheck(jobno, true, "Job number empty", "", false, "")) {
+        keptwithoutservice(jobno);
+        return "";
+    }
+    if (!deletionsfirst(jobno)) return "";
+    const std::string path = jtmjobpath(jobno);
+    if (failedinthissave(path)) {
+        (void)addtopendingjobs(jobno);
+        return "";
+    }
+    const jtm_reply up = jtmcreateorreplace(fullurl(path), jtmjobjson(job), jobno);
     if (up.ok()) jtmsendpending();
+    else notefailed(path);
     return up.body;
 }
 
 std::string jtmputrel(const relline& rel, const jobline& job) {
     using namespace jtmclient_detail;
     const std::string jobno = trimvalue(job.Jobnumber.view()), relno = trimvalue(rel.Releasenumber.view());
-    if (!jtmprecheck(jobno, true, "Job number empty", relno, true, "Release number empty")) return "";
-    const jtm_reply up = jtmcreateorreplace(fullurl(jtmrelpath(jobno, relno)), jtmreljson(rel, jobno), jobno);
+    if (!jtmprecheck(jobno, true, "Job number empty", relno, true, "Release number empty")) {
+        if (!relno.empty() && !jtmpointsonly(relno)) keptwithoutservice(jobno);
+        return "";
+    }
+    if (!deletionsfirst(jobno)) return "";
+    const std::string path = jtmrelpath(jobno, relno);
+    if (failedinthissave(path)) {
+        (void)addtopendingjobs(jobno);
+        return "";
+    }
+    const jtm_reply up = jtmcreateorreplace(fullurl(path), jtmreljson(rel, jobno), jobno);
     if (up.ok()) jtmsendpending();
+    else notefailed(path);
     return up.body;
 }
 
 std::string jtmputbarlst(const std::vector<barline>& lines, const relline& rel, const jobline& job) {
     using namespace jtmclient_detail;
     const std::string jobno = trimvalue(job.Jobnumber.view()), relno = trimvalue(rel.Releasenumber.view());
-    if (!jtmprecheck(jobno, true, "Job number empty", relno, true, "Release number empty")) return "";
-    const jtm_reply gone = jtmrequest("DELETE", fullurl(jtmbarlistpath(jobno, relno)), "");
+    if (!jtmprecheck(jobno, true, "Job number empty", relno, true, "Release number empty")) {
+        if (!relno.empty() && !jtmpointsonly(relno)) keptwithoutservice(jobno);
+        return "";
+    }
+    if (!deletionsfirst(jobno)) return "";
+    const std::string path = jtmbarlistpath(jobno, relno);
+    if (failedinthissave(path)) {
+        (void)addtopendingjobs(jobno);
+        return "";
+    }
+    const jtm_reply gone = jtmrequest("DELETE", fullurl(path), "");
     if (!gone.ok() && !(gone.transported && gone.status == 404)) {
         jtmmarkpending(jobno, gone);
+        notefailed(path);
         return "";
     }
     const jtm_reply up = jtmrequest("POST", fullurl("barlists/"), jtmbarlistjson(lines, relno, jobno));
     // The delete went: without the list the release stays empty on the service until the job
     // is sent again from the pending list.
-    if (!up.ok()) jtmmarkpending(jobno, up);
-    else jtmsendpending();
+    if (!up.ok()) {
+        jtmmarkpending(jobno, up);
+        notefailed(path);
+    } else {
+        jtmsendpending();
+    }
     return up.body;
 }
 
@@ -357,17 +518,56 @@ bool jtmdeletejoborrel(std::string_view relno, std::string_view jobno, bool whol
     using namespace jtmclient_detail;
     why.clear();
     const std::string job = trimvalue(jobno), rel = trimvalue(relno);
+    // The job is gone here: nothing of it waits to be uploaded any more.
+    if (wholejob && !job.empty()) (void)removefrompendingjobs({job});
     if (!jtmprecheck(job, true, "Job number empty", rel, !wholejob, "Release number empty")) {
+        // Without a token (the login was given up) it waits like an upload; a number that
+        // cannot name the record on the service can never be sent.
+        const bool numbersgood = !job.empty() && !jtmpointsonly(job) && (wholejob || (!rel.empty() && !jtmpointsonly(rel)));
+        if (isblank(app.jobtrackerauth) && numbersgood) {
+            if (const store_result kept = addtopendingdeletes({job, wholejob ? std::string() : rel}); !kept) {
+                why = "The deletion could not be kept on the pending list: " + kept.error;
+                return false;
+            }
+            return true;
+        }
         why = "Nothing was sent (no login token, or a number is empty or made of points only).";
         return false;
     }
-    const jtm_reply r = jtmrequest("DELETE", fullurl(wholejob ? jtmjobpath(job) : jtmrelpath(job, rel)), "");
-    // No pending run from here: the deleted job may still stand in the job master file.
-    if (r.ok() || (r.transported && r.status == 404)) return true;
-    why = "The Rez Izadeda service at " + serviceaddress() + " " +
-          (r.transported ? "answered with status " + std::to_string(r.status) : "could not be reached: " + utf8_to_ansi(r.error)) +
-          ".";
+    // Taken (a job's deletion takes its releases' deletions still waiting with it), or kept on
+    // the pending list, said once a session, and sent again like an upload.
+    if (jtmsenddeletion({job, wholejob ? std::string() : rel}) != jtm_deletion::lost) return true;
+    why = "The service did not take the deletion, and it could not be kept on the pending list.";
     return false;
+}
+
+void jtmrenamejob(std::string_view oldjob, std::string_view newjob) {
+    using namespace jtmclient_detail;
+    const std::string was = trimvalue(oldjob), now = trimvalue(newjob);
+    if (!was.empty() && !sametext(was, now)) {
+        std::string why;
+        if (!jtmdeletejoborrel("", was, true, why) && !why.empty()) {
+            playerrorsound();
+            msgbox("Job " + was + " could not be deleted on the job-tracking service:\r\n" + why, vbOKOnly | vbExclamation,
+                   "Job Renaming");
+        }
+    }
+    if (!now.empty()) jtmsendjobwhole(now);
+}
+
+void jtmrenamerelease(const relline& rel, const jobline& job, std::string_view oldrelease) {
+    using namespace jtmclient_detail;
+    const std::string jobno = trimvalue(job.Jobnumber.view()), was = trimvalue(oldrelease);
+    if (jobno.empty()) return;
+    if (!was.empty() && !sametext(was, trimvalue(rel.Releasenumber.view()))) {
+        std::string why;
+        if (!jtmdeletejoborrel(was, jobno, false, why) && !why.empty()) {
+            playerrorsound();
+            msgbox("Release " + was + " could not be deleted on the job-tracking service:\r\n" + why,
+                   vbOKOnly | vbExclamation, "Rename Release");
+        }
+    }
+    jtmsendreleasewhole(rel, job);
 }
 
 namespace jtmclient_detail {
@@ -382,6 +582,11 @@ class jobtracker_client final : public web_client {
     bool jtmdeletejoborrel(std::string_view release, std::string_view job, bool wholejob, std::string& why) override {
         return tlv::jtmdeletejoborrel(release, job, wholejob, why);
     }
+    void jtmrenamejob(std::string_view oldjob, std::string_view newjob) override { tlv::jtmrenamejob(oldjob, newjob); }
+    void jtmrenamerelease(const relline& rel, const jobline& job, std::string_view oldrelease) override {
+        tlv::jtmrenamerelease(rel, job, oldrelease);
+    }
+    void saveended() override { jtmsaveended(); }
     bool jobtrackeroffline() override { return app.jobtrackeroff; }
 };
 

@@ -4,10 +4,12 @@
 // uploads and deletes of jobs, releases and bar lists. Requests are synchronous HTTPS with a
 // bearer token (platform/http.h). Answers are read by status: a lookup answering 404, or 2xx
 // with a blank body, means the record is not held; 2xx with a body, held; anything else, or a
-// transport failure, means nothing can be sent now: the job goes to the pending-jobs file and
-// one message a session names the service. GET, PUT and DELETE are tried once more after a
-// transport failure that kept the request from the service (no connection, not a time-out),
-// POST never; a request that reached the service is never sent twice. A service that did not
+// transport failure, means nothing can be sent now: the job goes to the pending-jobs file (a
+// deletion to the pending deletions) and one message a session names the service; nothing
+// counts as sent that the service did not answer with a 2xx status. GET, PUT and DELETE are
+// tried once more after a transport failure that kept the request from the service (no
+// connection, not a time-out), POST never; a request that may have reached the service is not
+// sent again within the save (store/webclient.h web_save). A service that did not
 // answer in time is waited on once a session: every later request of the session is not sent,
 // its job goes pending at once, and the session says so once. While a request waits the busy
 // pointer shows. A 401 logs in once more and repeats the request once. The token and the
@@ -16,6 +18,7 @@
 
 #include "records/barline.h"
 #include "records/jobline.h"
+#include "store/jobtotals.h"
 
 #include <cstddef>
 #include <string>
@@ -98,9 +101,25 @@ jtm_held jtmheld(const jtm_reply& lookup);
 // (naming the service and the failure, never a token or password), and once more the first
 // time the service does not answer in time. Each call counts one job not delivered.
 void jtmmarkpending(std::string_view jobno, const jtm_reply& failed);
-// The count of jtmmarkpending calls in this program run (a job whose uploads all went leaves it
-// as it was).
+// The count of requests not delivered in this program run (jtmmarkpending, deletions kept): a
+// job whose uploads all went leaves it as it was.
 long jtmundelivered();
+// True when a request for the job failed within the save under way (store/webclient.h): it may
+// have reached the service, so the save's pending run does not send the job again.
+bool jtmfailedthissave(std::string_view jobno);
+// Within a save the pending run waits for its end: this asks for it.
+void jtmpendingafterthesave();
+// The outermost save ended: the pending run it asked for, then its failures are forgotten.
+void jtmsaveended();
+
+// A deletion on the service (the job's address for a whole job, else the release's): taken (or
+// the service no longer held it), or not taken and kept on the pending deletions (said once a
+// session, as a failed upload is), or neither.
+enum class jtm_deletion { taken, kept, lost };
+jtm_deletion jtmsenddeletion(const pendingdelete& d);
+// Sends the job's deletions still waiting, in their order; false at the first one not taken.
+// `sent` when one was taken.
+bool jtmclearsdeletions(std::string_view jobno, bool& sent);
 
 // Create or replace a record at the full address: the lookup, then POST (not held) or PUT
 // (held) of the body; nothing when the lookup cannot tell. The answer of the upload; on any
@@ -134,10 +153,19 @@ std::string jtmputrel(const relline& rel, const jobline& job);
 // The bar list of a 1-based line array: DELETE of the release's bar list, then POST of the
 // whole list on "barlists/".
 std::string jtmputbarlst(const std::vector<barline>& lines, const relline& rel, const jobline& job);
-// DELETE of the job (wholejob) or the release; false with the reason when it failed.
+// DELETE of the job (wholejob, its pending upload dropped) or the release. Not taken, it is kept
+// on the pending deletions and sent again, before anything else of the job goes (each upload
+// of the job sends them first; the pending run sends them before the jobs). False, with the
+// reason, only when it could neither be sent nor kept (a number that can never be sent).
 bool jtmdeletejoborrel(std::string_view relno, std::string_view jobno, bool wholejob, std::string& why);
 // After each upload of these three that the service took, the pending jobs go (jtmsendpending,
-// jobtracker/jtmsync.h); not after a delete, whose job may still stand in the job master file.
+// jobtracker/jtmsync.h), once the save under way ended.
+// A job renamed: the old one deleted (kept pending until the service takes it), the new one
+// sent whole from the files (jtmsendjobwhole).
+void jtmrenamejob(std::string_view oldjob, std::string_view newjob);
+// A release renamed (`rel` under its new number): the old one deleted as above, the new one
+// sent with its bar list (jtmsendreleasewhole).
+void jtmrenamerelease(const relline& rel, const jobline& job, std::string_view oldrelease);
 
 // Installs the client behind store/webclient.h.
 void install_jobtracker_client();

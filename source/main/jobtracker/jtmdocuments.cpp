@@ -71,6 +71,19 @@ constexpr loadlinekey loadlinekeys[] = {
     {"DIMO", 18},  {"DIMH", 19}, {"DIMK", 20}, {"DIMR", 21},  {"EP", 22},   {"LTHVY", 9}, {"LABOR", 23},
 };
 
+// The n-th comma-separated field of a line of the tag-number list, counting from 1, as it was
+// written (an apostrophe or a double quote of a mark stays); "" past the last field.
+std::string linefield(std::string_view line, int n) {
+    std::size_t from = 0;
+    for (int i = 1; i < n; ++i) {
+        const std::size_t comma = line.find(',', from);
+        if (comma == std::string_view::npos) return {};
+        from = comma + 1;
+    }
+    const std::size_t end = std::min(line.find(',', from), line.size());
+    return std::string(line.substr(from, end - from));
+}
+
 std::string tagnumbersfile(std::string_view relno) {
     const std::string name = removeall(ucase(trimvalue(relno)), ".DAT");
     if (name.empty() || !is_safe_file_name(name)) return "";
@@ -116,7 +129,7 @@ std::string jtmloadlinejson(std::string_view line) {
     using namespace jtmdocuments_detail;
     if (!cfg.jobtrackerused) return "";
     std::string out;
-    for (const loadlinekey& k : loadlinekeys) jtmappendpair(out, k.key, csvfield(line, k.field));
+    for (const loadlinekey& k : loadlinekeys) jtmappendpair(out, k.key, linefield(line, k.field));
     return jtmcloseobject(out);
 }
 

@@ -29,7 +29,8 @@ void jtmtagnumberslistwrite(std::string_view relno);
 
 // --- Load lines and the upload body ---------------------------------------------------------
 
-// The 23-key object of one tag-number list line; "" while the service is not in use.
+// The 23-key object of one tag-number list line, each field as the line holds it (apostrophes
+// and double quotes too); "" while the service is not in use.
 std::string jtmloadlinejson(std::string_view line);
 // "[" the objects of lines 1..n of a 1-based array (element 0 unused) "]".
 std::string jtmloadlinesarray(const std::vector<std::string>& lines);

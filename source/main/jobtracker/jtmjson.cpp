@@ -75,13 +75,7 @@ std::string jtmjsonescape(std::string_view ansi) {
     return ascii ? esc : ansi_to_utf8(esc);
 }
 
-std::string jtmvalue(std::string_view ansi) {
-    std::string noquotes;
-    noquotes.reserve(ansi.size());
-    for (char ch : ansi)
-        if (ch != '"') noquotes += ch;
-    return jtmjsonescape(trimvalue(noquotes));
-}
+std::string jtmvalue(std::string_view ansi) { return jtmjsonescape(trimvalue(ansi)); }
 
 void jtmappendpair(std::string& out, std::string_view key, std::string_view ansi) {
     out += '"';

@@ -1,8 +1,9 @@
 // The JSON bodies of the job-tracking client: a job, a release, a bar line and a whole bar
 // list, written as text in the service's fixed key order and layout ("key": "value", every
-// value a string), and the pair rule every body shares. A value loses its double quotes and
-// its blanks and NULs at both ends; what is left is escaped as a JSON string (backslash and
-// control characters) and converted from Windows-1252 to UTF-8, so every body parses.
+// value a string), and the pair rule every body shares. A value loses its blanks and NULs at
+// both ends; the rest is escaped as a JSON string (double quotes, backslash and control
+// characters) and converted from Windows-1252 to UTF-8, so every body parses and a name
+// arrives as the shop typed it (Bridge "N" with its quotes).
 #pragma once
 
 #include "records/barline.h"
@@ -16,7 +17,7 @@ namespace tlv {
 
 // A text escaped as the inside of a JSON string (no quotes around it), UTF-8.
 std::string jtmjsonescape(std::string_view ansi);
-// A prepared pair value: double quotes removed, trimvalue, escaped.
+// A prepared pair value: trimvalue, escaped.
 std::string jtmvalue(std::string_view ansi);
 // Appends "key": "value", (value prepared by jtmvalue).
 void jtmappendpair(std::string& out, std::string_view key, std::string_view ansi);

@@ -11,6 +11,7 @@
 #include "common/number.h"
 #include "common/printprims.h"
 #include "common/text.h"
+#include "pictures/picturedots.h"
 #include "platform/printdoc.h"
 #include "core/settings.h"
 #include "core/state.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -109,11 +111,11 @@ int letterslot(char letter) {
 // that near, the steps further across, as far as the picture is wide (80), nearest first;
 // (0, 0) left out.
 constexpr int nearacross = 24;
+constexpr int widest = static_cast<int>(picturecolumns) / 2, deepest = 15;
 const std::vector<std::pair<int, int>>& neareststeps() {
     static const std::vector<std::pair<int, int>> steps = [] {
-        constexpr int widest = static_cast<int>(picturecolumns) / 2;
         std::vector<std::pair<int, int>> all;
-        for (int k = -15; k <= 15; ++k)
+        for (int k = -deepest; k <= deepest; ++k)
             for (int m = -widest; m <= widest; ++m)
                 if (k != 0 || m != 0) all.emplace_back(m, k);
         auto cost = [](const std::pair<int, int>& p) {
@@ -148,8 +150,8 @@ public:
         }
         const dimtemplatetables& t = state().tables;
         for (int n = 1; n <= dimtemplatecount; ++n) {
-            const std::string tpl = rtrimnul(t.templates[static_cast<std::size_t>(n)]);
-            if (tpl.size() < 3 || trimvalue(std::string_view(tpl).substr(0, 3)) != bt_) continue;
+            const std::string_view tpl = typetemplate(t.templates[static_cast<std::size_t>(n)]);
+            if (tpl.empty()) continue;
             // The regions first, so that the values are placed clear of the dots that stay.
             eraseregions(t.erase[static_cast<std::size_t>(n)]);
             placegroups(tpl);
@@ -348,8 +350,8 @@ public:
         double row = 0;
         const dimtemplatetables& t = state().tables;
         for (int n = 1; n <= dimtemplatecount; ++n) {
-            const std::string tpl = rtrimnul(t.templates[static_cast<std::size_t>(n)]);
-            if (tpl.size() < 3 || trimvalue(std::string_view(tpl).substr(0, 3)) != bt_) continue;
+            const std::string_view tpl = typetemplate(t.templates[static_cast<std::size_t>(n)]);
+            if (tpl.empty()) continue;
             for (std::size_t at = 3; at + 7 <= tpl.size(); at += 7) {
                 const std::string_view g = std::string_view(tpl).substr(at, 7);
                 const int d = twodigits(g, 0), r = twodigits(g, 2);
@@ -444,8 +446,18 @@ private:
         else setboldarialfont(7.2f, 0);
     }
 
-    void placegroups(const std::string& tpl) {
-        for (std::size_t at = 3; at + 7 <= tpl.size(); at += 7) placegroup(std::string_view(tpl).substr(at, 7));
+    void placegroups(std::string_view tpl) {
+        for (std::size_t at = 3; at + 7 <= tpl.size(); at += 7) placegroup(tpl.substr(at, 7));
+    }
+    // A slot's template less its trailing NULs and blanks when it is one of the bar's type (the
+    // type right-aligned in its first 3 characters); empty otherwise.
+    std::string_view typetemplate(std::string_view slot) const {
+        std::size_t n = slot.size();
+        while (n > 0 && slot[n - 1] == '\0') --n;
+        while (n > 0 && slot[n - 1] == ' ') --n;
+        const std::string_view tpl = slot.substr(0, n);
+        if (tpl.size() < 3 || trimview(tpl.substr(0, 3)) != bt_) return {};
+        return tpl;
     }
 
     void placegroup(std::string_view g) {
@@ -512,6 +524,7 @@ private:
                 for (int col = std::max(c1, 1); col <= c2; ++col) bytes[static_cast<std::size_t>(col - 1)] = '\0';
             }
         }
+        dots_.changed();
     }
 
     void typelabel() {
@@ -540,46 +553,9 @@ private:
         bool inside(const box& o) const { return x1 >= o.x1 && y1 >= o.y1 && x2 <= o.x2 && y2 <= o.y2; }
     };
 
-    // The dots of the picture as drawn (bendshape's drawpicturerow): column c of row j at
-    // X + 24 s c, bit k at Y + 20 s (8 j + 8 - k), a square of half-size line 27's dot size
-    // outlined by the pen in use.
-    template <typename Visit>
-    void eachdotin(const box& b, double gap, Visit visit) {
-        const double cw = 24 * s_, dh = 20 * s_;
-        const double w = (cfg.parmline27 > 0 ? cfg.parmline27 : 10) + doc_.penwidth() / 2;
-        if (cw <= 0 || dh <= 0) return;
-        const double reach = w + gap;
-        const int c1 = std::max(1, static_cast<int>(std::floor((b.x1 - reach - x_) / cw)));
-        const int c2 = std::min(static_cast<int>(picturecolumns), static_cast<int>(std::ceil((b.x2 + reach - x_) / cw)));
-        // Bit k of row j lies at dot row 8 j + 8 - k (9 to 88): only the rows the box reaches.
-        const int d1 = std::max(9, static_cast<int>(std::floor((b.y1 - reach - y_) / dh)));
-        const int d2 = std::min(88, static_cast<int>(std::ceil((b.y2 + reach - y_) / dh)));
-        if (c1 > c2 || d1 > d2) return;
-        for (int j = std::max(1, (d1 - 1) / 8); j <= std::min(10, (d2 - 1) / 8); ++j) {
-            std::string& row = rows_[static_cast<std::size_t>(j)];
-            // Every byte that is not NUL is dots, as the picture draws it (a byte 32 too).
-            for (int c = c1; c <= c2 && static_cast<std::size_t>(c) <= row.size(); ++c) {
-                auto& byte = row[static_cast<std::size_t>(c - 1)];
-                const unsigned v = static_cast<unsigned char>(byte);
-                if (v == 0) continue;
-                const double dx = x_ + c * cw;
-                for (int k = 7; k >= 0; --k) {
-                    if (!(v & (1u << k))) continue;
-                    const double dy = y_ + (8.0 * j + 8 - k) * dh;
-                    if (dx + w > b.x1 - gap && dx - w < b.x2 + gap && dy + w > b.y1 - gap && dy - w < b.y2 + gap)
-                        if (!visit(byte, k)) return;
-                }
-            }
-        }
-    }
-    bool meetsdots(const box& b, double gap) {
-        bool found = false;
-        eachdotin(b, gap, [&](char&, int) {
-            found = true;
-            return false;
-        });
-        return found;
-    }
+    // The white round a dot: line 27's dot size and half the pen in use.
+    double dotreach() const { return (cfg.parmline27 > 0 ? cfg.parmline27 : 10) + doc_.penwidth() / 2; }
+    bool meetsdots(const box& b, double gap) { return dots_.meets(b.x1, b.y1, b.x2, b.y2, gap, dotreach()); }
     // Two texts stand apart when their lines do not meet down (one stands over the other, as
     // a PDF reader boxes them) or their letters keep three times the white between them across
     // (two on one line read as two values, "4-0 3-0", not one word).
@@ -710,41 +686,142 @@ private:
 
         const double rowstep = 160 * s_ / 3, colstep = 48 * s_;
         const int across = std::max(2, static_cast<int>(std::ceil(2 * (ink->x2 - ink->x1 + 3 * textgap) / colstep)));
-        struct move {
-            double dx, dy;
-        };
+        const int reach = std::min(across, nearacross);
         // The steps within the text's reach across first, then any other across the picture;
-        // a text that takes dots out keeps within its reach.
-        std::vector<move> moves, further;
-        for (const auto& [m, k] : neareststeps())
-            (std::abs(m) <= std::min(across, nearacross) ? moves : further).push_back({m * colstep, k * rowstep});
-        const std::size_t near = moves.size();
-        moves.insert(moves.end(), further.begin(), further.end());
-        for (const move& mv : moves) {
-            const box b = at(cx + mv.dx, cy + mv.dy);
-            if (b.inside(bounds) && !taken(b, textgap) && !meetsdots(b, gap))
-                return keep(b, cx + mv.dx, cy + mv.dy);
+        // a text that takes dots out keeps within its reach. The steps are walked in place,
+        // in their order, the first pass taking those within reach and the second the rest.
+        const std::vector<std::pair<int, int>>& steps = neareststeps();
+        // Whether a step keeps the text inside its room: across it depends on the step across
+        // alone and down on the step down alone, so each is worked out once for the search.
+        std::array<bool, 2 * widest + 1> acrossin;
+        std::array<bool, 2 * deepest + 1> downin;
+        for (int m = -widest; m <= widest; ++m) {
+            const double dx = m * colstep;
+            const box b = at(cx + dx, cy);
+            acrossin[static_cast<std::size_t>(m + widest)] = b.x1 >= bounds.x1 && b.x2 <= bounds.x2;
+        }
+        for (int k = -deepest; k <= deepest; ++k) {
+            const double dy = k * rowstep;
+            const box b = at(cx, cy + dy);
+            downin[static_cast<std::size_t>(k + deepest)] = b.y1 >= bounds.y1 && b.y2 <= bounds.y2;
+        }
+        auto inroomat = [&](int m, int k) {
+            return acrossin[static_cast<std::size_t>(m + widest)] && downin[static_cast<std::size_t>(k + deepest)];
+        };
+        for (const bool withinreach : {true, false}) {
+            for (const auto& [m, k] : steps) {
+                if ((std::abs(m) <= reach) != withinreach || !inroomat(m, k)) continue;
+                const double dx = m * colstep, dy = k * rowstep;
+                const box b = at(cx + dx, cy + dy);
+                if (!taken(b, textgap) && !meetsdots(b, gap)) return keep(b, cx + dx, cy + dy);
+            }
         }
         if (!overdots) return false;
         if (inroom && !taken(here, textgap)) {
             cleardots(here);
             return keep(here, cx, cy);
         }
-        for (std::size_t i = 0; i < near; ++i) {
-            const move& mv = moves[i];
-            const box b = at(cx + mv.dx, cy + mv.dy);
-            if (b.inside(bounds) && !taken(b, textgap)) {
+        for (const auto& [m, k] : steps) {
+            if (std::abs(m) > reach || !inroomat(m, k)) continue;
+            const double dx = m * colstep, dy = k * rowstep;
+            const box b = at(cx + dx, cy + dy);
+            if (!taken(b, textgap)) {
                 cleardots(b);
-                return keep(b, cx + mv.dx, cy + mv.dy);
+                return keep(b, cx + dx, cy + dy);
             }
         }
         return false;
     }
     void cleardots(const box& b) {
-        eachdotin(b, 0, [](char& byte, int k) {
+        dots_.each(b.x1, b.y1, b.x2, b.y2, 0, dotreach(), [](char& byte, int k) {
             byte = static_cast<char>(static_cast<unsigned char>(byte) & ~(1u << k));
             return true;
         });
+        dots_.changed();
+    }
+
+    // What the items of the document's last page hold that a picture's texts keep clear of,
+    // as far as they were looked at: a page's items are only ever added to, so each is looked
+    // at once for all the pictures drawn on the page, not once a picture.
+    struct pagemark {
+        double x1, y1, x2, y2, half;   // ordered corners; a rule's item's pen's half
+        bool symbol;                   // a symbol's box; otherwise a rule's item
+        bool frame;                    // a frame's four sides, or one line
+    };
+    // A mark's reach: a rule's item's box with its pen, each of its rules inside it; all the
+    // page for a symbol. Apart from the marks, for a quick pass over them.
+    struct markreach {
+        double x1, y1, x2, y2;
+    };
+    struct pagelook {
+        std::uint64_t version = 0;     // the document's pagesversion as looked at
+        std::size_t seen = 0;          // the items looked at
+        std::vector<pagemark> marks;   // the symbols and rules, in the page's order
+        std::vector<markreach> reaches; // each mark's reach
+        std::vector<box> texts;        // the texts' lines and ink
+        bool measured = true;          // false: a text's font is none the document takes
+    };
+    static pagelook& lastpage() {
+        thread_local pagelook look;
+        return look;
+    }
+    // Looks at the items added to the last page since it was last looked at.
+    const pagelook& lookatpage() {
+        pagelook& look = lastpage();
+        const std::vector<print_item>& items = doc_.pages().back().items;
+        if (look.version != doc_.pagesversion() || look.seen > items.size()) {
+            look.version = doc_.pagesversion();
+            look.seen = 0;
+            look.marks.clear();
+            look.reaches.clear();
+            look.texts.clear();
+            look.measured = true;
+        }
+        if (look.seen == items.size()) return look;
+        const std::string name = doc_.fontname();
+        const double size = doc_.fontsize();
+        const bool bold = doc_.fontbold(), italic = doc_.fontitalic();
+        for (std::size_t i = look.seen; i < items.size(); ++i) {
+            const print_item& it = items[i];
+            if (it.kind == item_kind::bars) {
+                if (const std::optional<print_box> b = print_item_box(it)) {
+                    constexpr double all = std::numeric_limits<double>::infinity();
+                    look.marks.push_back({b->x1, b->y1, b->x2, b->y2, 0, true, false});
+                    look.reaches.push_back({-all, -all, all, all});
+                }
+                continue;
+            }
+            if (it.kind == item_kind::text) {
+                if (!look.measured || it.angle != 0 || isblank(it.text)) continue;
+                // A text is measured in its own font; one whose font the document does not take
+                // would be measured in whichever font was set before it: the page's texts are
+                // then measured for each picture, as they come.
+                if (!doc_.set_fontname(it.fontname) || !doc_.set_fontsize(it.fontsize)) {
+                    look.measured = false;
+                    continue;
+                }
+                doc_.set_fontbold(it.bold);
+                doc_.set_fontitalic(it.italic);
+                const std::optional<printdoc::inkbox> ink = doc_.textink(it.text);
+                if (!ink) continue;
+                look.texts.push_back({it.x1 + ink->x1, it.y1 + ink->y1, it.x1 + ink->x2, it.y1 + ink->y2, it.y1,
+                                      it.y1 + doc_.textheight()});
+                continue;
+            }
+            const bool frame = it.kind == item_kind::rectangle || it.kind == item_kind::roundrect;
+            if (it.kind != item_kind::line && !(frame && !(it.filled && !(it.penwidth > 0)))) continue;
+            const double half = std::max(it.penwidth, 15.0) / 2; // the thinnest pen is about a point
+            const double x1 = std::min(it.x1, it.x2), x2 = std::max(it.x1, it.x2);
+            const double y1 = std::min(it.y1, it.y2), y2 = std::max(it.y1, it.y2);
+            look.marks.push_back({x1, y1, x2, y2, half, false, frame});
+            look.reaches.push_back({x1 - half, y1 - half, x2 + half, y2 + half});
+        }
+        look.seen = items.size();
+        doc_.set_fontname(name);
+        doc_.set_fontsize(size);
+        doc_.set_fontbold(bold);
+        doc_.set_fontitalic(italic);
+        return look;
     }
 
     // The texts the page holds already by the picture (a layout's texts drawn before it): the
@@ -754,19 +831,19 @@ private:
     void tagtextsnear() {
         kept_ = state().keepclear;
         if (doc_.pages().empty()) return;
+        const pagelook& look = lookatpage();
         const box room{x_ - 2 * 144 * s_ - 480, y_ - 960, x_ + (picturecolumns + 2) * 24 * s_ + 480,
                        y_ + 11 * 160 * s_ + 960};
-        for (const print_item& it : doc_.pages().back().items) {
-            if (it.kind == item_kind::bars) {
-                if (const std::optional<print_box> b = print_item_box(it))
-                    kept_.push_back({b->x1, b->y1, b->x2, b->y2, picturesymbolwhite});
+        for (std::size_t i = 0; i < look.marks.size(); ++i) {
+            // An item whose box is away from the picture has no rule by it.
+            const markreach& r = look.reaches[i];
+            if (!(r.x1 < room.x2 && room.x1 < r.x2 && r.y1 < room.y2 && room.y1 < r.y2)) continue;
+            const pagemark& m = look.marks[i];
+            if (m.symbol) {
+                kept_.push_back({m.x1, m.y1, m.x2, m.y2, picturesymbolwhite});
                 continue;
             }
-            const bool frame = it.kind == item_kind::rectangle || it.kind == item_kind::roundrect;
-            if (it.kind != item_kind::line && !(frame && !(it.filled && !(it.penwidth > 0)))) continue;
-            const double half = std::max(it.penwidth, 15.0) / 2; // the thinnest pen is about a point
-            const double x1 = std::min(it.x1, it.x2), x2 = std::max(it.x1, it.x2);
-            const double y1 = std::min(it.y1, it.y2), y2 = std::max(it.y1, it.y2);
+            const double half = m.half;
             auto rule = [&](double a1, double b1, double a2, double b2) {
                 const box r{a1 - half, b1 - half, a2 + half, b2 + half};
                 if (!r.meets(room, 0)) return;
@@ -775,29 +852,34 @@ private:
                 const bool across = r.x2 - r.x1 > 4 * (r.y2 - r.y1) && r.x1 < x_ + 80 * 24 * s_ && r.x2 > x_ + 80 * 24 * s_;
                 if (across && r.y2 < y_ + 160 * s_) ceiling_ = std::max(ceiling_, r.y2 + rulewhite);
             };
-            if (!frame) {
-                rule(x1, y1, x2, y2);
+            if (!m.frame) {
+                rule(m.x1, m.y1, m.x2, m.y2);
             } else {
-                rule(x1, y1, x2, y1);
-                rule(x1, y2, x2, y2);
-                rule(x1, y1, x1, y2);
-                rule(x2, y1, x2, y2);
+                rule(m.x1, m.y1, m.x2, m.y1);
+                rule(m.x1, m.y2, m.x2, m.y2);
+                rule(m.x1, m.y1, m.x1, m.y2);
+                rule(m.x2, m.y1, m.x2, m.y2);
             }
         }
         const box near{x_ - 2 * 144 * s_, y_ - 480, x_ + (picturecolumns + 2) * 24 * s_, y_ + 11 * 160 * s_ + 480};
         const std::string name = doc_.fontname();
         const double size = doc_.fontsize();
         const bool bold = doc_.fontbold(), italic = doc_.fontitalic();
-        for (const print_item& it : doc_.pages().back().items) {
-            if (it.kind != item_kind::text || it.angle != 0 || isblank(it.text)) continue;
-            doc_.set_fontname(it.fontname);
-            doc_.set_fontsize(it.fontsize);
-            doc_.set_fontbold(it.bold);
-            doc_.set_fontitalic(it.italic);
-            const std::optional<printdoc::inkbox> ink = doc_.textink(it.text);
-            if (!ink) continue;
-            const box b{it.x1 + ink->x1, it.y1 + ink->y1, it.x1 + ink->x2, it.y1 + ink->y2, it.y1, it.y1 + doc_.textheight()};
-            if (b.meets(near, 0)) placed_.push_back(b);
+        if (look.measured) {
+            for (const box& b : look.texts)
+                if (b.meets(near, 0)) placed_.push_back(b);
+        } else {
+            for (const print_item& it : doc_.pages().back().items) {
+                if (it.kind != item_kind::text || it.angle != 0 || isblank(it.text)) continue;
+                doc_.set_fontname(it.fontname);
+                doc_.set_fontsize(it.fontsize);
+                doc_.set_fontbold(it.bold);
+                doc_.set_fontitalic(it.italic);
+                const std::optional<printdoc::inkbox> ink = doc_.textink(it.text);
+                if (!ink) continue;
+                const box b{it.x1 + ink->x1, it.y1 + ink->y1, it.x1 + ink->x2, it.y1 + ink->y2, it.y1, it.y1 + doc_.textheight()};
+                if (b.meets(near, 0)) placed_.push_back(b);
+            }
         }
         doc_.set_fontname(name);
         doc_.set_fontsize(size);
@@ -825,6 +907,7 @@ private:
     double x_, y_, s_;
     bool print_;
     printdoc& doc_;
+    picturedots dots_{rows_, x_, y_, s_}; // the rows' dots where they stand on the page
     std::string bt_;
     linetexts lines_;
     double lastrow_ = 0;

@@ -6,6 +6,7 @@
 #include "platform/form.h"
 #include "platform/typeahead.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -191,6 +192,14 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Shortcut) {
+            // A button's Alt letter answers at the moment it is pressed, not a flash later: the
+            // keys typed on after it are the screen's, never the box's.
+            auto* b = qobject_cast<QAbstractButton*>(watched);
+            if (!b || b->window() != &box_ || static_cast<QShortcutEvent*>(e)->isAmbiguous() || !b->isEnabled()) return false;
+            b->click();
+            return true;
+        }
         if (e->type() == QEvent::ShortcutOverride) {
             // An Alt letter typed on without seeing a box of the unforeseen kind: none of its
             // buttons takes it as a shortcut (the box's filter keeps it below).
@@ -235,10 +244,10 @@ protected:
             return true;
         }
         if (modified) {
-            // A Ctrl key typed on (Ctrl+End) is the screen's; an Alt letter of one of its buttons
-            // answers a road's question. Any other Alt letter typed ahead (a screen's command) is
-            // the screen's too: it goes on after the answer, or is set aside with the count.
-            if (!ahead || modifier_only(k->key()) || ((k->modifiers() & Qt::AltModifier) && buttons_letter(k->key())))
+            // A Ctrl key (Ctrl+End) is the screen's; an Alt letter of one of its buttons answers
+            // it (a road's question, typed ahead too). Any other Alt letter (a screen's command)
+            // is the screen's too: it goes on after the answer, or is set aside with the count.
+            if (modifier_only(k->key()) || ((k->modifiers() & Qt::AltModifier) && buttons_letter(k->key())))
                 return false;
             press(k);
             return true;
@@ -247,9 +256,10 @@ protected:
             if (after_text) typed += '\r';
             return false;
         }
-        // After typed characters, or typed ahead, a Tab or an arrow is the typist's way to the
-        // next cell, not to the next button: the button chosen at first stays chosen.
-        const bool typing_on = after_text || ahead;
+        // After typed characters, or typed ahead, or on at a typist's pace after a key the box
+        // kept for the screen, a Tab or an arrow is the typist's way to the next cell, not to the
+        // next button: the button chosen at first stays chosen.
+        const bool typing_on = after_text || ahead || typing_on_after_kept(k->timestamp());
         if (k->key() == Qt::Key_Tab) {
             if (!typing_on) return false;
             typed += '\t';
@@ -281,11 +291,14 @@ protected:
             press(k);
             return true;
         }
-        // A button's letter answers only when pressed while the box shows.
+        // A button's letter answers only when pressed while the box shows, at that moment.
         if (!ahead)
             for (QAbstractButton* b : box_.buttons()) {
                 const QKeySequence letter = QKeySequence::mnemonic(b->text());
-                if (!letter.isEmpty() && (letter[0].key() == k->key())) return false;
+                if (letter.isEmpty() || letter[0].key() != k->key()) continue;
+                if (!b->isEnabled()) return false;
+                b->click();
+                return true;
             }
         typed += qstring_to_ansi(text);
         press(k);
@@ -338,8 +351,14 @@ private:
     }
     void press(const QKeyEvent* k) {
         if (!k->isAutoRepeat()) kept_.push_back(k->key());
+        if (k->timestamp() != 0) kept_at_ = k->timestamp();
         keep(k);
     }
+    // A key at `timestamp` follows one the box kept for the screen at a typist's pace.
+    bool typing_on_after_kept(quint64 timestamp) const {
+        return kept_at_ != 0 && timestamp >= kept_at_ && timestamp - kept_at_ <= typist_pace_ms;
+    }
+    static constexpr quint64 typist_pace_ms = 300;
     void keep(const QKeyEvent* k) {
         typed_into_box(&box_, {k->type(), k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), k->timestamp(), number_});
     }
@@ -349,6 +368,7 @@ private:
     const bool road_;
     key_seen seen_;
     std::vector<int> kept_; // keys kept whose release is to come
+    quint64 kept_at_ = 0;   // the time of the last key kept for the screen
 };
 
 // The keys typed on, without a pause, into an input box from before it could be seen: none of

@@ -20,6 +20,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -588,9 +589,15 @@ printdoc::printdoc() {
     }
 }
 
+std::uint64_t printdoc::version::next() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
 void printdoc::begin_page() {
     print_page p;
     pages_.push_back(std::move(p));
+    pagesversion_.renew();
     refresh_page_geometry();
     x_ = margins_[0];
     y_ = margins_[1];
@@ -651,6 +658,7 @@ void printdoc::startdoc() {
     tellend();
     endtold_ = false;
     pages_.clear();
+    pagesversion_.renew();
     taken_ = {};
     started_ = true;
     previewpage_ = 1;
@@ -694,6 +702,7 @@ void printdoc::discarddoc() {
     started_ = false;
     tellend();
     pages_.clear();
+    pagesversion_.renew();
     previewpage_ = 0;
     title_.clear();
 }
@@ -789,6 +798,7 @@ bool printdoc::load_bytes(std::string_view bytes) {
     }
     if (!r.done()) return false;
     pages_ = std::move(pages);
+    pagesversion_.renew();
     taken_ = {};
     started_ = false;
     previewpage_ = pages_.empty() ? 0 : 1;

@@ -135,6 +135,10 @@ public:
     int previewpage() const { return previewpage_; }
     bool set_previewpage(int page);
     const std::vector<print_page>& pages() const { return pages_; }
+    // A number that changes whenever the pages change otherwise than by an item added to the
+    // last page (a page begun, the pages cleared or loaded), and that no other document has: a
+    // reader of the last page's items can tell that the first of them are those it read before.
+    std::uint64_t pagesversion() const { return pagesversion_.number; }
     // The document's title: the printout's name and its job or release ("Bar List 5170-7"),
     // written as the PDF's Title and given to a printer as the job's name. It lives with the
     // document object (startdoc keeps it); a document printed at enddoc forgets it there.
@@ -300,6 +304,20 @@ private:
     };
 
     std::vector<print_page> pages_;
+    // pagesversion: a new number for each document made or copied, and at each change of its
+    // pages but an item added.
+    struct version {
+        static std::uint64_t next();
+        std::uint64_t number = next();
+        version() = default;
+        version(const version&) : number(next()) {}
+        version& operator=(const version&) {
+            number = next();
+            return *this;
+        }
+        void renew() { number = next(); }
+    };
+    version pagesversion_;
     pagestaken taken_;
     bool started_ = false;
     bool endtold_ = true; // the document's end was told to the listeners (on_document_end)

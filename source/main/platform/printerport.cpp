@@ -201,7 +201,7 @@ public:
             return false;
         }
         // lp says the job's number ("request id is Shop_Labels-12 (1 file(s))"); the labels
-        // printed once the scheduler says the job prints or printed.
+        // printed once the scheduler says the job printed.
         const std::string said = QString::fromLocal8Bit(proc_.readAllStandardOutput()).toStdString();
         const std::size_t at = said.find("request id is ");
         const std::size_t dash = at == std::string::npos ? std::string::npos : said.find_first_of(" \r\n", at + 14);

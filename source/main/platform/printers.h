@@ -48,8 +48,9 @@ printer_system& printers();
 void install_printer_system(printer_system* p);
 
 // The real printers: the queues of the CUPS scheduler (platform/printqueues.h: a job goes to a
-// queue as a PDF and counts as printed only when the scheduler says it prints or printed; a
-// refusal, or a job it holds, stops or aborts, is a failed print whose reason failure() gives), then the built-in PDF printer, whose files go
+// queue as a PDF and counts as printed only when the scheduler says it printed; a refusal, or a
+// job it holds, stops or aborts, or one taken out while it still printed, is a failed print
+// whose reason failure() gives), then the built-in PDF printer, whose files go
 // to `pdffolder` (made when missing) as "Talvern-yyyymmdd-hhmmss.pdf" (-2, -3 ... when taken).
 // The ports are the names (first word of each line, "LPT1:") of the port table
 // ~/.config/talvern/ports.txt, in their order; `#` starts a comment.

@@ -219,8 +219,11 @@ queue_job_status print_queues::status(std::string_view queue, int job) {
         printermessage = ipptext(lib, answer, "printer-state-message");
         lib.ipp_delete(answer);
     }
+    // A reason that only names the state says nothing more.
+    const bool statealone = reasons == "none" || reasons == "job-printing" || reasons == "job-queued" ||
+                            reasons == "job-incoming";
     st.reason = !jobmessage.empty() ? jobmessage : !printermessage.empty() ? printermessage
-                                               : reasons == "none"       ? std::string()
+                                               : statealone               ? std::string()
                                                                           : reasons;
     return st;
 }
@@ -234,7 +237,8 @@ queue_submission followjob(print_queues& queues, std::string_view queue, int job
     queue_submission result;
     result.job = job;
     clock_source& c = clock();
-    double waitingsince = c.now(), processingsince = -1;
+    // The patience runs from the hand-over, and again from each Yes.
+    double askedsince = c.now();
     auto failed = [&](const std::string& what, const queue_job_status& st, bool cancel = true) {
         result.reason = what + (st.reason.empty() ? std::string() : " (" + st.reason + ")");
         if (cancel) queues.cancel(queue, job);
@@ -242,32 +246,34 @@ queue_submission followjob(print_queues& queues, std::string_view queue, int job
     };
     for (;;) {
         const queue_job_status st = queues.status(queue, job);
-        const double now = c.now();
         switch (st.state) {
         case queue_job_state::completed:
             result.ok = true;
             return result;
-        case queue_job_state::processing:
-            if (processingsince < 0) processingsince = now;
-            if (now - processingsince >= queue_processing_settle) {
-                result.ok = true;
-                return result;
-            }
-            break;
         case queue_job_state::pending:
-            processingsince = -1;
             if (st.queue_stopped) return failed("the print queue is stopped", st);
-            if (now - waitingsince >= queue_waiting_patience) {
-                const std::string name(queue);
-                if (msgbox("The printout waits in the print queue " + name + " (job " + std::to_string(job) +
-                               ") behind other jobs" + (st.reason.empty() ? std::string() : ": " + st.reason) +
-                               ".\r\n\r\nYes: wait on for it.\r\nNo: take it out of the queue; nothing of it is "
-                               "counted as printed.",
-                           vbYesNo + vbQuestion, "Print Queue " + name) != vbYes)
-                    return failed("it was taken out of the queue while it waited", st);
-                waitingsince = c.now();
-            }
+            [[fallthrough]];
+        case queue_job_state::processing: {
+            // Still printing (a printer switched off or unplugged keeps its job printing, its
+            // backend trying to reach it) or still waiting: nothing is counted until the
+            // scheduler says it printed, and the user decides how long to wait.
+            if (c.now() - askedsince < queue_waiting_patience) break;
+            const std::string name(queue);
+            const bool printing = st.state == queue_job_state::processing;
+            const std::string where = printing ? "is still printing on the print queue " + name + " (job " +
+                                                     std::to_string(job) + "), not printed yet"
+                                               : "waits in the print queue " + name + " (job " + std::to_string(job) +
+                                                     ") behind other jobs";
+            if (msgbox("The printout " + where + (st.reason.empty() ? std::string() : ": " + st.reason) +
+                           ".\r\n\r\nYes: wait on for it.\r\nNo: take it out of the queue; nothing of it is "
+                           "counted as printed.",
+                       vbYesNo + vbQuestion, "Print Queue " + name) != vbYes)
+                return failed(printing ? "it was taken out of the queue before it printed"
+                                       : "it was taken out of the queue while it waited",
+                              st);
+            askedsince = c.now();
             break;
+        }
         case queue_job_state::held: return failed("the print queue holds the job", st);
         case queue_job_state::stopped: return failed("the print system stopped the job", st);
         case queue_job_state::canceled: return failed("the job was cancelled", st, false);

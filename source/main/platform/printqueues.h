@@ -45,19 +45,17 @@ class print_queues {
     virtual void cancel(std::string_view queue, int job);
 };
 
-// How long a job is followed (seconds): a job still processing this long after the scheduler
-// took it prints (a backend that fails as it takes the job has held, stopped or aborted it by
-// then); one waiting behind other jobs this long asks whether to wait on.
-inline constexpr double queue_processing_settle = 5.0;
+// How long a job is followed before the user is asked (seconds): a job still waiting behind
+// other jobs, or still printing (a printer switched off or unplugged keeps its job printing),
+// this long after it was handed over asks "Wait on?", and again as long after each Yes.
 inline constexpr double queue_waiting_patience = 30.0;
 
 // Follows a job the scheduler took (a PDF handed over, or the labels `lp` put in a queue)
-// until it tells whether the job prints: ok once it is completed, or still processing after
-// `queue_processing_settle`. A job held, stopped, canceled or aborted, a queue stopped while
-// the job waits, or a job the scheduler no longer tells of, is a failed print with the
-// scheduler's reason, and the job is cancelled so it never prints later. A job waiting longer
-// than `queue_waiting_patience` asks "Wait on?" (No cancels it, a failed print). The events
-// go on while it waits (the clock's event rounds).
+// until it tells whether the job printed: ok only once it is completed. A job held, stopped,
+// canceled or aborted, a queue stopped while the job waits, or a job the scheduler no longer
+// tells of, is a failed print with the scheduler's reason, and the job is cancelled so it never
+// prints later. A job waiting or printing longer than `queue_waiting_patience` asks "Wait on?"
+// (No cancels it, a failed print). The events go on while it waits (the clock's event rounds).
 queue_submission followjob(print_queues& queues, std::string_view queue, int job);
 
 // A print on a queue: the hand-over (submit) and, once the scheduler took it, followjob.

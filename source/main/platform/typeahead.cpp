@@ -216,6 +216,9 @@ public:
             // Answered by a key typed on without a pause from before it could be seen.
             answered_ahead_ = box_.shown && box_.run_at != 0 && box_.run_at >= latest_key_;
             read = box_.shown && !answered_ahead_;
+            // The moment of its answer: a key of a later time was typed after it.
+            answered_at_ = latest_seen_;
+            answered_in_ = actions_.empty() ? 0 : actions_.back().id;
             box_ = box_seen{};
         } else {
             answered_ahead_ = false;
@@ -335,20 +338,62 @@ public:
     }
 
     // The keys typed ahead for records now gone, still to be given: set aside; how many presses.
-    std::size_t set_aside_for_deleted() {
-        std::size_t count = presses(held_) + presses(box_.keys);
-        held_.clear();
-        box_.keys.clear();
-        for (typed_in_box& t : typed_in_) {
-            count += presses(t.keys);
-            t.keys.clear();
-        }
-        for (action_state& a : actions_) {
-            count += presses(a.keys);
-            a.keys.clear();
-        }
+    std::size_t set_aside_for_deleted() { return set_aside_until(~quint64(0)); }
+
+    // Every key still to be given that was typed at or before `until` (or at a time not known).
+    std::size_t set_aside_until(quint64 until) {
+        const auto before = [until](const typed_key& k) { return k.timestamp == 0 || k.timestamp <= until; };
+        std::size_t count = 0;
+        const auto take = [&](auto& keys) {
+            count += static_cast<std::size_t>(std::count_if(keys.begin(), keys.end(),
+                                                            [&](const typed_key& k) { return before(k) && counted(k); }));
+            std::erase_if(keys, before);
+        };
+        take(held_);
+        take(box_.keys);
+        for (typed_in_box& t : typed_in_) take(t.keys);
+        for (action_state& a : actions_) take(a.keys);
         say_set_aside(count);
         return count;
+    }
+
+    // Yes to a question whose answer removes or moves lines: the keys typed ahead of it are set
+    // aside; those typed on after its answer wait for the screen to say whether its cursor
+    // stands on the line they were typed for (keys_typed_after_answer_go_on), and are set aside,
+    // all of them, when the step ends without saying so.
+    void set_aside_for_moved() {
+        if (!qApp) return;
+        install();
+        const bool known = answered_at_ != 0 && answered_in_ != 0 &&
+                           std::any_of(actions_.begin(), actions_.end(), [this](const action_state& a) { return a.id == answered_in_; });
+        const quint64 cut = known ? answered_at_ : latest_seen_;
+        answered_at_ = 0;
+        answered_in_ = 0;
+        set_aside_until(cut);
+        if (actions_.empty()) {
+            moved_ = {cut, 0};
+            moved_verdict(false);
+            return;
+        }
+        moved_ = {cut, actions_.back().id};
+    }
+
+    // The verdict on the keys typed on after a Yes that removed or moved lines: they go on, in
+    // order, or every one of them typed without a pause is set aside with the count.
+    void moved_verdict(bool go_on) {
+        if (moved_.cut == 0) return;
+        const quint64 cut = std::exchange(moved_, moved_wait{}).cut;
+        if (!go_on) {
+            refused_from_ = refused_run_at_ = cut;
+            std::size_t count = 0;
+            std::erase_if(held_, [this, &count](const typed_key& k) {
+                if (!refused_on(k.timestamp)) return false;
+                if (counted(k)) ++count;
+                return true;
+            });
+            say_set_aside(count);
+        }
+        post_check();
     }
 
     // A question answered the other way than the keys typed ahead of it expect: they are set
@@ -358,6 +403,7 @@ public:
     void set_aside_not_for_answer() {
         if (!qApp) return;
         install();
+        moved_verdict(false);
         if (set_aside_for_deleted() > 0 || answered_ahead_) begin_refused_run();
         answered_ahead_ = false;
     }
@@ -378,6 +424,8 @@ public:
     void end_action(unsigned id, bool went_on, std::vector<typed_key> held, const QWidget* stayed) {
         const auto it = std::find_if(actions_.begin(), actions_.end(), [id](const action_state& a) { return a.id == id; });
         if (it == actions_.end()) return;
+        // Lines moved by a Yes of its, and the screen said nothing of the keys typed on after it.
+        if (moved_.cut != 0 && moved_.action == id) moved_verdict(false);
         std::vector<typed_key> keys = merged(std::move(it->keys), std::move(held));
         // A box of its was read and answered, and the screen the typist saw behind it still
         // takes the typing (a search that stopped on a line found; not a menu that closed).
@@ -501,8 +549,10 @@ protected:
                     return true;
                 }
             }
-            if (e->type() != QEvent::ShortcutOverride)
-                if (const quint64 at = static_cast<QKeyEvent*>(e)->timestamp()) latest_key_ = at;
+            if (const quint64 at = static_cast<QKeyEvent*>(e)->timestamp()) {
+                latest_seen_ = std::max(latest_seen_, at);
+                if (e->type() != QEvent::ShortcutOverride) latest_key_ = at;
+            }
             // Typed before a box of the unforeseen kind could be seen, given to it only now (the
             // X connection's keys sent again): the screen's.
             if (box_.shown && box_.box && !box_.road && watched == box_.box->windowHandle() &&
@@ -889,6 +939,8 @@ private:
         }
         if (box_.box && box_.box->isActiveWindow()) box_shown();
         while (!held_.empty() && ready()) {
+            // Typed on after a Yes that moved lines: they wait for the screen's cursor.
+            if (moved_.cut != 0 && held_.front().timestamp > moved_.cut) break;
             const typed_key k = held_.front();
             held_.pop_front();
             if (box_.box && !box_.road && input_window() == box_.box && typed_before_box(k.timestamp)) {
@@ -1004,6 +1056,14 @@ private:
     quint64 latest_key_ = 0; // the time of the last key that reached a window of the program
     quint64 handled_at_ = 0; // the time of the last key given to the screen (held ones at their turn)
     bool answered_ahead_ = false; // the last box was answered by a key typed ahead of it
+    quint64 latest_seen_ = 0; // the greatest time of a key seen (a shortcut's key among them)
+    quint64 answered_at_ = 0; // the moment the last box followed was answered; 0 none
+    unsigned answered_in_ = 0; // the action running when it was
+    // Keys typed on after a Yes that moved lines, waiting for the screen's word on its cursor.
+    struct moved_wait {
+        quint64 cut = 0;     // the answer's moment; 0 none waiting
+        unsigned action = 0; // the action whose end sets them aside when nothing was said
+    } moved_;
     int depth_ = 0;
     bool installed_ = false;
     bool check_posted_ = false;
@@ -1034,7 +1094,11 @@ void keys_typed_ahead_not_for(QWidget* window) { typeahead_holder::instance().re
 
 void keys_typed_after_refused_value() { typeahead_holder::instance().refused_value(); }
 
-void keys_typed_ahead_for_deleted() { typeahead_holder::instance().set_aside_for_deleted(); }
+void keys_typed_ahead_for_deleted() { typeahead_holder::instance().set_aside_for_moved(); }
+
+void keys_typed_ahead_for_moved_lines() { typeahead_holder::instance().set_aside_for_moved(); }
+
+void keys_typed_after_answer_go_on() { typeahead_holder::instance().moved_verdict(true); }
 
 void keys_typed_ahead_not_for_answer() { typeahead_holder::instance().set_aside_not_for_answer(); }
 

@@ -50,9 +50,18 @@ void expect_notice(QWidget* window);
 // pause (the typist did not see it); they are set aside with the error sound and the count.
 void keys_typed_ahead_not_for(QWidget* window);
 // The records the keys typed ahead were typed for are gone (the user said Yes to deleting a
-// line, a job, a release): the keys typed until now that are still to be given are set aside
-// with the error sound and the count. Keys typed from now on go on.
+// line, a job, a release) or moved (Yes to copying, moving or sorting lines): the keys typed up
+// to the answer that are still to be given are set aside with the error sound and the count.
+// Those typed on after the answer wait: once the screen has put its cursor where the answer left
+// it and says that it stands on the line they were typed for (keys_typed_after_answer_go_on: the
+// new empty line after the last one went), they go on there, all of them, in order; when the
+// step ends without saying so (the cursor on a line kept), every one of them typed without a
+// pause is set aside with the count. Never some of each, never into a line kept.
 void keys_typed_ahead_for_deleted();
+void keys_typed_ahead_for_moved_lines();
+// See keys_typed_ahead_for_deleted: the cursor stands on the line the keys typed on after the
+// answer were typed for.
+void keys_typed_after_answer_go_on();
 // A question was answered the other way than the keys typed ahead of it were typed for, so the
 // screen is not where they expect it: No to deleting a line, a job or a release, to a rename, to
 // a new release or shipper (they were typed for the screen its Yes would have left), Yes to an

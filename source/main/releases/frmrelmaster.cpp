@@ -666,6 +666,8 @@ void frmRelmaster::markedited(int record) {
 void frmRelmaster::zgrid_Change(int col, int row) {
     ++changes_;
     if (row < 1 || row > screenlines) return;
+    // What the edit sends (a rename's deletion and upload, the release) is one save.
+    const web_save save;
     const int r = recordofrow(row);
     recorddeleted_ = false;
     aroweditedperformallchanges(r, col);

@@ -17,6 +17,7 @@
 #include "store/setuptables.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -119,6 +120,10 @@ public:
     void cmdGotolist_Click();
     void cmdExit_Click();
     void cmdEntrytips_Click();
+    // Runs a command that may open a window of the program's own (a viewer, a printout's
+    // choices): the screen comes back to the cell it left, with the focus in the grid, not to the
+    // release of the last list as on a return from the bar list.
+    void backtothecell(const std::function<void()>& command);
     void cmdGotorelno_Click();
     void cmdJobnotes_Click();
     void cmdPrintbarlistforeveryrelease_Click();

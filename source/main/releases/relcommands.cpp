@@ -96,14 +96,20 @@ void frmRelmaster::cmdGotolist_Click() {
     close();
 }
 
-void frmRelmaster::cmdEntrytips_Click() {
-    rellinks().showentrytips();
+void frmRelmaster::backtothecell(const std::function<void()>& command) {
+    skipnextactivate = true;
+    command();
+    // No window of its own came (or it has come back already): no return to skip.
+    if (!activate_pending_) skipnextactivate = false;
     grid_->set_focus();
 }
 
+void frmRelmaster::cmdEntrytips_Click() {
+    backtothecell([] { rellinks().showentrytips(); });
+}
+
 void frmRelmaster::cmdPrintbarlistforeveryrelease_Click() {
-    rellinks().printeveryreleasebarlist(curjobline.Jobnumber.str());
-    grid_->set_focus();
+    backtothecell([this] { rellinks().printeveryreleasebarlist(curjobline.Jobnumber.str()); });
 }
 
 void frmRelmaster::cmdGotorelno_Click() {
@@ -147,7 +153,7 @@ void frmRelmaster::cmdJobnotes_Click() {
             app.seekfolder = "\\TALVERN\\DATA\\REL\\";
             app.seekresultpath.clear();
             app.seekresultfile.clear();
-            rellinks().showwinseek();
+            backtothecell([] { rellinks().showwinseek(); });
             const std::string chosen = app.seekresultpath + "\\" + app.seekresultfile;
             if (!isblank(app.seekresultpath) && !isblank(app.seekresultfile) && is_safe_file_name(app.seekresultfile) &&
                 fileexists(chosen) && ucase(chosen).find(".DOC") != std::string::npos &&
@@ -307,6 +313,8 @@ void frmRelmaster::sortnotenumber1sub(bool redisplay) {
 void frmRelmaster::cmdSorttagdate_Click() {
     const int a = msgbox("Sort Tag Dates Most Recent FIRST (not LAST)", vbYesNoCancel, "Sort Releases by Tag Date");
     if (a == vbCancel) return;
+    // Either answer sorts: the release under the cursor is another one then.
+    keys_typed_ahead_for_moved_lines();
     const bool ascending = a == vbNo;
     finishsort(tagdatesortkeys(rellines, usedreleases()), ascending, ascending, true);
 }
@@ -318,12 +326,14 @@ void frmRelmaster::cmdSortorderororderdate_Click() {
     if (which == vbYes) {
         const int a = msgbox("Sort Order Numbers Smallest FIRST", vbYesNoCancel, "Sort Releases by Order #");
         if (a == vbCancel) return;
+        keys_typed_ahead_for_moved_lines();
         const bool ascending = a == vbYes;
         finishsort(ordernosortkeys(rellines, usedreleases()), ascending, ascending, true);
         return;
     }
     const int a = msgbox("Sort Order Dates Most Recent FIRST (not LAST)", vbYesNoCancel, "Sort Releases by Order Date");
     if (a == vbCancel) return;
+    keys_typed_ahead_for_moved_lines();
     const bool ascending = a == vbNo;
     finishsort(orderdatesortkeys(rellines, usedreleases()), ascending, ascending, true);
 }

@@ -110,6 +110,10 @@ bool frmRelmaster::renamerelease(int r, int row, const std::string& oldnumber, c
     const std::string from = listmoved ? filenamepart(oldfile) : ucase(trimvalue(oldnumber));
     const std::string to = listmoved ? filenamepart(newfile) : ucase(trimvalue(newnumber));
     msgbox("Release " + from + " has just been RENAMED TO: " + to, vbOKOnly, "Rename Release");
+    // The service hears of it: the old release goes there, the new one is sent with its list.
+    relline asrenamed = rellines[static_cast<std::size_t>(r)];
+    asrenamed.Releasenumber = fixfilename(newnumber);
+    rellinks().jtmrenamerelease(asrenamed, curjobline, oldnumber);
     return true;
 }
 
@@ -141,7 +145,7 @@ void frmRelmaster::deleterelease(int r, int row, const std::string& oldnumber) {
         putback();
         return;
     }
-    if (cfg.jobtrackerused) {
+    {
         std::string why;
         if (!rellinks().jtmdeletejoborrel(oldnumber, curjobline.Jobnumber.str(), false, why)) {
             playerrorsound();
@@ -187,8 +191,10 @@ void frmRelmaster::aroweditedperformallchanges(int r, int c) {
             const std::string cleaned = fixfilename(celltext);
             if (cleaned.empty()) {
                 // A reserved or empty name is refused; it never erases the release. What was typed
-                // on was typed for the release as renamed.
-                keys_typed_ahead_not_for_answer();
+                // on was typed for the release as renamed; a number of no valid character is
+                // refused with no box, and the keys typed on after it are not used.
+                if (validfilenamerefusal(celltext).empty()) keys_typed_after_refused_value();
+                else keys_typed_ahead_not_for_answer();
                 grid_->set_text(row, 1, rtrimnul(oldnumber));
                 return;
             }

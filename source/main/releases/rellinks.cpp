@@ -97,7 +97,11 @@ bool release_links::startwordprocessor(std::string_view program, std::string_vie
 
 bool release_links::jtmdeletejoborrel(std::string_view release, std::string_view job, bool wholejob,
                                       std::string& why) {
-    return webclient().jtmdeletejoborrel(release, job, wholejob, why);
+    return webdeletejoborrel(release, job, wholejob, why);
+}
+
+void release_links::jtmrenamerelease(const relline& rel, const jobline& job, std::string_view oldrelease) {
+    webrenamerelease(rel, job, oldrelease);
 }
 
 bool release_links::showwinseek() {

@@ -50,9 +50,11 @@ public:
     virtual bool startwordprocessor(std::string_view program, std::string_view document);
     // The folder and file browse form winseek on the app.seek values, modally.
     virtual bool showwinseek();
-    // Deletes a release (or with `wholejob` the job) on the job-tracking service; false with
-    // the reason when it did not.
+    // Deletes a release (or with `wholejob` the job) on the job-tracking service, or keeps the
+    // deletion pending (store/webclient.h webdeletejoborrel); false with the reason when neither.
     virtual bool jtmdeletejoborrel(std::string_view release, std::string_view job, bool wholejob, std::string& why);
+    // A release renamed: the service hears of it (store/webclient.h webrenamerelease).
+    virtual void jtmrenamerelease(const relline& rel, const jobline& job, std::string_view oldrelease);
     // The web service's periodic step (at most every 5 seconds, only while it is in use).
     virtual void periodicsync();
 };

@@ -115,6 +115,7 @@ void classone(invoiceclassing& out, barline& line) {
     bool fromsizenumber = false;
     int n = 0;
     const std::int32_t pieces = line.qty;
+    const std::int32_t storedlength = line.taglen;
     if (mode == 1) {
         code = isblank(mat.itemname) ? std::to_string(sizenumberfromtext(trimvalue(line.szgr))) : mat.itemname;
         code = ucase(trimvalue(code)) + ucase(trimvalue(line.ep));
@@ -158,9 +159,13 @@ void classone(invoiceclassing& out, barline& line) {
     } else {
         line.taglen = q;
         if (docmode) line.k9 = line.qty;
+        // The line's own weight in its job's units, as its papers weigh it, rounded once to whole
+        // pounds: a metric line is not first cut to quarter inches and weighed as imperial (4 x
+        // 25 at 12000 mm weigh 420.47 lb, billed 420, not 421).
         barline weighing = line;
         weighing.qty = pieces;
-        const double w = std::nearbyint(lineweightexpand(weighing, true));
+        weighing.taglen = storedlength;
+        const double w = std::nearbyint(lineweightexpand(weighing, !app.metricmode));
         if (mat.priceunits != "F" && mat.priceunits != "Q") line.qty = to_int32(w);
         out.totalweight += w;
     }

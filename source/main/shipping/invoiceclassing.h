@@ -20,8 +20,9 @@ struct invoiceclassing {
 };
 
 // The lines (element 0 unused) are changed in place: taglen of a weighed line to quarter
-// inches, k9 the pieces in modes 3 to 5, qty the invoice quantity. Uses the current job's
-// szish and mtrrequired.
+// inches, k9 the pieces in modes 3 to 5, qty the invoice quantity. A weighed line's pounds are
+// its own weight in the units in force (the shipper's job's: the caller sets them first),
+// rounded once to whole pounds, halves to even. Uses the current job's szish and mtrrequired.
 invoiceclassing classinvoiceitems(std::vector<barline>& lines);
 
 } // namespace tlv

@@ -138,6 +138,9 @@ bool printshipinvoice(const shiprec& rec) {
             curjobline = master[i];
             break;
         }
+    // The lines are read, weighed and classed in the shipper's job's units, not in those of the
+    // job last edited.
+    setunitsfromjob();
     const std::string key = ucase(trimvalue(rec.jobno));
     const std::string folder = cfg.datadrive + "\\TALVERN\\DATA\\UNITPRIC\\";
     const std::string name = !key.empty() && fileexists(folder + key) ? key : std::string("default");

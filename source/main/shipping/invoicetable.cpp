@@ -184,7 +184,8 @@ void invoicelineblock(const shiprec& rec, const std::vector<invoiceline>& lines,
     if (!invoicetab.handover || invoicetab.exportfailed) return;
     if (app.qbactive) {
         invoiceline q{};
-        q[1] = ucase(trimvalue(rec.customer));
+        // The customer as the shop typed it (O'NEIL, "BROS" & S\xf8N), never upper-cased.
+        q[1] = trimvalue(rec.customer);
         q[2] = ucase(trimvalue(rec.shipperno));
         q[3] = trimvalue(l[1]);
         q[4] = trimvalue(l[4]);

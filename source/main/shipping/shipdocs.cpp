@@ -5,6 +5,7 @@
 #include "common/barsize.h"
 #include "common/coating.h"
 #include "common/colour.h"
+#include "common/lengthconv.h"
 #include "common/lengthtext.h"
 #include "common/materials.h"
 #include "common/number.h"

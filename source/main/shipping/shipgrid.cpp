@@ -15,6 +15,7 @@
 #include "common/wait.h"
 #include "core/state.h"
 #include "platform/dialogs.h"
+#include "platform/typeahead.h"
 #include "records/matline.h"
 #include "shipping/shipdocprint.h"
 #include "shipping/shipgridrules.h"
@@ -125,6 +126,8 @@ void zzzship::zgrid_DblClick(int, int row) {
     if (!slotinuse(zshiprec, row)) return;
     const std::string number = std::string(zshiprec.shiprels(row, 1));
     if (msgbox("Remove Selected File " + number, vbYesNo | vbQuestion | vbDefaultButton1, "") != vbYes) return;
+    // The releases below move up into its place: nothing typed ahead was typed for them.
+    keys_typed_ahead_for_deleted();
     const std::string removed = trimvalue(number);
     removeshipperslot(zshiprec, row);
     for (int ix = 1; ix <= 30; ++ix) arraytogrid1line(ix);

@@ -247,6 +247,8 @@ void updatejobandrelfilesshippersub(shipper_writeback& w, bool mustwait, std::st
     if (isblank(rec.jobno)) return;
     const std::string job = trimvalue(rec.jobno);
     const bool deletion = !isblank(deleting);
+    // The releases this writes are one save for the job-tracking service.
+    const web_save save;
 
     // A read refused while the screen is left is asked about once: No stays on the screen.
     auto notread = [&](const store_result& read, const std::string& what) {

@@ -341,6 +341,9 @@ void zzzcert::checkduplicateheat(int rec) {
         if (i == rec || !sametext(certrecs[static_cast<std::size_t>(i)].certfld[2], r.certfld[2])) continue;
         if (msgbox("Duplicate Heat Number Found. Copy this Line?", vbYesNo | vbQuestion, "Heat Number Already Exists") ==
             vbYes) {
+            // The line is filled and the cursor leaves it: what was typed on for its next cells
+            // is not used.
+            keys_typed_ahead_for_moved_lines();
             r = certrecs[static_cast<std::size_t>(i)];
             stampcopiedheat(r, datetommddyy(system_date_text()), chemistry_);
             certrectogridrow(rec);

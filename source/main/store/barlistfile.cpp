@@ -11,6 +11,7 @@
 #include "common/text.h"
 #include "platform/dialogs.h"
 #include "platform/drives.h"
+#include "records/fixedcodec.h"
 #include "store/dispatch.h"
 #include "store/fileaccess.h"
 #include "store/fileformat.h"
@@ -169,16 +170,18 @@ struct foreign_lines {
     std::size_t count = 0;
     std::size_t first = 0;
 
+    // Line k of the array, decoded from its image at `image`.
+    void look_at(const barline& line, std::size_t k, const char* image) {
+        static const control_byte_screen screen;
+        unsigned char byte = 0;
+        if (line_number_of_a_list(line) &&
+            (!screen.may_hold_foreign_byte(image) || field_with_foreign_byte(line, byte) == nullptr))
+            return;
+        if (count++ == 0) first = k;
+    }
     // Lines from..from+n-1 of the array, decoded from the images back to back at `images`.
     void look_at(const std::vector<barline>& lines, std::size_t from, std::size_t n, const char* images) {
-        static const control_byte_screen screen;
-        for (std::size_t k = from; k < from + n; ++k, images += line_size) {
-            unsigned char byte = 0;
-            if (line_number_of_a_list(lines[k]) &&
-                (!screen.may_hold_foreign_byte(images) || field_with_foreign_byte(lines[k], byte) == nullptr))
-                continue;
-            if (count++ == 0) first = k;
-        }
+        for (std::size_t k = from; k < from + n; ++k, images += line_size) look_at(lines[k], k, images);
     }
 };
 
@@ -250,6 +253,7 @@ bool stream_list(std::string_view path, std::string& header, std::vector<barline
             lines.resize(static_cast<std::size_t>(std::max<std::int64_t>(wholerecords(barlistfileformat, length), 1)) + 1);
         }
         static std::string piece(piece_bytes, '\0');
+        static const fixed_codec codec = fixed_codec_of(record_layout<barline>::fields());
         // A file longer than any list is refused for its length alone: its lines are not looked at.
         const bool looking = length <= barlistfileformat.largest();
         std::int64_t read = head;
@@ -260,9 +264,13 @@ bool stream_list(std::string_view path, std::string& header, std::vector<barline
             read += got;
             const std::size_t whole = std::min(static_cast<std::size_t>(got) / line_size, most - count);
             if (lines.size() < count + whole + 1) lines.resize(count + whole + 1);
-            decode_records(std::string_view(piece.data(), whole * line_size),
-                           std::span<barline>(lines).subspan(count + 1, whole));
-            if (looking) foreign.look_at(lines, count + 1, whole, piece.data());
+            // Each line looked at as soon as it is decoded, its image and record still at hand.
+            const char* image = piece.data();
+            for (std::size_t k = count + 1; k <= count + whole; ++k, image += line_size) {
+                if (codec.decode) codec.decode(&lines[k], image);
+                else decode_records(std::string_view(image, line_size), std::span<barline>(lines).subspan(k, 1));
+                if (looking) foreign.look_at(lines[k], k, image);
+            }
             count += whole;
             if (static_cast<std::size_t>(got) < room || count == most) break;
         }

@@ -23,9 +23,11 @@
 #include "store/sharedappend.h"
 #include "store/sqltwin.h"
 #include "store/webclient.h"
+#include "store/wholefile.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <map>
 #include <optional>
@@ -98,6 +100,80 @@ store_result removefrompendingjobs(const std::vector<std::string>& jobs) {
     });
 }
 
+namespace {
+
+std::string pendingdeletespath() { return jobtotals_pendingfolder() + "VKZdeletespending.txt"; }
+
+// A number of the file without the blanks and NULs at its ends, however they mix (so a number
+// read, written and read again is the same).
+std::string barenumber(std::string_view text) {
+    const auto padding = [](char c) { return c == ' ' || c == '\0'; };
+    while (!text.empty() && padding(text.front())) text.remove_prefix(1);
+    while (!text.empty() && padding(text.back())) text.remove_suffix(1);
+    return std::string(text);
+}
+
+// The deletion a line of the file names; none for a blank line.
+std::optional<pendingdelete> pendingdeleteof(std::string_view line) {
+    std::string text(line);
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    const std::size_t tab = text.find('\t');
+    pendingdelete d{barenumber(std::string_view(text).substr(0, tab)),
+                    tab == std::string::npos ? std::string() : barenumber(std::string_view(text).substr(tab + 1))};
+    if (d.job.empty()) return std::nullopt;
+    return d;
+}
+
+std::string pendingdeleteline(const pendingdelete& d) { return d.release.empty() ? d.job : d.job + "\t" + d.release; }
+
+void eachline(std::string_view held, const std::function<void(std::string_view)>& each) {
+    std::size_t start = 0;
+    while (start < held.size()) {
+        const std::size_t end = std::min(held.find('\n', start), held.size());
+        each(held.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+} // namespace
+
+store_result addtopendingdeletes(const pendingdelete& d) {
+    makefolder(jobtotals_pendingfolder());
+    // Held already as the reader reads the file: once is enough.
+    std::vector<pendingdelete> held;
+    if (store_result read = readpendingdeletes(held); !read) return read;
+    for (const pendingdelete& e : held)
+        if (sametext(e.job, d.job) && sametext(e.release, d.release)) return {};
+    return appendtosharedfile(pendingdeletespath(), pendingdeleteline(d) + "\r\n", 0);
+}
+
+store_result readpendingdeletes(std::vector<pendingdelete>& out) {
+    out.clear();
+    const std::string path = pendingdeletespath();
+    if (!fileexists(path)) return {};
+    const file_bytes file = read_whole_file(path);
+    if (file.status != read_status::ok) return store_result::failure("the pending deletions " + path + " could not be read");
+    eachline(file.bytes, [&](std::string_view line) {
+        if (const auto d = pendingdeleteof(line)) out.push_back(*d);
+    });
+    return {};
+}
+
+store_result removefrompendingdeletes(const std::vector<pendingdelete>& gone) {
+    return rewritesharedfile(pendingdeletespath(), [&gone](std::string_view held) {
+        std::string kept;
+        eachline(held, [&](std::string_view line) {
+            const auto d = pendingdeleteof(line);
+            if (!d) return;
+            bool taken = false;
+            for (const pendingdelete& g : gone)
+                taken = taken || (sametext(g.job, d->job) && (g.release.empty() || sametext(g.release, d->release)));
+            if (!taken) kept += pendingdeleteline(*d) + "\r\n";
+        });
+        return kept;
+    });
+}
+
 store_result updatejobmastotalsforcurrel() {
     return updatejobmastotals(false);
 }
@@ -128,6 +204,8 @@ store_result updatejobmastotals(bool fromrels) {
         if (store_result written = fputahrellst(job, rels); !written) return written;
     }
     jobtotalsfromrels(rels);
+    // The job and its release are one save for the service.
+    const web_save save;
     store_result result = storejobline(true, app.jobsavepending, false);
     if (store_result sent = webputjob(curjobline); !sent && result) result = sent;
     if (!fromrels) webputrel(currelline, curjobline);

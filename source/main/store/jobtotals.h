@@ -28,6 +28,21 @@ store_result addtopendingjobs(const std::string& job);
 // blank lines with them; the file goes when nothing is left. Jobs appended meanwhile, here or
 // by another workstation, stay.
 store_result removefrompendingjobs(const std::vector<std::string>& jobs);
+// The deletions the web service has not taken yet, in the order made: the file
+// \TALVERN\DATA\JOBTRACKER\VKZdeletespending.txt on the data drive, one a line, the job number
+// alone (the whole job) or the job number, a tab and the release number.
+struct pendingdelete {
+    std::string job;
+    std::string release; // "" the whole job
+};
+// Appends a deletion (numbers trimmed by the caller; folder made when missing); nothing when the
+// file already holds it (compared trimmed, without regard to case).
+store_result addtopendingdeletes(const pendingdelete& d);
+// The deletions the file holds, in its order (none when it is missing).
+store_result readpendingdeletes(std::vector<pendingdelete>& out);
+// Takes the deletions off the file (a whole job's takes its releases' with it); the file goes
+// when nothing is left. Deletions appended meanwhile stay.
+store_result removefrompendingdeletes(const std::vector<pendingdelete>& gone);
 // updatejobmastotals(false): after work on the current release's bar list.
 store_result updatejobmastotalsforcurrel();
 // updatejobmastotals(true): after an edited row of the releases screen.

@@ -100,7 +100,17 @@ void fgetpricparm() {
     refused.say("pricing parameters file " + path, "values", "Pricing Parameters");
     if (fileexists(ppptrpath())) {
         const text_file mode = readtextlines(ppptrpath(), file_retry::retry);
-        if (!mode.lines.empty()) pricingmode = to_int16(outsidecount(mode.lines[0]).value_or(0));
+        if (!mode.lines.empty()) {
+            // The column is a whole number read whole: "2.6" or "2abc" is no column, said once
+            // in the run, and column 1 is used (as for a column outside 1..3).
+            const std::string& line = mode.lines[0];
+            if (const std::string why = outsidecountfault(line); !why.empty()) {
+                refusedvalues column;
+                column.add(1, line, "the price column in use " + why);
+                column.say("price column file " + ppptrpath(), "a value", "Pricing Parameters");
+            }
+            pricingmode = to_int16(outsidecount(line).value_or(0));
+        }
     }
     checkpricingmode();
 }

@@ -37,7 +37,8 @@ std::string pricparmfolder();
 
 // Fills pricparms (all empty first) from pricparm.TXT, three lines a row; when it exists,
 // also takes pricingmode from the first line of ppptr.TXT in `systemfolder` (a whole number,
-// read whole) and puts a pricingmode outside 1..3 to 1. Without pricparm.TXT the table stays
+// read whole: one that is none is said once in the run, refusedvalues) and puts a pricingmode
+// outside 1..3 to 1. Without pricparm.TXT the table stays
 // empty and only a pricingmode outside 1..3 is put to 1. Failing reads go through the retry policy.
 // A value that is no number (pricparmfault) is taken as blank, such lines said once in the
 // run (refusedvalues).

@@ -21,9 +21,23 @@ bool web_client::jtmdeletejoborrel(std::string_view, std::string_view, bool, std
     why = "The job-tracking web client is not available in this version of Talvern yet.";
     return false;
 }
+void web_client::jtmrenamejob(std::string_view, std::string_view) {}
+void web_client::jtmrenamerelease(const relline&, const jobline&, std::string_view) {}
+void web_client::saveended() {}
 bool web_client::jobtrackeroffline() {
     return false;
 }
+
+namespace {
+int savedepth = 0;
+const bool websave_reset_registered = register_state_reset([] { savedepth = 0; });
+} // namespace
+
+web_save::web_save() { ++savedepth; }
+web_save::~web_save() {
+    if (savedepth > 0 && --savedepth == 0) webclient().saveended();
+}
+bool websaveopen() { return savedepth > 0; }
 
 namespace {
 
@@ -48,6 +62,7 @@ bool jobtrackerproductionlist(std::string_view path) {
 
 store_result webputjob(const jobline& job) {
     if (!jobtrackerproductionmode()) return {};
+    const web_save save;
     if (webclient().jobtrackeroffline()) return webclient_keeppending(job);
     if (cfg.jobtrackerused) webclient().jtmputjob(job);
     return {};
@@ -55,6 +70,7 @@ store_result webputjob(const jobline& job) {
 
 store_result webputrel(const relline& rel, const jobline& job) {
     if (!jobtrackerproductionmode()) return {};
+    const web_save save;
     if (webclient().jobtrackeroffline()) return webclient_keeppending(job);
     if (cfg.jobtrackerused) webclient().jtmputrel(rel, job);
     return {};
@@ -63,9 +79,54 @@ store_result webputrel(const relline& rel, const jobline& job) {
 store_result webputbarlst(std::string_view path, const std::vector<barline>& lines, const relline& rel,
                           const jobline& job) {
     if (!jobtrackerproductionlist(path)) return {};
+    const web_save save;
     if (webclient().jobtrackeroffline()) return webclient_keeppending(job);
     if (cfg.jobtrackerused) webclient().jtmputbarlst(lines, rel, job);
     return {};
+}
+
+bool webdeletejoborrel(std::string_view release, std::string_view job, bool wholejob, std::string& why) {
+    why.clear();
+    if (!jobtrackerproductionmode()) return true;
+    const web_save save;
+    if (webclient().jobtrackeroffline()) {
+        const std::string number = trimvalue(job);
+        if (number.empty()) return true;
+        if (wholejob) (void)removefrompendingjobs({number});
+        const store_result kept = addtopendingdeletes({number, wholejob ? std::string() : trimvalue(release)});
+        if (!kept) why = "The deletion could not be kept on the pending list: " + kept.error;
+        return kept.ok;
+    }
+    if (!cfg.jobtrackerused) return true;
+    return webclient().jtmdeletejoborrel(release, job, wholejob, why);
+}
+
+void webrenamejob(std::string_view oldjob, std::string_view newjob) {
+    if (!jobtrackerproductionmode()) return;
+    const web_save save;
+    if (webclient().jobtrackeroffline()) {
+        const std::string was = trimvalue(oldjob), now = trimvalue(newjob);
+        if (!was.empty()) {
+            (void)removefrompendingjobs({was});
+            (void)addtopendingdeletes({was, ""});
+        }
+        if (!now.empty()) (void)addtopendingjobs(now);
+        return;
+    }
+    if (cfg.jobtrackerused) webclient().jtmrenamejob(oldjob, newjob);
+}
+
+void webrenamerelease(const relline& rel, const jobline& job, std::string_view oldrelease) {
+    if (!jobtrackerproductionmode()) return;
+    const web_save save;
+    if (webclient().jobtrackeroffline()) {
+        const std::string number = trimvalue(job.Jobnumber.view());
+        if (number.empty()) return;
+        if (!isblank(oldrelease)) (void)addtopendingdeletes({number, trimvalue(oldrelease)});
+        (void)addtopendingjobs(number);
+        return;
+    }
+    if (cfg.jobtrackerused) webclient().jtmrenamerelease(rel, job, oldrelease);
 }
 
 web_client& webclient() {

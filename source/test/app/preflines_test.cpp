@@ -7,6 +7,7 @@
 #include "support/scripted_dialogs.h"
 
 #include "common/colour.h"
+#include "common/text.h"
 
 #include <algorithm>
 #include <optional>

@@ -123,31 +123,35 @@ struct ahead_typist {
     QWindow keeper;
     void type(const std::vector<ahead_key>& keys, std::size_t from = 0, std::size_t to = std::string::npos) {
         for (std::size_t i = from; i < keys.size() && i < to; ++i) {
-            QWindow* into = QGuiApplication::focusWindow();
             clock += 40;
-            if (!into) into = &keeper;
-            const ahead_key& k = keys[i];
-            // A key with Alt or Ctrl is offered to the window as a shortcut first, as the window
-            // system's keys are: unless the window takes it, the shortcuts are tried.
-            if (k.modifiers != Qt::NoModifier) {
-                QKeyEvent over(QEvent::ShortcutOverride, k.key, k.modifiers, k.text);
-                over.setTimestamp(clock);
-                over.setAccepted(false);
-                QCoreApplication::sendEvent(into, &over);
-                QObject* focus = QGuiApplication::focusObject();
-                if (!over.isAccepted() && focus &&
-                    qt_sendShortcutOverrideEvent(focus, static_cast<ulong>(clock), k.key, k.modifiers, k.text, false, 1)) {
-                    QKeyEvent up(QEvent::KeyRelease, k.key, k.modifiers, k.text);
-                    up.setTimestamp(clock);
-                    QCoreApplication::sendEvent(into, &up);
-                    continue;
-                }
+            key(keys[i]);
+        }
+    }
+    // One key, pressed and released at the clock's time.
+    void key(const ahead_key& k) {
+        QWindow* into = QGuiApplication::focusWindow();
+        // The window system gives no key to a window it has taken down (a box answered).
+        if (!into || !into->isVisible()) into = &keeper;
+        // A key with Alt or Ctrl is offered to the window as a shortcut first, as the window
+        // system's keys are: unless the window takes it, the shortcuts are tried.
+        if (k.modifiers != Qt::NoModifier) {
+            QKeyEvent over(QEvent::ShortcutOverride, k.key, k.modifiers, k.text);
+            over.setTimestamp(clock);
+            over.setAccepted(false);
+            QCoreApplication::sendEvent(into, &over);
+            QObject* focus = QGuiApplication::focusObject();
+            if (!over.isAccepted() && focus &&
+                qt_sendShortcutOverrideEvent(focus, static_cast<ulong>(clock), k.key, k.modifiers, k.text, false, 1)) {
+                QKeyEvent up(QEvent::KeyRelease, k.key, k.modifiers, k.text);
+                up.setTimestamp(clock);
+                QCoreApplication::sendEvent(into, &up);
+                return;
             }
-            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-                QKeyEvent e(type, k.key, k.modifiers, k.text);
-                e.setTimestamp(clock);
-                QCoreApplication::sendEvent(into, &e);
-            }
+        }
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent e(type, k.key, k.modifiers, k.text);
+            e.setTimestamp(clock);
+            QCoreApplication::sendEvent(into, &e);
         }
     }
     void type(const QString& typed) { type(ahead_keys(typed)); }
@@ -325,6 +329,7 @@ struct box_reader : QObject {
     struct script {
         std::string title;
         QString during, answer = QStringLiteral("\r");
+        QString then = {}; // typed at once after the answer, in the same burst
     };
     ahead_typist& typist;
     std::vector<std::string> titles, texts, inputs;
@@ -367,7 +372,7 @@ struct box_reader : QObject {
         typist.clock += 2000;
         if (auto* input = qobject_cast<QInputDialog*>(box.data())) inputs.push_back(input->textValue().toStdString());
         const script* s = scripted(box->windowTitle().toStdString());
-        typist.type(s ? s->answer : QStringLiteral("\r"));
+        typist.type(s ? s->answer + s->then : QStringLiteral("\r"));
     }
     // The boxes whose title begins with `title`.
     int count(std::string_view title) const {

@@ -128,8 +128,11 @@ std::string names(const std::vector<barline>& lines) {
     return s;
 }
 
-void noscale(barline&, double) {}
-void doublescale(barline& l, double f) { l.qty = static_cast<std::int32_t>(l.qty * f); }
+bool noscale(barline&, double) { return true; }
+bool doublescale(barline& l, double f) {
+    l.qty = static_cast<std::int32_t>(l.qty * f);
+    return true;
+}
 
 TEST(copymove_change, CopiesAndMovesLandWhereTheyShould) {
     struct {

@@ -181,7 +181,7 @@ TEST_F(filescan_test, TheRecomputeKeepsTypedLengths) {
     plain.taglen = 1;
     std::vector<barline> lines = {barline{}, typed, both, plain, straight(480, 480)};
     std::int32_t all = 0, entered = 0;
-    massageallbentlines(lines, all, entered);
+    EXPECT_EQ(massageallbentlines(lines, all, entered), "");
     EXPECT_EQ(all, 3);
     EXPECT_EQ(entered, 2);
     EXPECT_EQ(lines[1].taglen, 9999);
@@ -189,6 +189,32 @@ TEST_F(filescan_test, TheRecomputeKeepsTypedLengths) {
     EXPECT_EQ(lines[2].cutlen, 7777);
     EXPECT_NE(lines[3].taglen, 1);
     EXPECT_EQ(lines[4].taglen, 480);
+}
+
+// Every line or none: a line whose lengths were worked out and cannot be worked out again
+// (its dimensions give its bend type no length) is named, and no line is recomputed. A line
+// whose length was never worked out stays as it is and stops nothing.
+TEST_F(filescan_test, ALineTheRecomputeCannotWorkOutAgainStopsItWithNothingChanged) {
+    barline stale = scanbent(2, "5B2");
+    stale.dim[1] = stale.dim[2] = 0;
+    ASSERT_GT(stale.taglen, 0);
+    barline recomputed = scanbent(3, "5B1");
+    recomputed.taglen = 1;
+    const std::vector<barline> before = {barline{}, recomputed, stale, straight(480, 480)};
+    std::vector<barline> lines = before;
+    std::int32_t all = 0, entered = 0;
+    const std::string note = massageallbentlines(lines, all, entered);
+    EXPECT_EQ(note.rfind("Bent Lines whose Lengths could not be Worked Out Again = 1\r\nLine 2 (5B2): ", 0), 0u) << note;
+    EXPECT_NE(note.find("No line was recomputed."), std::string::npos);
+    EXPECT_TRUE(lines == before);
+    EXPECT_EQ(all, 0);
+
+    barline never = stale;
+    never.taglen = never.cutlen = 0;
+    lines = {barline{}, recomputed, never};
+    EXPECT_EQ(massageallbentlines(lines, all, entered), "");
+    EXPECT_NE(lines[1].taglen, 1);
+    EXPECT_EQ(lines[2].taglen, 0);
 }
 
 } // namespace

@@ -65,11 +65,12 @@ TEST(Scalefcnlineweight, PlainLines) {
     comment.qty = 4;
     scalefcnlineweight(comment, 2);
     EXPECT_EQ(comment.qty, 4);
-    // A result beyond 32 bits leaves the value as it was.
+    // A result beyond 32 bits leaves the value as it was, and says the line did not take it.
     barline huge;
     huge.taglen = 2000000000;
-    scalefcnlineweight(huge, 4);
+    EXPECT_FALSE(scalefcnlineweight(huge, 4));
     EXPECT_EQ(huge.taglen, 2000000000);
+    EXPECT_TRUE(scalefcnlineweight(comment, 2));
 }
 
 TEST(Scalefcnlineweight, FunctionInputs) {

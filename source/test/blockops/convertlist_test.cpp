@@ -27,28 +27,49 @@ TEST_F(convertlist_test, EstimateMultipliersFoldIntoTheQuantity) {
     for (const multcase& c : cases) {
         mode(c.mode);
         const std::vector<barline> source = {barline{}, estline(10, 2, 1.5f), estline(4, 0, 0, "-")};
-        int leftout = -1;
-        const std::vector<barline> out = estimatelinestodetailing(source, 1, 2, leftout);
+        std::vector<convertrefusal> refused(1);
+        const std::vector<barline> out = estimatelinestodetailing(source, 1, 2, refused);
         ASSERT_EQ(out.size(), 3u) << c.mode;
         EXPECT_EQ(out[1].qty, c.qty) << c.mode;
         EXPECT_EQ(out[1].req, c.req) << c.mode;
         EXPECT_EQ(out[1].estmult, 0.0f);
         EXPECT_EQ(out[2].qty, 0) << c.mode; // the deduct line arrives with no quantity
         EXPECT_TRUE(isblank(out[2].plusminus.view()));
-        EXPECT_EQ(leftout, 0);
+        EXPECT_TRUE(refused.empty());
     }
 }
 
-TEST_F(convertlist_test, FunctionLinesWithoutAGeneratorAreCountedAndLeftOut) {
+// A line of the range that cannot come in is named, and no line of the range comes in.
+TEST_F(convertlist_test, ALineThatCannotBeConvertedIsNamedAndNoLineIsInserted) {
     mode(2);
     fcncodetableinit();
     barline fcn = estline(1, 0, 0);
     fcn.code = "LINE";
-    int leftout = 0;
-    const std::vector<barline> out = estimatelinestodetailing({barline{}, fcn, estline(2, 0, 0)}, 1, 2, leftout);
-    EXPECT_EQ(leftout, 1);
-    ASSERT_EQ(out.size(), 2u);
-    EXPECT_EQ(out[1].qty, 2);
+    std::vector<convertrefusal> refused;
+    estimatelinestodetailing({barline{}, estline(2, 0, 0), fcn, estline(2, 0, 0)}, 1, 3, refused);
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0].line, 2);
+    // Multipliers folded past what a quantity holds, or past what its cell shows.
+    mode(1);
+    for (const barline& many : {estline(2000000000, 3, 0), estline(50000, 3, 0)}) {
+        estimatelinestodetailing({barline{}, estline(2, 0, 0), many}, 1, 2, refused);
+        ASSERT_EQ(refused.size(), 1u);
+        EXPECT_EQ(refused[0].line, 2);
+    }
+    estimatelinestodetailing({barline{}, estline(50000, 3, 0)}, 1, 1, refused);
+    EXPECT_EQ(refused[0].why, "its quantity 150000 is not a count a cell shows (0 to 99999)");
+
+    mode(3);
+    putlist("99E0123", {barline{}, estline(2, 0, 0), fcn, estline(3, 0, 0)});
+    frmBarlst& s = open(2, marked({"A", "B"}));
+    const std::vector<barline> before = s.barlines;
+    dialogs.expect_message("Convert Estimating File", vbYes);
+    dialogs.expect_message(" 1 line(s) of the estimate 99E0123 cannot be converted:\r\nLine 2: its function LINE could "
+                           "not be expanded into bar lines in this version of Talvern\r\n\r\nNo line was inserted.",
+                           vbOK, std::string("Convert Estimating File"));
+    insertconverteddetailingfiletoorfromestimate(s, "99E0123", 1, 1, 9999, false, false);
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_TRUE(s.barlines == before);
 }
 
 TEST_F(convertlist_test, BendClassAndCutLengthOfEstimateLines) {
@@ -60,8 +81,8 @@ TEST_F(convertlist_test, BendClassAndCutLengthOfEstimateLines) {
     barline structured = estline(1, 0, 0);
     structured.structure = "WALL 1";
     const std::vector<barline> source = {barline{}, h, t1, structured};
-    int leftout = 0;
-    const std::vector<barline> out = estimatelinestodetailing(source, 1, 3, leftout);
+    std::vector<convertrefusal> refused;
+    const std::vector<barline> out = estimatelinestodetailing(source, 1, 3, refused);
     ASSERT_EQ(out.size(), 5u);
     EXPECT_EQ(out[1].cutlen, 0);
     EXPECT_EQ(out[2].cutlen, 480);

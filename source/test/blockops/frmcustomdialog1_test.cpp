@@ -210,13 +210,55 @@ TEST_F(frmcustomdialog1_screen_test, ABadLineRangeKeepsTheDialogOpen) {
     frmCustomdialog1 d;
     d.configure(2);
     d.show();
-    d.textbox("Text1")->setText("2.5");
-    d.textbox("Text2")->setText("3.5");
+    d.textbox("Text1")->setText(" 2 ");
+    d.textbox("Text2")->setText("4");
     scripted_dialogs dialogs;
     dialogs.expect_message("Are you SURE", vbYes, std::string("Delete Lines  2 thru 4"));
     d.cmdOkay_Click();
     EXPECT_TRUE(d.isHidden());
     EXPECT_EQ(screen->linecount(), 3);
+}
+
+// A line number or factor typed into a range command's boxes is read whole: a text that is no
+// whole number is refused and said, naming its box, the dialog stays open with what was typed,
+// and no line changes (never read as the number it begins with: "1,2" is not line 1).
+TEST_F(frmcustomdialog1_screen_test, ATypedNumberThatIsNoneIsRefusedAndNothingIsDone) {
+    const struct {
+        int function;
+        const char *first, *last, *factor;
+        bool divide;
+        const char* said;
+    } cases[] = {
+        {3, "1,2", "4", "2", false, "1,2 is not a number: the field STARTING Line # holds a line number."},
+        {3, "1", "4x", "2", false, "4x is not a number: the field ENDING Line # holds a line number."},
+        {3, "1", "4", "2abc", false, "2abc is not a number: the field Multiply/Divide Factor holds a number or a percentage"},
+        {3, "1", "4", "2abc", true, "2abc is not a number: the field Multiply/Divide Factor holds a number."},
+        {3, "1", "4", "+33%", true, "+33% is not a number: the field Multiply/Divide Factor holds a number."},
+        {3, "1", "4", "", true, " is not a number: the field Multiply/Divide Factor holds a number."},
+        {3, "1", "4", "1,5", false, "1,5 is not a number: the field Multiply/Divide Factor"},
+        {2, "2.5", "4", nullptr, false, "2.5 is not a whole number: the field STARTING Line #"},
+        {4, "-1", "4", "X", false, "-1 is below 0: the field STARTING Line #"},
+        {7, "1", "3 4", "T", false, "3 4 is not a number: the field ENDING Line #"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " " + c.last);
+        open(numberedlines(6));
+        const std::vector<barline> before = screen->barlines;
+        frmCustomdialog1 d;
+        d.configure(static_cast<std::int16_t>(c.function));
+        d.show();
+        d.textbox("Text1")->setText(QString::fromLatin1(c.first));
+        d.textbox("Text2")->setText(QString::fromLatin1(c.last));
+        if (c.factor) d.textbox("Text3")->setText(QString::fromLatin1(c.factor));
+        if (c.divide) d.option("Option2")->setChecked(true);
+        scripted_dialogs dialogs;
+        dialogs.expect_message(c.said, vbOK, std::nullopt, vbOKOnly | vbExclamation);
+        d.cmdOkay_Click();
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        EXPECT_FALSE(d.isHidden());
+        EXPECT_EQ(txt(d, "Text1"), c.first);
+        EXPECT_TRUE(screen->barlines == before) << "no line changed";
+    }
 }
 
 // A whole path typed where a file's name goes: the dialog says what it takes and stays open
@@ -295,9 +337,12 @@ TEST_F(frmcustomdialog1_screen_test, APercentFactorIsRewrittenOnlyForMultiply) {
     d.textbox("Text3")->setText("+33%");
     d.option("Option2")->setChecked(true);
     scripted_dialogs dialogs;
-    dialogs.expect_message("Are you SURE", vbNo, std::string(" Lines  1 thru 2, Divide by 33"));
+    dialogs.expect_message("+33% is not a number: the field Multiply/Divide Factor holds a number.", vbOK);
     d.cmdOkay_Click();
     EXPECT_EQ(txt(d, "Text3"), "+33%");
+    d.textbox("Text3")->setText("33");
+    dialogs.expect_message("Are you SURE", vbNo, std::string(" Lines  1 thru 2, Divide by 33"));
+    d.cmdOkay_Click();
 }
 
 TEST_F(frmcustomdialog1_screen_test, WorkersReceiveTheDialogsValues) {

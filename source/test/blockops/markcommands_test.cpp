@@ -244,6 +244,33 @@ TEST_F(markcommands_test, AWriteThatFailsHalfWayLeavesTheReleaseWhole) {
     EXPECT_EQ(drive.drive.read_file(barlistfilepath("1234-2")), before);
 }
 
+// A chosen release that cannot be read whole (its file ends inside a line) is named: the
+// update leaves it alone, and the import writes nothing rather than a list without its marks.
+TEST_F(markcommands_test, AReleaseThatCannotBeReadIsNamedAndNothingIsTakenFromIt) {
+    putrelease("1234-2", {bent("4A1", "A24")});
+    putrelease("1234-3", {bent("4A1", "A24"), bent("4A2", "A12")});
+    const std::string cut = barlistfilepath("1234-3");
+    const std::string bytes = drive.drive.read_file(cut);
+    drive.drive.write_file(cut, bytes.substr(0, bytes.size() - 100));
+    std::int32_t count = 0;
+    std::vector<std::string> skipped;
+    zmarksupdateforrels({barline{}, bent("4A1", "A30")}, {"", "1234-2", "1234-3"}, false, count, skipped);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(skipped, names{"1234-3"});
+    EXPECT_EQ(drive.drive.read_file(cut), bytes.substr(0, bytes.size() - 100)) << "the cut release is not written";
+
+    pick({"1234-2", "1234-3"});
+    const std::string target = barlistfilepath("1234-9");
+    scripted_dialogs dialogs;
+    dialogs.expect_message("These releases could not be read, so no line was imported:\r\n1234-3: ", vbOK,
+                           std::string("Lines Not Imported"));
+    bool ok = true;
+    Importallbentlines(target, ok, false);
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(fileexists(target));
+}
+
 TEST_F(markcommands_test, TheCommandCountsLinesAndNamesTheCountInItsMessage) {
     std::vector<barline> three{bent("4A1", "A24"), bent("4A1", "A24", "X"), bent("4A1", "A24", "Y")};
     putrelease("1234-2", three);

@@ -82,31 +82,51 @@ TEST_F(rangecommands_test, FactorRulesComeBeforeAnyQuestion) {
     }
 }
 
+// A line divides when none of its bars is lost: Rq 0 counts as 1, as the pieces count it.
 TEST_F(rangecommands_test, DivideByModeAndLine) {
-    // Detailing: Rq 0 counts as a multiple, so Qty 5 / 2 passes and is 2 (2.5 to even).
-    std::vector<barline> lines = numberedlines(2);
-    lines[1].qty = 5;
-    lines[2].qty = 4;
-    lines[2].req = 6;
-    open(lines, 1);
-    {
+    struct linevalues {
+        std::int32_t qty, req;
+        const char* code = "";
+    };
+    const struct {
+        const char* name;
+        int mode;
+        std::vector<linevalues> lines, after; // after empty: refused, nothing changed
+        int refused = 0;
+    } cases[] = {
+        {"Rq empty, none divides", 1, {{1, 0}, {7, 0}, {3, 0}}, {}, 1},
+        {"Rq 0 is 1, so Qty 5 is refused", 1, {{4, 0}, {5, 0}, {4, 6}}, {}, 2},
+        {"estimating as detailing", 2, {{6, 0}, {7, 0}}, {}, 2},
+        {"a divisible Rq takes the division", 1, {{4, 0}, {5, 6}, {3, 4}}, {{2, 0}, {5, 3}, {3, 2}}},
+        {"a comment line holds no bars to lose", 1, {{8, 0}, {0, 0, "C"}}, {{4, 0}, {0, 0, "C"}}},
+        {"bar listing: a blank line stops it", 0, {{2, 0}, {0, 0}, {2, 0}}, {}, 2},
+        {"bar listing reads no Rq", 0, {{2, 6}, {3, 4}}, {}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<barline> lines = numberedlines(static_cast<int>(c.lines.size()));
+        for (std::size_t i = 0; i < c.lines.size(); ++i) {
+            lines[i + 1].qty = c.lines[i].qty;
+            lines[i + 1].req = c.lines[i].req;
+            lines[i + 1].code = c.lines[i].code;
+        }
+        open(lines, c.mode);
+        const std::vector<barline> before = screen->barlines;
+        const std::int16_t last = static_cast<std::int16_t>(c.lines.size());
         scripted_dialogs dialogs;
-        dialogs.expect_message("Are you SURE", vbYes, std::string(" Lines  1 thru 2, Divide by 2"));
-        multiplydividelinesask(*screen, 1, 2, 2.0f, false, 0);
-        EXPECT_EQ(line(1).qty, 2);
-        EXPECT_EQ(line(2).qty, 4);
-        EXPECT_EQ(line(2).req, 3) << "a divisible Rq takes the division";
+        dialogs.expect_message("Are you SURE", vbYes, " Lines  1 thru " + std::to_string(last) + ", Divide by 2");
+        if (c.refused) dialogs.expect_message("Line " + std::to_string(c.refused) + " qty is not divisible by 2. Must cancel.", vbOK);
+        multiplydividelinesask(*screen, 1, last, 2.0f, false, 0);
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        if (c.refused) {
+            EXPECT_TRUE(screen->barlines == before) << "nothing changed";
+            continue;
+        }
+        for (std::size_t i = 0; i < c.after.size(); ++i) {
+            EXPECT_EQ(line(static_cast<int>(i + 1)).qty, c.after[i].qty) << i + 1;
+            EXPECT_EQ(line(static_cast<int>(i + 1)).req, c.after[i].req) << i + 1;
+        }
     }
-    // Barlisting: a blank line in the range stops the divide and nothing changes.
-    lines = numberedlines(3);
-    lines[2] = barline{};
-    open(lines, 0);
-    scripted_dialogs dialogs;
-    dialogs.expect_message("Are you SURE", vbYes);
-    dialogs.expect_message("Line 2 qty is not divisible by 2. Must cancel.", vbOK);
-    multiplydividelinesask(*screen, 1, 3, 2.0f, false, 0);
-    EXPECT_EQ(line(1).qty, 2);
-    EXPECT_EQ(line(3).qty, 2);
 }
 
 TEST_F(rangecommands_test, MultiplyOnQtyOrRequired) {
@@ -129,15 +149,25 @@ TEST_F(rangecommands_test, MultiplyOnQtyOrRequired) {
     EXPECT_EQ(line(1).qty, 6) << "bar listing multiplies the quantity without asking";
 }
 
+// A product its field cannot hold, or its cell cannot show (a list saved so would open
+// read-only), refuses the range before any line changes.
 TEST_F(rangecommands_test, AProductTheQuantityCannotHoldRefusesBeforeAnyChange) {
-    open(numberedlines(3), 0);
-    line(3).qty = 2000000000;
-    scripted_dialogs dialogs;
-    dialogs.expect_message("Are you SURE", vbYes);
-    dialogs.expect_message("Line 3 qty would be too large for its field. Must cancel.", vbOK);
-    multiplydividelinesask(*screen, 1, 3, 2.0f, true, 0);
-    EXPECT_EQ(line(1).qty, 2);
-    EXPECT_EQ(line(3).qty, 2000000000);
+    const struct {
+        std::int32_t qty;
+        const char* said;
+    } cases[] = {{2000000000, "Line 3 qty would be too large for its field. Must cancel."},
+                 {40000, "Line 3 qty would be too large for its field: its quantity 120000 is not a count a cell shows "
+                         "(0 to 99999). Must cancel."}};
+    for (const auto& c : cases) {
+        open(numberedlines(3), 0);
+        line(3).qty = c.qty;
+        scripted_dialogs dialogs;
+        dialogs.expect_message("Are you SURE", vbYes);
+        dialogs.expect_message(c.said, vbOK);
+        multiplydividelinesask(*screen, 1, 3, 3.0f, true, 0);
+        EXPECT_EQ(line(1).qty, 2);
+        EXPECT_EQ(line(3).qty, c.qty);
+    }
 }
 
 TEST_F(rangecommands_test, MultReplaceOrFactor) {
@@ -233,18 +263,52 @@ TEST_F(rangecommands_test, AddingAndStrippingAMarkPrefix) {
     EXPECT_EQ(trimvalue(line(4).mark), "B2");
 }
 
-TEST_F(rangecommands_test, APrefixThatMakesAMarkTooLongStopsAtThatLine) {
+// Every line is checked before any mark changes: a mark that would pass 8 characters, or one
+// that would stand on another line with other data, stops the command with no mark changed.
+TEST_F(rangecommands_test, APrefixThatOneLineCannotTakeChangesNoMark) {
+    const struct {
+        const char* name;
+        bool add;
+        std::vector<const char*> marks; // line 5's tag length is 960, the others 480
+        std::int16_t last;
+        const char* said;
+    } cases[] = {
+        {"too long", true, {"B1", "C2", "B123456", "D4", "XYB1"}, 4,
+         "Line 3 Mark with prefix would be longer than 8 characters. Must cancel."},
+        {"would meet a mark of other data", true, {"B1", "C2", "B12", "D4", "XYB1"}, 2,
+         "Line 1 Mark XYB1 would also stand on line 5, which has different data (Taglengths are different). Must cancel."},
+        {"stripped, would meet a mark of other data", false, {"XYB1", "XYC2", "D4", "E5", "C2"}, 2,
+         "Line 2 Mark C2 would also stand on line 5, which has different data (Taglengths are different). Must cancel."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<barline> lines = numberedlines(5);
+        for (std::size_t i = 0; i < c.marks.size(); ++i) lines[i + 1].mark = c.marks[i];
+        lines[5].taglen = 960;
+        open(lines, 1);
+        const std::vector<barline> before = screen->barlines;
+        scripted_dialogs dialogs;
+        dialogs.expect_message("Are you SURE", vbYes);
+        dialogs.expect_message(c.said, vbOK);
+        std::string prefix = "xy";
+        markprefixask(*screen, 1, c.last, prefix, c.add);
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        EXPECT_TRUE(screen->barlines == before) << "no mark changed";
+    }
+    // Two lines that shared a mark share the prefixed one: no new conflict, the scan after asks.
     std::vector<barline> lines = numberedlines(3);
-    lines[3].mark = "B123456";
-    open(lines);
+    lines[1].mark = lines[2].mark = "B1";
+    lines[2].taglen = 960;
+    open(lines, 1);
     scripted_dialogs dialogs;
     dialogs.expect_message("Are you SURE", vbYes);
-    dialogs.expect_message("Line 3 Mark with prefix would be longer than 8 characters. Must cancel.", vbOK);
+    dialogs.expect_message("WARNING: Mark XYB1", vbNo, std::string("Mark Conflict XYB1"));
+    dialogs.expect_message("WARNING: Mark XYB1", vbNo, std::string("Mark Conflict XYB1"));
     std::string prefix = "XY";
     markprefixask(*screen, 1, 3, prefix, true);
-    EXPECT_EQ(trimvalue(line(1).mark), "XYM1");
-    EXPECT_EQ(trimvalue(line(2).mark), "XYM2");
-    EXPECT_EQ(trimvalue(line(3).mark), "B123456");
+    EXPECT_EQ(trimvalue(line(1).mark), "XYB1");
+    EXPECT_EQ(trimvalue(line(2).mark), "XYB1");
+    EXPECT_EQ(trimvalue(line(3).mark), "XYM3");
     std::string bad = "ABCDEFGHI";
     dialogs.expect_message("ABCDEFGHI is an Invalid Prefix. Must cancel.", vbOK);
     markprefixask(*screen, 1, 3, bad, true);

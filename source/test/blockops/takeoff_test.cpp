@@ -43,6 +43,11 @@ TEST_F(takeoff_test, SelectionTakesTheIndexOnly) {
     lines.push_back(comment);
     EXPECT_EQ(takeofflines(lines, "2", true, bad).size(), 3u);  // never into a bar list
     EXPECT_EQ(takeofflines(lines, "2", false, bad).size(), 4u); // a detailing list takes it
+    // A quantity times Rq and X past what a quantity cell shows takes no line, naming the line.
+    lines[2].qty = 50000;
+    lines[2].req = 2;
+    EXPECT_EQ(takeofflines(lines, "2", true, bad).size(), 1u);
+    EXPECT_EQ(bad, 2);
 }
 
 TEST_F(takeoff_test, AppendAndReplaceKeepTheTargetHeader) {

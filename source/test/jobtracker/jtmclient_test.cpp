@@ -29,6 +29,7 @@ namespace tlv::test {
 namespace {
 
 constexpr const char* pendingfile = "X:\\TALVERN\\DATA\\JOBTRACKER\\VKZjobspending.txt";
+constexpr const char* deletionsfile = "X:\\TALVERN\\DATA\\JOBTRACKER\\VKZdeletespending.txt";
 
 class jtmclient_test : public ::testing::Test {
   protected:
@@ -394,15 +395,34 @@ TEST_F(jtmclient_test, a_blank_job_number_is_refused_before_anything_is_sent) {
     EXPECT_TRUE(peer.requests.empty());
 }
 
-TEST_F(jtmclient_test, deleting_a_whole_job_needs_no_release_number) {
+// A whole job's deletion needs no release number. A deletion the service refuses is said once
+// and waits like an upload: on the pending deletions, sent again before anything else of its
+// job goes, and taken off once the service took it.
+TEST_F(jtmclient_test, deleting_a_whole_job_needs_no_release_number_and_a_refused_deletion_waits) {
     std::string why;
     EXPECT_TRUE(jtmdeletejoborrel("", " 12/3 ", true, why));
     peer.script = {https_peer::json(500, "")};
-    EXPECT_FALSE(jtmdeletejoborrel(" R 1 ", "123", false, why));
-    EXPECT_NE(why.find("status 500"), std::string::npos);
-    ASSERT_EQ(peer.requests.size(), 2u);
-    EXPECT_EQ(peer.requests[0].method + " " + peer.requests[0].path + "|" + peer.requests[0].body, "DELETE /jobs/12%2F3|");
-    EXPECT_EQ(peer.requests[1].method + " " + peer.requests[1].path, "DELETE /releases/123/R%201");
+    dialogs.expect_message("could not be updated: it answered with status 500\r\n\r\nThe deletion of release R 1 of job "
+                           "123 is kept on the pending list",
+                           vbOK, "Rez Izadeda");
+    EXPECT_TRUE(jtmdeletejoborrel(" R 1 ", "123", false, why)) << why;
+    EXPECT_EQ(drive.read_file(deletionsfile), "123\tR 1\r\n");
+    peer.script = {https_peer::json(500, "")};
+    EXPECT_TRUE(jtmdeletejoborrel(" R 1 ", "123", false, why)) << "refused again: said no more, kept once";
+    EXPECT_EQ(drive.read_file(deletionsfile), "123\tR 1\r\n");
+    // The next upload of job 123 sends the deletion first; the job then waits to be sent whole.
+    relline rel;
+    rel.Releasenumber = "R 2";
+    peer.script = {https_peer::json(204, ""), https_peer::json(404, ""), https_peer::json(201, "{}")};
+    jtmputrel(rel, job("123"));
+    EXPECT_FALSE(drive.exists(deletionsfile));
+    EXPECT_EQ(pending(), "123\r\n");
+    std::vector<std::string> sent;
+    for (const https_peer_request& r : peer.requests) sent.push_back(r.method + " " + r.path + "|" + r.body.substr(0, 1));
+    EXPECT_EQ(sent, (std::vector<std::string>{"DELETE /jobs/12%2F3|", "DELETE /releases/123/R%201|",
+                                              "DELETE /releases/123/R%201|", "DELETE /releases/123/R%201|",
+                                              "GET /releases/123/R%202|", "POST /releases/123/R%202|{"}));
+    EXPECT_EQ(dialogs.remaining(), 0u);
 }
 
 // A job or release number made of points only, from a record typing cannot make: every

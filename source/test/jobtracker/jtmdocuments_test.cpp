@@ -111,8 +111,8 @@ TEST_F(jtmtagnumbers_test, a_line_becomes_an_object_of_23_string_keys) {
               R"("DIMJ": "17","DIMO": "18","DIMH": "19","DIMK": "20","DIMR": "21","EP": "","LTHVY": "9","LABOR": ""})");
     const QJsonObject quoted = QJsonDocument::fromJson(QByteArray::fromStdString(jtmloadlinejson(" 1 ,O'Neil,\"5\""))).object();
     EXPECT_EQ(quoted.value("TAGNO").toString(), "1");
-    EXPECT_EQ(quoted.value("QTY").toString(), "ONeil");
-    EXPECT_EQ(quoted.value("SIZE").toString(), "5");
+    EXPECT_EQ(quoted.value("QTY").toString(), "O'Neil") << "a text goes as it was written";
+    EXPECT_EQ(quoted.value("SIZE").toString(), "\"5\"");
     const QJsonObject empty = QJsonDocument::fromJson(QByteArray::fromStdString(jtmloadlinejson(""))).object();
     EXPECT_EQ(empty.keys().size(), 23);
     for (const QString& k : empty.keys()) EXPECT_EQ(empty.value(k).toString(), "") << k.toStdString();

@@ -45,7 +45,7 @@ TEST_P(jtmvalue_test, is_prepared_escaped_and_parses) {
 
 INSTANTIATE_TEST_SUITE_P(
     jtmjson, jtmvalue_test,
-    ::testing::Values(jtmvalue_case{"quotes_dropped", "AB\"C\"D", "ABCD", "ABCD"},
+    ::testing::Values(jtmvalue_case{"quotes_kept", "Quay St, Bridge \"N\"", "Quay St, Bridge \\\"N\\\"", "Quay St, Bridge \"N\""},
                       jtmvalue_case{"ends_trimmed_inside_kept", std::string("\0 A  B ", 7), "A  B", "A  B"},
                       jtmvalue_case{"ending_in_backslash", "C:\\JOBS\\", "C:\\\\JOBS\\\\", "C:\\JOBS\\"},
                       jtmvalue_case{"tab_and_control", "A\tB\x01", "A\\tB\\u0001", "A\tB\x01"},
@@ -120,7 +120,7 @@ TEST(jtmjson, release_totals_tons_and_notes) {
                   "," + jtmjson_member(o, "totals204"),
               "10002000,500,499");
     EXPECT_EQ(jtmjson_member(o, "releaseNo"), "LONGNAME1234");
-    EXPECT_NE(text.find(R"("notes": ["","","SEE A","","","","","","",""],)"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("notes": ["","","SEE \"A\"","","","","","","",""],)"), std::string::npos) << text;
     EXPECT_NE(text.find(R"("lightBentTotalLbs": "0","jobNo": "77","releaseNo": )"), std::string::npos);
     EXPECT_EQ(o.size(), 30);
 }
@@ -140,7 +140,7 @@ TEST_F(jtmbarline_test, lengths_dimensions_and_a_comment) {
     line.dim[2] = 48;
     const QJsonObject o = jtmjson_parse(jtmbarlinejson(line));
     EXPECT_EQ(o.size(), 30);
-    EXPECT_EQ(jtmjson_member(o, "comment"), "POUR 2 EAST");
+    EXPECT_EQ(jtmjson_member(o, "comment"), "POUR 2 \"EAST\"");
     EXPECT_EQ(jtmjson_member(o, "taglen"), "10-022");
     EXPECT_EQ(jtmjson_member(o, "cutlen"), "");
     EXPECT_EQ(jtmjson_member(o, "dim1"), "");

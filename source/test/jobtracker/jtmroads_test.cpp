@@ -70,7 +70,18 @@ struct jtmroads_service {
             return it == held.end() ? https_peer::json(404, "") : https_peer::json(200, it->second);
         }
         if (r.method == "DELETE") {
-            std::erase_if(held, [&](const auto& h) { return h.first == path; });
+            // A job goes with its releases and lists, a release with its list.
+            const std::string under = path.starts_with("/jobs/")       ? path.substr(5) + "/"
+                                      : path.starts_with("/releases/") ? path.substr(9)
+                                                                       : std::string();
+            std::erase_if(held, [&](const auto& h) {
+                if (h.first == path) return true;
+                if (under.empty()) return false;
+                const std::size_t slash = h.first.find('/', 1);
+                const std::string rest = slash == std::string::npos ? "" : h.first.substr(slash);
+                return (h.first.starts_with("/releases/") || h.first.starts_with("/barlists/")) &&
+                       (path.starts_with("/jobs/") ? rest.starts_with(under) : rest == under);
+            });
             return https_peer::json(204, "");
         }
         if (path == "/barlists/") {
@@ -612,6 +623,163 @@ TEST_F(jtmroads_test, a_hanging_service_is_waited_on_once_a_session) {
     EXPECT_EQ(sent(), names{"DELETE /barlists/9301/9301-1"}) << "nothing more is sent this session";
     EXPECT_EQ(dialogs.messages().size(), 1u) << "said once";
     EXPECT_EQ(pending(), "9301\r\n");
+}
+
+// A job typed on the jobs screen while the service answers 503 waits on the pending list. The
+// next change the service takes runs the list before the screen saved the job master: the job
+// is not in the job file yet, so it stays (it is not dropped); once the screen saved it, the
+// next change the service takes sends it, and only then does it leave the list.
+TEST_F(jtmroads_test, a_job_typed_while_the_service_fails_waits_until_the_service_took_it) {
+    bool down = true;
+    peer.responder = [&](const https_peer_request& r) { return down ? https_peer::json(503, "busy") : service.answer(r); };
+    show_frmJobmaster();
+    frmJobmaster* f = loadedjobmaster();
+    ASSERT_NE(f, nullptr);
+    shown(*f);
+    f->zactivateindex(2, 1);
+    f->grid().set_focus();
+    key(Qt::Key_Down);
+    dialogs.expect_message("could not be updated: it answered with status 503\r\n\r\nJob 9152 is kept on the pending list",
+                           vbOK, "Rez Izadeda");
+    type("9152");
+    key(Qt::Key_Tab);
+    // Its size and length modes, as a new job needs them.
+    for (const int col : {4, 5}) {
+        f->zactivateindex(3, col);
+        f->grid().set_focus();
+        type("I");
+        key(Qt::Key_Tab);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(pending(), "9152\r\n");
+    // Back: another job's change is taken; 9152 is not in the job file yet and stays.
+    down = false;
+    peer.requests.clear();
+    f->zactivateindex(1, 2);
+    f->grid().set_focus();
+    type(" II");
+    key(Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(sent(), (names{"GET /jobs/9301", "PUT /jobs/9301"}));
+    EXPECT_EQ(pending(), "9152\r\n") << "not dropped";
+    EXPECT_EQ(service.held.count("/jobs/9152"), 0u);
+    // The screen saves the job master as it closes; the next change taken sends 9152.
+    f->close();
+    QApplication::processEvents();
+    dialogs.expect_message("Total Database Barlines Created = 0", vbOK, "Rez Izadeda - Pending Jobs Updated");
+    jtmputjob(jtmroads_job("9302", "SOUTH RAMP", "KESTREL BUILDERS"));
+    EXPECT_EQ(service.held.count("/jobs/9152"), 1u);
+    EXPECT_FALSE(drive.drive.exists("C:\\TALVERN\\DATA\\JOBTRACKER\\VKZjobspending.txt"));
+    EXPECT_EQ(dialogs.remaining(), 0u);
+}
+
+// A job renamed on the jobs screen by keys: the old job goes from the service with its releases
+// and its list, and the new one arrives whole, its releases and its list with it.
+TEST_F(jtmroads_test, a_renamed_job_leaves_the_service_and_arrives_whole_under_its_new_number) {
+    service.held["/releases/9301/9301-2"] = R"({"releaseNo": "9301-2"})";
+    service.held["/barlists/9301/9301-1"] = R"({"releaseNo":"9301-1","jobNo":"9301","barlines":[]})";
+    show_frmJobmaster();
+    frmJobmaster* f = loadedjobmaster();
+    ASSERT_NE(f, nullptr);
+    shown(*f);
+    f->zactivateindex(1, 1);
+    f->grid().set_focus();
+    dialogs.expect_message("Rename Job # from 9301 to 9309", vbYes).expect_message("Are you SURE you are sure??", vbYes);
+    key(Qt::Key_F2);
+    for (int i = 0; i < 4; ++i) key(Qt::Key_Backspace);
+    type("9309");
+    key(Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    ASSERT_FALSE(peer.requests.empty());
+    EXPECT_EQ(sent().front(), "DELETE /jobs/9301");
+    for (const auto& h : service.held) EXPECT_EQ(h.first.find("/9301"), std::string::npos) << h.first;
+    EXPECT_EQ(service.value("/jobs/9309", "jobName"), "NORTH YARD WALL");
+    EXPECT_EQ(service.value("/releases/9309/9309-1", "materialUsage"), "FOOTINGS");
+    EXPECT_EQ(service.value("/releases/9309/9309-2", "materialUsage"), "WALLS");
+    EXPECT_EQ(service.quantities("/barlists/9309/9309-1"), (names{"10", "11", "12"}));
+    EXPECT_EQ(pending(), "");
+    f->close();
+    QApplication::processEvents();
+}
+
+// A release renamed on the releases screen by keys: the old release goes from the service with
+// its list, the new one arrives with its list.
+TEST_F(jtmroads_test, a_renamed_release_leaves_the_service_and_arrives_with_its_list) {
+    service.held["/barlists/9301/9301-1"] = R"({"releaseNo":"9301-1","jobNo":"9301","barlines":[]})";
+    curjobline = jtmroads_job("9301", "NORTH YARD WALL", "KESTREL BUILDERS");
+    auto screen = std::make_unique<frmRelmaster>();
+    shown(*screen);
+    screen->zactivaterowcol(1, 1);
+    screen->grid().set_focus();
+    dialogs.expect_message("Are you SURE?", vbYes, "Rename Release 9301-1 to 9301-5")
+        .expect_message("has just been RENAMED TO", vbOK, "Rename Release");
+    key(Qt::Key_F2);
+    for (int i = 0; i < 6; ++i) key(Qt::Key_Backspace);
+    type("9301-5");
+    key(Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(service.held.count("/releases/9301/9301-1"), 0u);
+    EXPECT_EQ(service.held.count("/barlists/9301/9301-1"), 0u);
+    EXPECT_EQ(service.value("/releases/9301/9301-5", "materialUsage"), "FOOTINGS");
+    EXPECT_EQ(service.quantities("/barlists/9301/9301-5"), (names{"10", "11", "12"}));
+    EXPECT_EQ(pending(), "");
+    screen->hide();
+}
+
+// The service given up within a pending run (its token refused, the login again refused, the
+// user going on without it): nothing of what was not sent leaves the pending list, and no
+// second login is tried for the jobs after it.
+TEST_F(jtmroads_test, a_service_given_up_within_a_pending_run_keeps_every_job_waiting) {
+    ASSERT_TRUE(addtopendingjobs("9301"));
+    ASSERT_TRUE(addtopendingjobs("9302"));
+    peer.responder = [this](const https_peer_request& r) {
+        if (r.path == "/users/login") return https_peer::json(500, "down");
+        if (r.path == "/jobs/9301") return https_peer::json(401, "token expired");
+        return service.answer(r);
+    };
+    dialogs.expect_message("Quit Talvern?", vbNo)
+        .expect_message("WILL NOT BE UPDATED", vbOK)
+        .expect_message("could not be updated: it answered with status 401", vbOK, "Rez Izadeda")
+        .expect_message("Not taken by the service, kept on the pending list: 9301\r\n\r\nNot sent this time, kept on "
+                        "the pending list: 9302",
+                        vbOK,
+                        "Rez Izadeda - Pending Jobs Updated");
+    std::int32_t stop = 0;
+    jtminitialize(stop, true);
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(sent(), (names{"GET /jobs/9301", "POST /users/login"}));
+    EXPECT_EQ(pending(), "9301\r\n9302\r\n");
+}
+
+// A reply cut mid-body as the bar-list screen is left: the service may have taken the list, so
+// the save sends it once, says it once, runs no pending run that would send it again, and
+// ends at once; the job waits and goes whole with the next change the service takes.
+TEST_F(jtmroads_test, a_reply_cut_mid_body_is_not_sent_again_within_the_save) {
+    peer.responder = [&](const https_peer_request& r) {
+        https_peer_answer a = service.answer(r);
+        if (r.method == "POST" && r.path == "/barlists/") a.what = https_peer_answer::cut;
+        return a;
+    };
+    std::unique_ptr<frmBarlst> screen = openlist(jtmroads_mode::barlisting, "9301-1");
+    dialogs.expect_message("could not be updated", vbOK, "Rez Izadeda");
+    key(Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(screen->isVisible());
+    EXPECT_EQ(dialogs.remaining(), 0u);
+    EXPECT_EQ(dialogs.messages().size(), 1u) << "one box";
+    names got = sent();
+    EXPECT_EQ(std::count(got.begin(), got.end(), "POST /barlists/"), 1) << ::testing::PrintToString(got);
+    EXPECT_EQ(std::count(got.begin(), got.end(), "DELETE /barlists/9301/9301-1"), 1);
+    EXPECT_EQ(pending(), "9301\r\n");
+    // The next change the service takes sends the job whole.
+    peer.responder = [this](const https_peer_request& r) { return service.answer(r); };
+    dialogs.expect_message("Total Database Barlines Created = 3", vbOK, "Rez Izadeda - Pending Jobs Updated");
+    jtmputjob(jtmroads_job("9302", "SOUTH RAMP", "KESTREL BUILDERS"));
+    EXPECT_EQ(service.quantities("/barlists/9301/9301-1"), (names{"10", "11", "12"}));
+    EXPECT_EQ(pending(), "");
+    EXPECT_EQ(dialogs.remaining(), 0u);
 }
 
 // The master menu left in ESTIMATING: the periodic step hands over the production's tag PDF

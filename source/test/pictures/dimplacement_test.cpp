@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -326,6 +327,70 @@ TEST_F(placement_test, values_keep_clear_of_a_symbol_and_of_the_place_kept_for_o
         } else {
             EXPECT_FALSE(a->x1 == ax && a->y1 == ay) << "A moved";
         }
+    }
+}
+
+// The texts a layout drew on the page are kept clear of as the page holds them when the
+// picture is placed: one drawn after an earlier picture of the page too, none of a page or a
+// document before.
+TEST_F(placement_test, values_keep_clear_of_the_texts_their_page_holds_when_placed) {
+    const double ax = X + 288, ay = Y + 160; // A's place on type 80
+    auto layouttext = [&] {
+        settagfont();
+        VSPrinter().set_currentx(ax);
+        VSPrinter().set_currenty(ay);
+        VSPrinter().text("JOB 99");
+    };
+    // A new page's first items, far from the picture, as many as the page before held.
+    auto fartexts = [&] {
+        for (int n = 0; n < 40; ++n) {
+            VSPrinter().set_currentx(X + 9000);
+            VSPrinter().set_currenty(Y + 100 * n);
+            VSPrinter().text("FAR");
+        }
+    };
+    struct pagecase {
+        const char* name;
+        bool keptclear;
+        std::function<void()> before; // on a new document, before the picture at (X, Y)
+    };
+    const pagecase cases[] = {
+        {"drawn on the page", true, layouttext},
+        {"drawn after an earlier picture of the page", true,
+         [&] {
+             bendfieldset other = fields_of("80", {{1, "   1060"}});
+             picturerows r = emptypicturerows();
+             std::string letters;
+             placebenddimensions(other, true, r, X + 6000, Y, false, nullptr, letters, 1, true, false);
+             layouttext();
+         }},
+        {"on the page before", false,
+         [&] {
+             layouttext();
+             bendfieldset earlier = fields_of("80", {{1, "   1060"}});
+             place(earlier);
+             VSPrinter().newpage();
+             fartexts();
+         }},
+        {"in the document before", false,
+         [&] {
+             layouttext();
+             bendfieldset earlier = fields_of("80", {{1, "   1060"}});
+             place(earlier);
+             VSPrinter().startdoc();
+             fartexts();
+         }},
+    };
+    for (const pagecase& c : cases) {
+        SCOPED_TRACE(c.name);
+        VSPrinter().startdoc();
+        c.before();
+        bendfieldset f = fields_of("80", {{1, "   1060"}});
+        place(f);
+        const std::vector<print_item>& items = VSPrinter().pages().back().items;
+        const auto a = std::find_if(items.rbegin(), items.rend(), [](const print_item& it) { return it.text == "1-6"; });
+        ASSERT_NE(a, items.rend());
+        EXPECT_EQ(a->x1 != ax || a->y1 != ay, c.keptclear) << "A at " << a->x1 << ", " << a->y1;
     }
 }
 

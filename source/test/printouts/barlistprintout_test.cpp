@@ -20,6 +20,7 @@
 #include "store/parmslines.h"
 #include "common/material_fixture.h"
 #include "support/fake_printers.h"
+#include "support/cups_scheduler.h"
 #include "support/fake_queues.h"
 #include "support/modal_driver.h"
 #include "support/pdf_reader.h"
@@ -281,6 +282,60 @@ TEST_F(BarlistPrintout, ARunningNumberCountsOnlyForAPageThatPrinted) {
         }
         EXPECT_TRUE(getparms());
         EXPECT_EQ(trimvalue(parmslines.value(37)), std::to_string(c.stored));
+        release_VSPrinter();
+    }
+}
+
+// The same on a real scheduler of the test's own: a printer switched off, a backend that fails
+// 8 s (of the quickened clock) after it took the job and one that never finishes. Each print
+// is said not printed (the two still printing after half a minute asked about first, No), the
+// three numbers the pages took are given back, line 37 stays 300 on file, and no job is left
+// to print later.
+TEST_F(BarlistPrintout, ARunningNumberCountsNothingOnAPrinterSwitchedOffFailingOrHanging) {
+    using printer = cups_scheduler::printer;
+    cups_scheduler cups;
+    if (!cups.ok()) GTEST_SKIP() << "no private CUPS scheduler: " << cups.why();
+    const struct {
+        const char* queue;
+        printer kind;
+        bool asks;
+    } cases[] = {
+        {"Switched_Off", printer::switchedoff, true},
+        {"Failing", printer::fails, false},
+        {"Hanging", printer::hangs, true},
+    };
+    for (const auto& c : cases) ASSERT_TRUE(cups.addqueue(c.queue, c.kind));
+    cups.listqueues();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.queue);
+        temp_drive drive;
+        drive.write_file(parmsfilepath(), "");
+        parmslines.setvalue(1, "C:");
+        parmslines.setvaluenumber(37, 300);
+        ASSERT_TRUE(putparms());
+        cfg.parmline37 = 300;
+        links.pages = 3;
+        scripted_dialogs dialogs;
+        paced_clock clock{10};
+        install_printer_system(&qt_printers());
+        ASSERT_TRUE(VSPrinter().set_device(c.queue));
+        VSPrinter().set_preview(false);
+        VSPrinter().startdoc();
+        barlistprintrun run;
+        run.worklist = list({bar("#5", 1, 480)});
+        run.copiesmade = 1;
+        printlistcopies(run);
+        ASSERT_EQ(cfg.parmline37, 303) << "the pages drawn took their numbers";
+        if (c.asks)
+            dialogs.expect_message("The printout is still printing on the print queue " + std::string(c.queue), vbNo);
+        dialogs.expect_message("The printer queue " + std::string(c.queue) + " did not print the printout (job ", vbOK);
+        VSPrinter().enddoc();
+        install_printer_system(&*printers);
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        EXPECT_EQ(cfg.parmline37, 300);
+        EXPECT_TRUE(getparms());
+        EXPECT_EQ(trimvalue(parmslines.value(37)), "300");
+        EXPECT_EQ(cups.unfinished(), "");
         release_VSPrinter();
     }
 }

@@ -2,6 +2,7 @@
 // lines prints nothing, and the priced lines reach the printed invoice.
 #include "shipping/invoiceprint.h"
 
+#include "common/barsize.h"
 #include "common/files.h"
 #include "common/datapaths.h"
 #include "common/material_fixture.h"
@@ -15,6 +16,7 @@
 #include "store/barlistfile.h"
 #include "store/jobmasfile.h"
 #include "quickbooks/qbdocument.h"
+#include "support/cups_scheduler.h"
 #include "support/fake_printers.h"
 #include "support/modal_driver.h"
 #include "support/qb_peer.h"
@@ -26,6 +28,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace tlv {
 namespace {
@@ -193,12 +197,96 @@ TEST_F(ShipInvoice, QuickBooksModesCloseWithAMessageAndNoPreview) {
         EXPECT_EQ(sound.played[0].filename().string(), c.done ? "DONE.WAV" : "ERROR.WAV");
         if (c.done) {
             ASSERT_EQ(fake.got.size(), 2u);
-            EXPECT_EQ(fake.got[1][1], "ACME");
+            EXPECT_EQ(fake.got[1][1], "acme") << "the customer as typed";
             EXPECT_EQ(fake.got[1][2], "1234");
             // The blank coating became the release's black "B".
             EXPECT_EQ(fake.got[1][4], "5BD40");
         }
     }
+}
+
+// Metric shipper 2001 of job 9130 (10 x 16 at 6000 mm, 4 x 25 at 12000 mm), invoiced while the
+// job last edited is imperial: each line is billed its own weight in whole pounds, 205 lb (10 x
+// 196.85 ft x 1.043) and 420 lb (4 x 39.37 ft x 2.67 = 420.47), not 421 (the 25's
+// length cut to quarter inches and weighed as imperial); the total is the sum of those; the
+// sales order's customer goes as the shop typed it. The same in QuickBooks mode 1 and for the
+// priced invoice, whose kilogram price unit gives the line's kilograms.
+TEST_F(ShipInvoice, EachLineIsBilledItsOwnWeightInThePaperUnitsOfAMetricShipper) {
+    test::put_material(2, "R", "S", "16", "16 GR420", 1.043).wtfactor = "L";
+    test::put_material(3, "R", "S", "25", "25 GR420", 2.67).wtfactor = "L";
+    std::vector<jobline> master(3);
+    master[1].Jobnumber = "J1";
+    master[1].szish = "I";
+    master[2].Jobnumber = "9130";
+    master[2].szish = "S";
+    master[2].lenim = "M";
+    fputahjoblst(master);
+    barline a{}, b{};
+    a.szgr = "16";
+    a.qty = 10;
+    a.taglen = 6000;
+    b.szgr = "25";
+    b.qty = 4;
+    b.taglen = 12000;
+    std::vector<barline> lines{barline{}, a, b};
+    curjobline = master[2];
+    currelline = relline{};
+    currelline.Releasenumber = "9130-1";
+    ASSERT_TRUE(fputahbarlstwithheader(barlistfilepath("9130-1"), lines).ok);
+    ship.shipperno = "2001";
+    ship.jobno = "9130";
+    ship.shipx1b = "M";
+    ship.customer = "O'NEIL, \"BROS\" & S\xf8N";
+    ship.shiprels(1, 1) = "9130-1";
+    app.qbactive = true;
+    for (const int mode : {3, 1}) {
+        SCOPED_TRACE(mode);
+        // The job last edited is imperial.
+        curjobline = master[1];
+        setunitsfromjob();
+        cfg.qbmode = mode;
+        fake_handover fake;
+        fake.kind = mode == 3 ? "Sales Order" : "Invoice";
+        install_invoicehandover(&fake);
+        double total = 0;
+        struct totalling : invoicehandover {
+            fake_handover& inner;
+            double& total;
+            totalling(fake_handover& f, double& t) : inner(f), total(t) {}
+            std::string kindname() override { return inner.kindname(); }
+            bool create(const std::vector<invoiceline>& l, const shiprec& r, double w) override {
+                total = w;
+                return inner.create(l, r, w);
+            }
+        } link(fake, total);
+        install_invoicehandover(&link);
+        if (mode == 1) driver.expect("frmPrinterdialogbox", [](form& f) { f.button("cmdOkay")->click(); });
+        dialogs.expect_message("2001: Add this " + fake.kind + " to QuickBooks", vbYes);
+        if (mode == 3) dialogs.expect_message("Quickbooks Sales Order 2001 Created", vbOK);
+        ASSERT_TRUE(printshipinvoice(ship));
+        install_invoicehandover(nullptr);
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        ASSERT_EQ(fake.got.size(), 3u);
+        EXPECT_EQ(fake.got[1][1], "O'NEIL, \"BROS\" & S\xf8N") << "as typed, not SØN";
+        std::vector<std::string> pounds;
+        for (std::size_t i = 1; i < fake.got.size(); ++i) pounds.push_back(fake.got[i][3]);
+        // Mode 1 sorts the lines first (the 25 before the 16).
+        std::sort(pounds.begin(), pounds.end());
+        EXPECT_EQ(pounds, (std::vector<std::string>{"205", "420"}));
+        EXPECT_EQ(total, 625);
+    }
+    // Priced by the kilogram: the line's pounds over 2.2046 (420 lb, 190.51 kg).
+    app.qbactive = false;
+    cfg.qbmode = 0;
+    std::string pricing;
+    for (int c = 1; c <= 20; ++c) pricing += c == 1 ? "25\r\n" : c == 3 ? "1.10\r\n" : c == 10 ? "KG\r\n" : "\r\n";
+    drive.write_file("C:\\TALVERN\\DATA\\UNITPRIC\\9130", pricing);
+    curjobline = master[1];
+    setunitsfromjob();
+    driver.expect("frmPrinterdialogbox", [](form& f) { f.button("cmdOkay")->click(); });
+    ASSERT_TRUE(printshipinvoice(ship));
+    EXPECT_TRUE(printed("190.51")) << "420 lb in kilograms";
+    EXPECT_FALSE(printed("190.96")) << "not the 421 lb of a length cut to quarter inches";
 }
 
 // An invoice (QuickBooks mode 1) reaches QuickBooks only once it printed: a printer that did
@@ -234,6 +322,56 @@ TEST_F(ShipInvoice, AnInvoiceThatDidNotPrintIsNotAddedToQuickBooks) {
     }
 }
 
+// An invoice for the accounting export printed on a real scheduler of the test's own: a printer
+// switched off, a backend that fails 8 s (of the quickened clock) after it took the job and one
+// that never finishes. Each is said not printed (the two still printing after half a minute
+// asked about first, No), no line reaches the export file, the running number stays, and no
+// job is left to print later.
+TEST_F(ShipInvoice, AnInvoiceOnAPrinterSwitchedOffFailingOrHangingIsNotExported) {
+    using printer = cups_scheduler::printer;
+    cups_scheduler cups;
+    if (!cups.ok()) GTEST_SKIP() << "no private CUPS scheduler: " << cups.why();
+    const struct {
+        const char* queue;
+        printer kind;
+        bool asks;
+    } cases[] = {
+        {"Switched_Off", printer::switchedoff, true},
+        {"Failing", printer::fails, false},
+        {"Hanging", printer::hangs, true},
+    };
+    for (const auto& c : cases) ASSERT_TRUE(cups.addqueue(c.queue, c.kind));
+    cups.listqueues();
+    barline b{};
+    b.szgr = "5";
+    b.qty = 10;
+    b.taglen = 480 * 10;
+    writelist("R1", {b});
+    ship.shiprels(1, 1) = "R1";
+    drive.write_file("C:\\EXPORT\\ACCT.CSV", "");
+    cfg.parmline214group = "C:\\EXPORT\\ACCT.CSV";
+    cfg.acctexportnumber = "57";
+    install_printer_system(&qt_printers());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.queue);
+        paced_clock paced{10};
+        ASSERT_TRUE(VSPrinter().set_device(c.queue));
+        driver.expect("frmPrinterdialogbox", [](form& f) { f.button("cmdOkay")->click(); });
+        dialogs.expect_message("Export Invoices to Accounting", vbYes, std::string("Accounting Interface"));
+        if (c.asks)
+            dialogs.expect_message("The printout is still printing on the print queue " + std::string(c.queue), vbNo);
+        dialogs.expect_message("The printer queue " + std::string(c.queue) + " did not print the printout (job ", vbOK);
+        dialogs.expect_message("The invoice did not print, so it is not exported to accounting", vbOK,
+                               std::string("Accounting Interface"));
+        EXPECT_FALSE(printshipinvoice(ship));
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        EXPECT_EQ(drive.read_file("C:\\EXPORT\\ACCT.CSV"), "");
+        EXPECT_EQ(cfg.acctexportnumber, "57");
+        EXPECT_EQ(cups.unfinished(), "");
+    }
+    install_printer_system(&printers);
+}
+
 TEST_F(ShipInvoice, PrintedInvoiceReachesQuickBooksOnceWithItsBarDescription) {
     qb_peer peer;
     install_qbinvoicehandover();
@@ -258,7 +396,7 @@ TEST_F(ShipInvoice, PrintedInvoiceReachesQuickBooksOnceWithItsBarDescription) {
     ASSERT_EQ(peer.added.size(), 1u);
     const auto& f = peer.added[0].fields;
     ASSERT_GE(f.size(), 4u);
-    EXPECT_EQ(f[0], (std::pair<std::string, std::string>{"CustomerRef/FullName", "ACME & <CO>"}));
+    EXPECT_EQ(f[0], (std::pair<std::string, std::string>{"CustomerRef/FullName", "acme & <co>"})) << "as typed";
     EXPECT_EQ(f[1].second, "1234");
     EXPECT_EQ(f[2], (std::pair<std::string, std::string>{"Memo", "TOWER"}));
     // The row's description is the accounting description of the bar line.

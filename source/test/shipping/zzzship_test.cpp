@@ -29,8 +29,10 @@
 #include "store/wholefile.h"
 #include "platform/printdoc.h"
 #include "platform/printers.h"
+#include "support/cups_scheduler.h"
 #include "support/drive_faults.h"
 #include "support/key_answers.h"
+#include "support/modal_driver.h"
 #include "support/recording_sound.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_drive.h"
@@ -1485,6 +1487,53 @@ TEST_F(ShipmentScreen, ABillOfLadingThatDidNotPrintLeavesTheShipperUndated) {
     EXPECT_EQ(onfile.shipx8b.str(), screen->zshiprec.shipx8b.str());
     EXPECT_EQ(dialogs.remaining(), 0u);
     install_ship_links(nullptr);
+}
+
+// The same on a real scheduler of the test's own, through the bill of lading itself: a printer
+// switched off, a backend that fails 8 s (of the quickened clock) after it took the job and one
+// that never finishes. The date is taken back each time, on file too, and no job is left to
+// print later.
+TEST_F(ShipmentScreen, ABillOfLadingOnAPrinterSwitchedOffFailingOrHangingLeavesTheShipperUndated) {
+    using printer = cups_scheduler::printer;
+    cups_scheduler cups;
+    if (!cups.ok()) GTEST_SKIP() << "no private CUPS scheduler: " << cups.why();
+    const struct {
+        const char* queue;
+        printer kind;
+        bool asks;
+    } cases[] = {
+        {"Switched_Off", printer::switchedoff, true},
+        {"Failing", printer::fails, false},
+        {"Hanging", printer::hangs, true},
+    };
+    for (const auto& c : cases) ASSERT_TRUE(cups.addqueue(c.queue, c.kind));
+    cups.listqueues();
+    install_printer_system(&qt_printers());
+    cfg.parmline168 = false;
+    scripted_dialogs dialogs;
+    modal_driver driver;
+    newshipper(dialogs);
+    ASSERT_TRUE(addrelease("R1"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.queue);
+        paced_clock paced{10};
+        ASSERT_TRUE(VSPrinter().set_device(c.queue));
+        driver.expect("frmPrinterdialogbox", [](form& f) { f.button("cmdOkay")->click(); });
+        dialogs.expect_message("Instead of Imperial, Print Report in METRIC?", vbNo);
+        if (c.asks)
+            dialogs.expect_message("The printout is still printing on the print queue " + std::string(c.queue), vbNo);
+        dialogs.expect_message("The printer queue " + std::string(c.queue) + " did not print the printout (job ", vbOK);
+        dialogs.expect_message("The bill of lading did not print, so shipper 1235 is not dated or locked by it.", vbOK,
+                               std::string("Bill of Lading"));
+        screen->cmdBilloflading_Click();
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        EXPECT_TRUE(isblank(screen->zshiprec.shipx8b));
+        shiprec onfile{};
+        ASSERT_TRUE(fgetshiprec("1235", onfile));
+        EXPECT_TRUE(isblank(onfile.shipx8b)) << "no date stored";
+        EXPECT_EQ(cups.unfinished(), "");
+    }
+    install_printer_system(nullptr);
 }
 
 // The job's release file refused when the screen is left (it ends inside a record): the

@@ -12,8 +12,11 @@
 #include "store/filelocks.h"
 #include "store/jobmasfile.h"
 #include "store/releasefile.h"
+#include "store/webclient.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <filesystem>
 
@@ -371,6 +374,47 @@ TEST_F(jobtotals_test, TheWebServiceHearsOfTheJobAndRelease) {
     EXPECT_TRUE(webputjob(curjobline));
     EXPECT_TRUE(webputrel(currelline, curjobline));
     EXPECT_TRUE(web.sent.empty());
+}
+
+// Deletions and renames while the service is switched off for the session wait as uploads do:
+// the deletion on the pending deletions (the job's waiting upload dropped with a whole job), the
+// new number of a rename on the pending jobs. In estimating mode nothing waits.
+TEST_F(jobtotals_test, DeletionsAndRenamesWaitWhileTheServiceIsOff) {
+    const std::string jobs = "X:\\TALVERN\\DATA\\JOBTRACKER\\VKZjobspending.txt";
+    const std::string deletions = "X:\\TALVERN\\DATA\\JOBTRACKER\\VKZdeletespending.txt";
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        const char* jobsafter;
+        const char* deletionsafter;
+    } cases[] = {
+        {"a job deleted", [] { std::string why; EXPECT_TRUE(webdeletejoborrel("", "1234", true, why)) << why; }, "2000\r\n",
+         "1234\r\n"},
+        {"a release deleted",
+         [] { std::string why; EXPECT_TRUE(webdeletejoborrel("1234-002", "1234", false, why)) << why; },
+         "1234\r\n2000\r\n", "1234\t1234-002\r\n"},
+        {"a job renamed", [] { webrenamejob("1234", "1239"); }, "2000\r\n1239\r\n", "1234\r\n"},
+        {"a release renamed", [] { webrenamerelease(totalsrelease("1234-005"), totalsjob("1234"), "1234-002"); },
+         "1234\r\n2000\r\n", "1234\t1234-002\r\n"},
+    };
+    cfg.jobtrackerused = false;
+    web.offline = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        drive.write_file(jobs, "1234\r\n2000\r\n");
+        std::filesystem::remove(drive.path(deletions));
+        c.change();
+        EXPECT_EQ(drive.read_file(jobs), c.jobsafter);
+        EXPECT_EQ(drive.read_file(deletions), c.deletionsafter);
+    }
+    EXPECT_TRUE(web.sent.empty());
+    app.barlistingmode = false;
+    app.estimatingmode = true;
+    std::filesystem::remove(drive.path(deletions));
+    std::string why;
+    EXPECT_TRUE(webdeletejoborrel("", "1234", true, why));
+    webrenamejob("1234", "1239");
+    EXPECT_FALSE(drive.exists(deletions)) << "nothing of estimating waits";
 }
 
 TEST_F(jobtotals_test, TheEstimatingUpdateSetsOneCell) {

@@ -55,17 +55,35 @@ TEST_F(pricingfiles_test, PricingParametersAndTheColumnInUse) {
     for (int i = 1; i <= 7; ++i)
         file += std::to_string(i) + ".5\r\n";
     drive.write_file("C:\\TALVERN\\SYSTEM\\pricparm.TXT", file);
+    // A column that is no whole number is said, naming the file and its text, and column 1 is used.
     struct row {
         std::string ppptr; // "" no file
         int before, after;
-    } rows[] = {{"2\r\n", 1, 2}, {"7\r\n", 2, 1}, {"0\r\n", 2, 1},
-                {"", 3, 3},      {"", 9, 1},      {"2.5\r\n", 1, 1}, {"3x\r\n", 2, 1}, {" 3 \r\n", 2, 3}};
+        const char* said = nullptr; // why the column is refused
+    } rows[] = {{"2\r\n", 1, 2},
+                {"7\r\n", 2, 1},
+                {"0\r\n", 2, 1},
+                {"", 3, 3},
+                {"", 9, 1},
+                {"2.5\r\n", 1, 1, "\"2.5\" (the price column in use is not a whole number)"},
+                {"3x\r\n", 2, 1, "\"3x\" (the price column in use is not a number)"},
+                {" 3 \r\n", 2, 3},
+                {"2.6\r\n", 3, 1, "\"2.6\" (the price column in use is not a whole number)"},
+                {"3.4\r\n", 3, 1, "\"3.4\" (the price column in use is not a whole number)"},
+                {"2abc\r\n", 3, 1, "\"2abc\" (the price column in use is not a number)"},
+                {"1.5\r\n", 3, 1, "\"1.5\" (the price column in use is not a whole number)"}};
     for (const row& r : rows) {
         std::filesystem::remove(drive.path("C:\\TALVERN\\SYSTEM\\ppptr.TXT"));
         if (!r.ppptr.empty()) drive.write_file("C:\\TALVERN\\SYSTEM\\ppptr.TXT", r.ppptr);
         pricingmode = static_cast<std::int16_t>(r.before);
+        if (r.said)
+            dialogs.expect_message(std::string("The price column file C:\\TALVERN\\SYSTEM\\ppptr.TXT holds a value that "
+                                               "cannot be kept:\r\nline 1 ") +
+                                       r.said,
+                                   vbOK, std::string("Pricing Parameters"), vbOKOnly | vbExclamation);
         fgetpricparm();
         EXPECT_EQ(pricingmode, r.after) << r.ppptr << r.before;
+        EXPECT_EQ(dialogs.remaining(), 0u) << r.ppptr;
     }
     EXPECT_EQ(pricparms(1, 1), "1.5");
     EXPECT_EQ(pricparms(3, 1), "7.5");

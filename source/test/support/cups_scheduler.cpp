@@ -1,17 +1,22 @@
 // The private CUPS scheduler of the print-queue tests.
 #include "support/cups_scheduler.h"
 
-#include <QElapsedTimer>
+#include <QCoreApplication>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QThread>
 
+#include <cstdio>
 #include <cstdlib>
 #include <dlfcn.h>
 #include <fstream>
 #include <grp.h>
+#include <netinet/in.h>
 #include <pwd.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace tlv {
@@ -29,7 +34,113 @@ void setcupsserver(const char* server) {
     ::dlclose(lib);
 }
 
+// A port on 127.0.0.1 where nothing listens (0 when none could be had).
+int closedport() {
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (s < 0) return 0;
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t n = sizeof a;
+    int port = 0;
+    if (::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+        ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n) == 0)
+        port = ntohs(a.sin_port);
+    ::close(s);
+    return port;
+}
+
+std::string modetext(const fs::path& p) {
+    struct stat st {};
+    if (::stat(p.c_str(), &st) != 0) return "";
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%04o", static_cast<unsigned>(st.st_mode & 07777));
+    return buf;
+}
+
+const char* const backends[] = {"talvernprints", "talvernfails", "talvernhangs"};
+
 } // namespace
+
+std::string cups_scheduler::lpcannotuse(const fs::path& root) const {
+    const passwd* lp = ::getpwnam("lp");
+    if (!lp) return "running as root without an lp account";
+    // Every folder on the way to the backends, the backends themselves (a folder mounted
+    // noexec keeps them from running) and the spool the scheduler's programs write.
+    std::vector<std::string> paths;
+    std::vector<int> modes;
+    for (fs::path p = root / "bin" / "backend"; !p.empty(); p = p.parent_path()) {
+        paths.insert(paths.begin(), p.string());
+        modes.insert(modes.begin(), X_OK);
+        if (p == p.root_path()) break;
+    }
+    for (const char* b : backends) {
+        paths.push_back((root / "bin" / "backend" / b).string());
+        modes.push_back(X_OK);
+    }
+    paths.push_back((root / "spool").string());
+    modes.push_back(W_OK | X_OK);
+    const uid_t uid = lp->pw_uid;
+    const gid_t gid = lp->pw_gid;
+    const pid_t child = ::fork();
+    if (child < 0) return "";
+    if (child == 0) {
+        // Only calls safe in the child of a process with threads.
+        if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0) ::_exit(255);
+        for (std::size_t i = 0; i < paths.size() && i < 250; ++i)
+            if (::access(paths[i].c_str(), modes[i]) != 0) ::_exit(static_cast<int>(i) + 1);
+        ::_exit(0);
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return "";
+    const int code = WEXITSTATUS(status);
+    if (code == 0 || code == 255) return "";
+    const std::string& p = paths[static_cast<std::size_t>(code - 1)];
+    return "the lp account, which the scheduler runs its printers' programs as, cannot " +
+           std::string(modes[static_cast<std::size_t>(code - 1)] & W_OK ? "write into " : "enter or run ") + p +
+           " (mode " + modetext(p) + ")";
+}
+
+bool cups_scheduler::makefolder(const fs::path& under) {
+    std::string tmpl = (under / "talvern-cups-XXXXXX").string();
+    if (!::mkdtemp(tmpl.data())) {
+        why_ = "no temporary folder in " + under.string();
+        return false;
+    }
+    root_ = tmpl;
+    for (const char* d : {"conf", "spool", "spool/tmp", "cache", "state", "log", "bin/backend", "run"})
+        fs::create_directories(root_ / d);
+    // The scheduler's own programs (filters, its daemons) beside the test's backends, and the
+    // IPP backend for the printer that is switched off.
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator("/usr/lib/cups", ec))
+        if (e.path().filename() != "backend") fs::create_symlink(e.path(), root_ / "bin" / e.path().filename(), ec);
+    fs::create_symlink("/usr/lib/cups/backend/ipp", root_ / "bin" / "backend" / "ipp", ec);
+    auto backend = [&](const char* name, const char* end) {
+        const fs::path p = root_ / "bin" / "backend" / name;
+        std::ofstream(p) << "#!/bin/sh\n"
+                         << "if [ $# -eq 0 ]; then echo 'direct " << name << " \"Unknown\" \"Test printer\"'; exit 0; fi\n"
+                         << "cat > /dev/null\n"
+                         << end;
+        fs::permissions(p, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec);
+    };
+    backend(backends[0], "exit 0\n");
+    backend(backends[1], "sleep 0.8\necho 'ERROR: the printer is out of order' >&2\nexit 1\n");
+    backend(backends[2], "exec sleep 600\n");
+    if (::geteuid() != 0) return true;
+    // The scheduler's account writes its spool, cache, state and log; its settings stay the
+    // owner's alone, as cupsd wants them.
+    for (const char* d : {"spool", "spool/tmp", "cache", "state", "log", "run"}) fs::permissions(root_ / d, fs::perms::all, ec);
+    const fs::perms open = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                           fs::perms::others_exec;
+    for (const char* d : {"", "conf", "bin", "bin/backend"}) fs::permissions(root_ / d, open, ec);
+    why_ = lpcannotuse(root_);
+    if (why_.empty()) return true;
+    fs::remove_all(root_, ec);
+    root_.clear();
+    return false;
+}
 
 cups_scheduler::cups_scheduler() {
     const fs::path cupsd = "/usr/sbin/cupsd";
@@ -37,43 +148,28 @@ cups_scheduler::cups_scheduler() {
         why_ = "cupsd is not installed";
         return;
     }
-    std::string tmpl = (fs::temp_directory_path() / "talvern-cups-XXXXXX").string();
-    if (!::mkdtemp(tmpl.data())) {
-        why_ = "no temporary folder";
+    // The test's temporary folder, else /tmp where the lp account cannot enter it (a build
+    // under a folder of mode 0700, as root).
+    std::error_code ec;
+    const fs::path tmp = fs::temp_directory_path(ec);
+    std::vector<fs::path> places;
+    if (!tmp.empty()) places.push_back(tmp);
+    if (tmp != "/tmp") places.push_back("/tmp");
+    std::string reasons;
+    bool made = false;
+    for (const fs::path& under : places) {
+        if ((made = makefolder(under))) break;
+        reasons += (reasons.empty() ? "" : "; ") + why_;
+    }
+    if (!made) {
+        why_ = reasons;
         return;
     }
-    root_ = tmpl;
-    for (const char* d : {"conf", "spool", "spool/tmp", "cache", "state", "log", "bin/backend", "run"})
-        fs::create_directories(root_ / d);
-    // The scheduler's own programs (filters, its daemons) beside the test's backends.
-    std::error_code ec;
-    for (const auto& e : fs::directory_iterator("/usr/lib/cups", ec))
-        if (e.path().filename() != "backend") fs::create_symlink(e.path(), root_ / "bin" / e.path().filename(), ec);
-    auto backend = [&](const char* name, bool fails) {
-        const fs::path p = root_ / "bin" / "backend" / name;
-        std::ofstream(p) << "#!/bin/sh\n"
-                         << "if [ $# -eq 0 ]; then echo 'direct " << name << " \"Unknown\" \"Test printer\"'; exit 0; fi\n"
-                         << "cat > /dev/null\n"
-                         << (fails ? "echo 'ERROR: the printer is out of order' >&2\nexit 1\n" : "exit 0\n");
-        fs::permissions(p, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                               fs::perms::others_read | fs::perms::others_exec);
-    };
-    backend("talvernprints", false);
-    backend("talvernfails", true);
+    why_.clear();
 
     std::string user, groupname;
     if (::geteuid() == 0) {
         user = groupname = "lp";
-        if (!::getpwnam("lp")) {
-            why_ = "running as root without an lp account";
-            return;
-        }
-        // The scheduler's account writes its spool, cache, state and log; its settings stay
-        // the owner's alone, as cupsd wants them.
-        for (const char* d : {"spool", "spool/tmp", "cache", "state", "log", "run"}) fs::permissions(root_ / d, fs::perms::all, ec);
-        const fs::perms open = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                               fs::perms::others_read | fs::perms::others_exec;
-        for (const char* d : {"", "conf", "bin", "bin/backend"}) fs::permissions(root_ / d, open, ec);
     } else {
         const passwd* pw = ::getpwuid(::geteuid());
         const struct group* gr = ::getgrgid(::getegid());
@@ -113,7 +209,7 @@ cups_scheduler::cups_scheduler() {
         bool answered = false;
         if (fs::exists(socket) && run("lpstat", {"-r"}, &answered).find("scheduler is running") != std::string::npos &&
             answered) {
-            ok_ = true;
+            ok_ = probe();
             return;
         }
         if (cupsd_.state() == QProcess::NotRunning) break;
@@ -122,7 +218,44 @@ cups_scheduler::cups_scheduler() {
     why_ = "cupsd did not answer: " + cupsd_.readAll().toStdString();
 }
 
+// One job on a queue of its own that prints: the scheduler prints only when it completes.
+bool cups_scheduler::probe() {
+    const std::string queue = "TalvernProbe";
+    if (!addqueue(queue, printer::prints)) {
+        why_ = "lpadmin did not make a queue";
+        return false;
+    }
+    const fs::path file = root_ / "probe.txt";
+    std::ofstream(file) << "probe\n";
+    bool sent = false;
+    run("lp", {"-d", queue, file.string()}, &sent);
+    if (!sent) {
+        why_ = "lp did not hand a job to the scheduler";
+        return false;
+    }
+    QElapsedTimer t;
+    t.start();
+    std::string waiting;
+    while (t.elapsed() < 10000) {
+        waiting = run("lpstat", {"-l", "-o", queue});
+        if (waiting.empty()) break;
+        QThread::msleep(50);
+    }
+    if (!waiting.empty()) {
+        run("cancel", {"-a", queue});
+        std::string said = run("lpstat", {"-l", "-p", queue});
+        while (!said.empty() && (said.back() == '\n' || said.back() == ' ')) said.pop_back();
+        why_ = "the scheduler did not print a job on a working queue in 10 s: " + waiting + said;
+        return false;
+    }
+    bool removed = false;
+    run("lpadmin", {"-x", queue}, &removed);
+    list_.queues.clear();
+    return true;
+}
+
 cups_scheduler::~cups_scheduler() {
+    if (listed_) install_print_queues(nullptr);
     if (cupsd_.state() != QProcess::NotRunning) {
         cupsd_.terminate();
         if (!cupsd_.waitForFinished(10000)) {
@@ -151,11 +284,28 @@ std::string cups_scheduler::run(const std::string& program, const std::vector<st
     return p.readAllStandardOutput().toStdString();
 }
 
-bool cups_scheduler::addqueue(const std::string& name, bool fails) {
+bool cups_scheduler::addqueue(const std::string& name, printer kind) {
+    std::string uri;
+    switch (kind) {
+    case printer::prints: uri = std::string(backends[0]) + ":/" + name; break;
+    case printer::fails: uri = std::string(backends[1]) + ":/" + name; break;
+    case printer::hangs: uri = std::string(backends[2]) + ":/" + name; break;
+    case printer::switchedoff: {
+        const int port = closedport();
+        if (port == 0) return false;
+        uri = "ipp://127.0.0.1:" + std::to_string(port) + "/ipp/print";
+        break;
+    }
+    }
     bool ok = false;
-    run("lpadmin", {"-p", name, "-E", "-v", std::string(fails ? "talvernfails" : "talvernprints") + ":/" + name, "-m", "raw"},
-        &ok);
+    run("lpadmin", {"-p", name, "-E", "-v", uri, "-m", "raw"}, &ok);
+    if (ok) list_.queues.push_back(name);
     return ok;
+}
+
+void cups_scheduler::listqueues() {
+    listed_ = true;
+    install_print_queues(&list_);
 }
 
 bool cups_scheduler::stopqueue(const std::string& name) {
@@ -163,5 +313,20 @@ bool cups_scheduler::stopqueue(const std::string& name) {
     run("cupsdisable", {name}, &ok);
     return ok;
 }
+
+paced_clock::paced_clock(double factor) : factor_(factor), previous_(&clock()) {
+    real_.start();
+    install_clock(this);
+}
+
+paced_clock::~paced_clock() { install_clock(previous_); }
+
+double paced_clock::now() { return 1000.0 + static_cast<double>(real_.nsecsElapsed()) * 1e-9 * factor_; }
+
+void paced_clock::process_events() {
+    if (QCoreApplication::instance()) QCoreApplication::processEvents();
+}
+
+void paced_clock::rest() { QThread::usleep(1000); }
 
 } // namespace tlv

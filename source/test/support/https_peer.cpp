@@ -198,10 +198,13 @@ void https_peer::readfrom(QSslSocket* socket) {
         socket->write("\x01\x02 not http at all \xff\r\n\r\n");
         socket->disconnectFromHost();
         return;
-    case https_peer_answer::reply: break;
+    case https_peer_answer::reply:
+    case https_peer_answer::cut: break;
     }
+    const std::size_t declared = a.what == https_peer_answer::cut ? std::max<std::size_t>(a.body.size(), 16) : a.body.size();
     std::string out = "HTTP/1.1 " + std::to_string(a.status) + " Status\r\nContent-Type: " + a.contenttype +
-                      "\r\nContent-Length: " + std::to_string(a.body.size()) + "\r\nConnection: close\r\n\r\n" + a.body;
+                      "\r\nContent-Length: " + std::to_string(declared) + "\r\nConnection: close\r\n\r\n" +
+                      (a.what == https_peer_answer::cut ? a.body.substr(0, a.body.size() / 2) : a.body);
     socket->write(out.data(), static_cast<qint64>(out.size()));
     socket->disconnectFromHost();
 }

@@ -31,7 +31,9 @@ struct https_peer_request {
 };
 
 struct https_peer_answer {
-    enum kind { reply, stall, garbage, close } what = reply;
+    // cut: the status line and headers of the whole answer, then half its body, then the
+    // connection closes (a reply cut mid-body).
+    enum kind { reply, stall, garbage, close, cut } what = reply;
     int status = 200;
     std::string body;
     std::string contenttype = "application/json";

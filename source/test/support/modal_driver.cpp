@@ -2,6 +2,7 @@
 #include "support/modal_driver.h"
 
 #include "platform/ansi.h"
+#include "support/early_end.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -44,8 +45,10 @@ void modal_driver::drive(form& f) {
     shown_.push_back(f.name());
     const std::string what = f.name() + " (\"" + ansi_to_utf8(f.caption()) + "\")";
     if (expected_.empty() || (expected_.front().name && !same_ascii(*expected_.front().name, f.name()))) {
+        const int before = test_result_parts();
         ADD_FAILURE() << "Unexpected modal form " << what
                       << (expected_.empty() ? std::string() : "; expected next " + *expected_.front().name);
+        end_test_if_failed(before, "unexpected modal form " + what);
         f.hide();
         return;
     }

@@ -1,7 +1,9 @@
 // Drives the forms a test's code shows modally. The test lists, in order, an action for each
 // form it expects (optionally with the form's name); show_modal then shows the form, runs the
 // action (which acts on the form and closes or hides it) and returns. A modal form nobody
-// expected, one of another name, or one an action left open fails the test and is hidden.
+// expected, or one of another name, fails the test and ends it at once (support/early_end.h;
+// under a check of this driver, EXPECT_NONFATAL_FAILURE, it is hidden); one an action left
+// open fails the test and is hidden.
 // Installs itself while it lives; expected forms never shown fail the test at its end.
 #pragma once
 

@@ -66,6 +66,7 @@ pg_cluster::pg_cluster(std::string database) : database_(std::move(database)) {
         return;
     }
     root_ = tmpl;
+    early_.emplace([this] { stop_and_remove(); });
     asroot_ = ::geteuid() == 0;
     if (asroot_) {
         const passwd* pw = ::getpwnam("postgres");
@@ -88,10 +89,14 @@ pg_cluster::pg_cluster(std::string database) : database_(std::move(database)) {
     ok_ = true;
 }
 
-pg_cluster::~pg_cluster() {
+pg_cluster::~pg_cluster() { stop_and_remove(); }
+
+void pg_cluster::stop_and_remove() {
     if (running_) run(bin("pg_ctl"), {"-D", (root_ / "data").string(), "-m", "immediate", "-w", "stop"});
+    running_ = false;
     std::error_code ec;
     if (!root_.empty()) std::filesystem::remove_all(root_, ec);
+    root_.clear();
 }
 
 std::string pg_cluster::bin(const std::string& program) const {

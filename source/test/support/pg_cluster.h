@@ -4,7 +4,10 @@
 // source for it can be written to a temporary odbc.ini (ODBCINI / ODBCSYSINI point there).
 #pragma once
 
+#include "support/early_end.h"
+
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +42,8 @@ class pg_cluster {
   private:
     bool run(const std::string& program, const std::vector<std::string>& args, std::string* out = nullptr) const;
     std::string bin(const std::string& program) const;
+    // Stops a running server and removes the cluster's folder (the destructor, an early end).
+    void stop_and_remove();
 
     std::filesystem::path root_;
     std::filesystem::path bindir_;
@@ -49,6 +54,7 @@ class pg_cluster {
     bool ok_ = false;
     bool running_ = false;
     std::string why_;
+    std::optional<early_end_step> early_;
 };
 
 } // namespace tlv

@@ -2,6 +2,7 @@
 #include "support/scripted_dialogs.h"
 
 #include "platform/ansi.h"
+#include "support/early_end.h"
 
 #include <gtest/gtest.h>
 
@@ -120,8 +121,10 @@ std::vector<std::string> scripted_dialogs::messages() const {
 
 std::optional<scripted_dialogs::expectation> scripted_dialogs::take(const shown_prompt& p) {
     shown_.push_back(p);
+    const int before = test_result_parts();
     if (expected_.empty()) {
         ADD_FAILURE() << "Unexpected " << describeprompt(p);
+        end_test_if_failed(before, "unexpected " + describeprompt(p));
         return std::nullopt;
     }
     const expectation& e = expected_.front();
@@ -132,6 +135,7 @@ std::optional<scripted_dialogs::expectation> scripted_dialogs::take(const shown_
                       << " containing \"" << ansi_to_utf8(e.text_part) << "\""
                       << (e.title_part ? " titled \"" + ansi_to_utf8(*e.title_part) + "\"" : "")
                       << (e.style ? " with style " + std::to_string(*e.style) : "");
+        end_test_if_failed(before, "unexpected " + describeprompt(p));
         return std::nullopt;
     }
     expectation taken = e;

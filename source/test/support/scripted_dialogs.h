@@ -1,6 +1,8 @@
 // A scripted stand-in for the message, input and file dialogs. A test lists the prompts it
-// expects in order, each with its answer; a prompt not expected next fails the test and gets
-// the safe answer (Cancel, No, Abort, OK for a lone OK, "" for the others). It installs itself
+// expects in order, each with its answer; a prompt not expected next fails the test and ends
+// it at once (support/early_end.h: the program would wait on an answer nobody planned), or,
+// where a check of this double takes the failure (EXPECT_NONFATAL_FAILURE), gets the safe
+// answer (Cancel, No, Abort, OK for a lone OK, "" for the others). It installs itself
 // when made and puts the previous dialogs back when destroyed, failing the test then if some
 // expected prompt was never shown. Every prompt shown is recorded.
 #pragma once

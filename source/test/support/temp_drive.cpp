@@ -26,6 +26,10 @@ temp_drive::temp_drive(std::string_view letters, fill how) {
         return;
     }
     root_ = pattern;
+    early_.emplace([root = root_] {
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    });
     for (char c : letters) {
         char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         fs::path f = root_ / std::string(1, letter);

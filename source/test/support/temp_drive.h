@@ -3,7 +3,10 @@
 // removes the folders when it goes out of scope.
 #pragma once
 
+#include "support/early_end.h"
+
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +37,8 @@ public:
 private:
     std::filesystem::path root_;
     std::filesystem::path saved_[26];
+    // Removes the folders should the test end early.
+    std::optional<early_end_step> early_;
 };
 
 } // namespace tlv

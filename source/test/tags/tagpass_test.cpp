@@ -18,6 +18,7 @@
 #include "store/releasefile.h"
 #include "store/sqltwin.h"
 #include "support/preview_print.h"
+#include "support/cups_scheduler.h"
 #include "support/drive_faults.h"
 #include "support/fake_printers.h"
 #include "support/fake_queues.h"
@@ -577,6 +578,50 @@ TEST_F(tagpass_test, TagsAQueueTookAndThenHeldStoppedOrAbortedMarkNoLine) {
     EXPECT_EQ(dialogs.remaining(), 0u);
     EXPECT_EQ(fabsof("A1"), (std::vector<std::string>{"T", "T", "T"}));
     EXPECT_TRUE(queues.cancelled.empty());
+}
+
+// The same on a real scheduler of the test's own: a printer switched off (the job stays
+// printing while its backend tries to reach it), a backend that fails 8 s (of the quickened
+// clock) after it took the job, and one that never finishes. The two still printing ask after
+// half a minute whether to wait on; No takes the job out. Each run ends said once, the list
+// keeps every byte (no T, no tag date, no last tag number) and no job is left to print later.
+TEST_F(tagpass_test, TagsOnAPrinterSwitchedOffFailingOrHangingMarkNothing) {
+    using printer = cups_scheduler::printer;
+    cups_scheduler cups;
+    if (!cups.ok()) GTEST_SKIP() << "no private CUPS scheduler: " << cups.why();
+    const struct {
+        const char* queue;
+        printer kind;
+        bool asks;
+    } cases[] = {
+        {"Switched_Off", printer::switchedoff, true},
+        {"Failing", printer::fails, false},
+        {"Hanging", printer::hangs, true},
+    };
+    for (const auto& c : cases) ASSERT_TRUE(cups.addqueue(c.queue, c.kind));
+    cups.listqueues();
+    install_printer_system(&qt_printers());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.queue);
+        writebarlist("A1", {"", "", ""});
+        const std::string before = drive.read_file(barlistfilepath("A1"));
+        paced_clock paced{10};
+        ASSERT_TRUE(VSPrinter().set_device(c.queue));
+        run = tagrun{};
+        start();
+        const std::size_t shown = dialogs.messages().size();
+        if (c.asks)
+            dialogs.expect_message("The printout is still printing on the print queue " + std::string(c.queue), vbNo,
+                                   "Print Queue " + std::string(c.queue));
+        dialogs.expect_message("The printer queue " + std::string(c.queue) + " did not print the printout (job ", vbOK,
+                               std::string("Printing"), vbCritical);
+        runfiles({"A1"});
+        EXPECT_EQ(dialogs.remaining(), 0u);
+        EXPECT_EQ(dialogs.messages().size(), shown + (c.asks ? 2 : 1)) << "no summary counts the tags";
+        EXPECT_EQ(drive.read_file(barlistfilepath("A1")), before) << "no T, no tag date, no last tag number";
+        EXPECT_EQ(cups.unfinished(), "");
+    }
+    install_printer_system(&printers);
 }
 
 // Each document of a run carries the run's name: the first tags ended at the alignment

@@ -131,7 +131,9 @@ TEST_P(tagpicturestrokes, NoValueLabelCrossesAStrokeOrAnotherLabel) {
             }
             EXPECT_EQ(dots.size(), picturedots) << "the dots of the pictures, none left out under a label";
             for (const auto& [label, b] : labels) {
-                const bool crossed = std::any_of(dots.begin(), dots.end(), [&](const page_box& d) { return d.meets(b); });
+                const page_box& box = b; // clang 14 cannot capture a structured binding
+                const bool crossed = std::any_of(dots.begin(), dots.end(),
+                                                 [&box](const page_box& d) { return d.meets(box); });
                 EXPECT_FALSE(crossed) << "\"" << label->text << "\" at (" << label->x1 << ", " << label->y1
                                       << ") lies over a stroke of its picture";
             }
