@@ -234,6 +234,14 @@ tagtextset placetext(const tagtextplace& p, bool draw) {
     const bool bold = p.points > 0;
     const double anchorx = (bold ? std::floor(p.x * twipsperenth) : p.x * twipsperenth) + ox;
     const double anchory = (bold ? std::floor(p.y * twipsperenth) : p.y * twipsperenth) + oy;
+    // The places a coordinate (twips) may take as drawn: itself, or for a bold text the whole
+    // twips either side of it, the nearer one first.
+    auto wholetwips = [bold](double v) -> std::vector<double> {
+        if (!bold) return {v};
+        const double down = std::floor(v + 1e-6), up = std::ceil(v - 1e-6);
+        if (down == up) return {down};
+        return v - down <= up - v ? std::vector<double>{down, up} : std::vector<double>{up, down};
+    };
     std::vector<double> sizes;
     for (double size = start; size > smallest; size -= 0.5) sizes.push_back(size);
     sizes.push_back(smallest);
@@ -309,13 +317,21 @@ tagtextset placetext(const tagtextplace& p, bool draw) {
                 for (const double dy : down) moves.push_back({dx, dy, std::hypot(dx, dy * 2)});
             std::stable_sort(moves.begin(), moves.end(), [](const move& a, const move& b) { return a.far < b.far; });
             for (const move& mv : moves) {
-                const inkbox b{here.x1 + mv.dx, here.y1 + mv.dy, here.x2 + mv.dx, here.y2 + mv.dy};
-                const inkbox line{left + m->line.x1 + mv.dx, anchory + m->line.y1 + mv.dy, left + m->line.x2 + mv.dx,
-                                  anchory + m->line.y2 + mv.dy};
-                if (!clearat(b, here, line)) continue;
-                found = tagtextset{(left + mv.dx - ox) / twipsperenth, (anchory + mv.dy - oy) / twipsperenth, size,
-                                   (left + mv.dx + m->advance - ox) / twipsperenth, size >= smallest};
-                break;
+                // A bold text stands at whole twips: the place as it is drawn, cut down or up.
+                for (const double at : wholetwips(left + mv.dx)) {
+                    for (const double top : wholetwips(anchory + mv.dy)) {
+                        const double dx = at - left, dy = top - anchory;
+                        const inkbox b{here.x1 + dx, here.y1 + dy, here.x2 + dx, here.y2 + dy};
+                        const inkbox line{left + m->line.x1 + dx, anchory + m->line.y1 + dy, left + m->line.x2 + dx,
+                                          anchory + m->line.y2 + dy};
+                        if (!clearat(b, here, line)) continue;
+                        found = tagtextset{(at - ox) / twipsperenth, (top - oy) / twipsperenth, size,
+                                           (at + m->advance - ox) / twipsperenth, size >= smallest};
+                        break;
+                    }
+                    if (found) break;
+                }
+                if (found) break;
             }
             if (found) break;
         }
@@ -335,8 +351,11 @@ tagtextset placetext(const tagtextplace& p, bool draw) {
             std::vector<obstacle> inroom;
             for (const obstacle& o : everything)
                 if (meets(wide, o.box)) inroom.push_back(o);
-            for (double top = room.y1; top + h <= room.y2; top += step)
-                for (double x1 = room.x1; x1 + w <= room.x2; x1 += step) {
+            // A bold text's grid of whole twips, inside the room.
+            const double firsttop = bold ? here.y1 + (std::ceil(room.y1 - here.y1 + anchory - 1e-6) - anchory) : room.y1;
+            const double firstx = bold ? here.x1 + (std::ceil(room.x1 - here.x1 + left - 1e-6) - left) : room.x1;
+            for (double top = firsttop; top + h <= room.y2; top += step)
+                for (double x1 = firstx; x1 + w <= room.x2; x1 += step) {
                     const double dx = x1 - here.x1, dy = top - here.y1, distance = std::hypot(dx, dy);
                     if (distance >= best) continue;
                     const inkbox b{x1, top, x1 + w, top + h};
