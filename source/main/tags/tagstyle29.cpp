@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace tlv {
 
@@ -169,19 +170,21 @@ void printtagstyle29(tagfieldarray& f, tagbendset& bendset, bool) {
         bold(tagfield(f, 62) + tagfield(f, 64), X0 + 20, Y0 + 41.675, 42);
         if (stub) bold(tagfield(f, 62) + tagfield(f, 64), X0 + 27, Y0 + 79.1825 + S, 28);
     }
+    // The bar code's place is kept from here until it is drawn: the note and the bend-angle
+    // text fit round it, and the pictures' values keep clear of it.
+    tagrecord record = item ? tagrecord{} : record29(f);
+    std::optional<tagsymbolkeepclear> keep;
+    if (!item) keep.emplace(cfg.parmline377 ? std::string() : record.text, place29());
     // The note after the words beside it, moved or set smaller clear of them.
     if (cfg.parmline149 && !isblank(tagfield(f, 67))) tagtextclear(trimvalue(tagfield(f, 67)), X0, Y0 + 39.1745, false, 12);
 
     // Picture block.
-    tagrecord record = item ? tagrecord{} : record29(f);
     if (item) {
         tagtextxy(tagfield(f, 58), X0 + 4, Y0 + 16.67);
         tagtextxy(tagfield(f, 59), X0 + 4, Y0 + 20.004);
         tagtextxy(tagfield(f, 60), X0 + 4, Y0 + 23.338);
         if (stub) tagtextxy(tagfield(f, 59) + "  " + tagfield(f, 60), X0 + 2, stubrow(stubline::sizes));
     } else {
-        // The pictures' values keep clear of the bar code's place; it is drawn after the texts.
-        const tagsymbolkeepclear keep(cfg.parmline377 ? std::string() : record.text, place29());
         const tagbendset saved = bendset;
         const auto B = static_cast<std::int32_t>(std::nearbyint((Y0 / 10 + (jobform ? 2.7 : 2.5)) * 1440));
         if (v == 6 && cfg.tagpicturescale != 0 && !cfg.parmline377) {
@@ -260,6 +263,7 @@ void printtagstyle29(tagfieldarray& f, tagbendset& bendset, bool) {
     if (v != 6) tagangletext(f, X0, Y0 + 40.8415, false, 12);
 
     // Bar code, QR code, logo: from the page corner.
+    keep.reset();
     if (!item) drawtagrecord(record.text, record.why, place29());
     if (cfg.jobtrackerused) {
         std::string qr = buildqrcodetext(f, trimvalue(currelline.Releasenumber.str()));

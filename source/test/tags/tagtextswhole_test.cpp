@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <map>
 #include <string>
@@ -94,6 +95,42 @@ TEST_F(tagstyle17notes, TheSymbolKeepsItsPlaceAndTheNoteFitsRoundIt) {
         }
     }
 }
+
+// On every style that prints a symbol, a line's note and its bend-angle text fit round the
+// symbol's place: the lines of every built-in type at their longest lengths, with 30-character
+// notes, lose none of the symbols the same lines print with neither text shown, each on the
+// row it stands on without them.
+class tagsymbolkeepsitsplace : public tagsymbolletterrun, public ::testing::WithParamInterface<symbolstyle> {};
+
+TEST_P(tagsymbolkeepsitsplace, TheNotesAndAngleTextsFitRoundTheSymbol) {
+    const std::vector<barline> lines = everyletterlines(false, {.everypicture = true, .longest = true});
+    // Each tag's symbol corner, by its mark.
+    auto corners = [&](bool texts) {
+        freshrun();
+        choose(GetParam().style, {{238, texts ? "Y" : "N"}, {149, texts ? "Y" : "N"}});
+        printrunnoting(lines, false);
+        std::map<std::string, std::pair<double, double>> at;
+        for (const symbolfitdrawntag& t : drawn.tags)
+            for (const print_item& it : previews[t.document].pages[t.page].items)
+                if (it.kind == item_kind::bars && !at.count(trimvalue(tagfield(t.fields, 5))))
+                    at[trimvalue(tagfield(t.fields, 5))] = {it.x1, it.y1};
+        return at;
+    };
+    const auto without = corners(false), with = corners(true);
+    ASSERT_FALSE(without.empty());
+    for (const auto& [mark, corner] : without) {
+        const auto there = with.find(mark);
+        if (there == with.end()) {
+            ADD_FAILURE() << "the tag of " << mark << " loses its symbol to its note or angle text";
+            continue;
+        }
+        // Where a longer record's symbol takes more columns, the texts fit round its first
+        // place, and the symbol may then stand aside from it, inside its tag.
+        EXPECT_LT(std::abs(there->second.second - corner.second), 1e-6) << "the symbol of " << mark << " keeps its row";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(bystyle, tagsymbolkeepsitsplace, ::testing::ValuesIn(letterstyles()), symbolstylename);
 
 // A text that fits its place nowhere at 5 points: style 105's customer in 26.4 points, a name of
 // 25 of the widest letters, has an inch to the label's edge. Its line is named by the run, and
