@@ -6,6 +6,9 @@
 // Measured (2 cores, 3 repetitions, a machine at twice its cores): 9.3 to 11.8 s beside 7.2 to
 // 8.8 s (1.3x to 1.4x). Before, with type U bars whose typed tag length disagreed with their
 // legs, no tag had a record and neither form drew a symbol: 2.7 s beside 0.8 s.
+// The same tags with their notes and bend-angle texts fitted clear of what the tag holds (a
+// machine at half again its cores, 3 repetitions): 12.0 to 12.3 s beside 7.2 s, where the same
+// run without the fit took 12.2 s beside 7.5 s; without the notes 12.5 s beside 8.5 s.
 #include "benchcheck.h"
 #include "benchdrive.h"
 #include "bvbs/bcgeometry.h"
