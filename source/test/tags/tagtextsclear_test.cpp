@@ -89,30 +89,6 @@ longjob longjobof(bool metric) {
     return j;
 }
 
-// The run's notes of lines whose tags print NO BAR CODE (a spiral of 100 turns, a hoop past a
-// full turn) are answered; every other box goes to the run's script.
-class barcodenotes : public dialogs {
-  public:
-    explicit barcodenotes(dialogs& inner) : inner_(inner) {}
-    int message(std::string_view prompt, int style, std::string_view title) override {
-        if (prompt.find("print \"NO BAR CODE\"") != std::string_view::npos) return vbOK;
-        return inner_.message(prompt, style, title);
-    }
-    std::string input(std::string_view p, std::string_view t, std::string_view i, bool* c) override {
-        return inner_.input(p, t, i, c);
-    }
-    std::string open_file(std::string_view a, std::string_view b, std::string_view c) override {
-        return inner_.open_file(a, b, c);
-    }
-    std::string save_file(std::string_view a, std::string_view b, std::string_view c) override {
-        return inner_.save_file(a, b, c);
-    }
-    std::string pick_folder(std::string_view a, std::string_view b) override { return inner_.pick_folder(a, b); }
-
-  private:
-    dialogs& inner_;
-};
-
 // The texts a bend picture sets beside its legs (a spiral's turns over its lines too) and the
 // "NO BAR CODE" in a symbol's place: where they stand against the symbol and the tag's other
 // texts is the picture's and the symbol's placement, checked with the symbols.
@@ -163,7 +139,7 @@ TEST_P(tagtextsclear, TextsStandClearAtTheLongestValuesTheirFieldsHold) {
             ASSERT_FALSE(lacksbenddimension(job.lines[i])) << "line " << i << " lacks a bend dimension";
         longestfields longest(drawn);
         install_tagpass_drawer(&longest);
-        barcodenotes notes(dialogs);
+        symbolfitnotingdialogs notes(dialogs);
         install_dialogs(&notes);
         // The characters the run asks for styles 22, 25 and 27, as wide as letters come.
         printrun(job.lines, job.header, job.release, {}, [&](tagrun& r) {
@@ -226,7 +202,7 @@ TEST_P(tagstyle14longrun, BundlesOfALongRunStandClearOfTheCutLength) {
                               {{1, len(1868, 11890)}, {2, len(72, 460)}, {7, len(36, 230)}}),
                  symbolfitbar(9999, c.metric ? "10" : "3", "", "10ST01HN", {}, len(960, 6000))};
     }
-    barcodenotes notes(dialogs);
+    symbolfitnotingdialogs notes(dialogs);
     install_dialogs(&notes);
     printrun(lines, h, {c.metric ? "M2291-1" : "Q4417-1", "PODIUM SLABS", c.metric ? "S" : ""});
     install_dialogs(&dialogs);
