@@ -27,12 +27,12 @@ inline std::string sizewithoutmm(const std::string& size) {
 }
 
 // The large top line of the strip tags: quantity, size (sizewithoutmm) and a length field at
-// x0 + 12, 22 and 33, bold 26.4 points, at y tenths; each set smaller in its place when it
+// x0 + 12, 22 and 33, bold `points` (26.4), at y tenths; each set smaller in its place when it
 // would run into the next or past the tag.
-inline void largetopline(const tagfieldarray& f, double x0, double y, std::size_t lengthfield) {
-    tagboldfit(tagfield(f, 2), x0 + 12, y, 26.4, 9.5);
-    tagboldfit(sizewithoutmm(tagfield(f, 3)), x0 + 22, y, 26.4, 10.5);
-    tagboldfit(tagfield(f, lengthfield), x0 + 33, y, 26.4, tagrightinside() - (x0 + 33));
+inline void largetopline(const tagfieldarray& f, double x0, double y, std::size_t lengthfield, double points = 26.4) {
+    tagboldfit(tagfield(f, 2), x0 + 12, y, points, 9.5);
+    tagboldfit(sizewithoutmm(tagfield(f, 3)), x0 + 22, y, points, 10.5);
+    tagboldfit(tagfield(f, lengthfield), x0 + 33, y, points, tagrightinside() - (x0 + 33));
 }
 
 // Row r of 1.667 tenths from the top of the page.

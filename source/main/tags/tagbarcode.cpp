@@ -10,6 +10,7 @@
 #include "platform/barcode.h"
 #include "platform/dialogs.h"
 #include "platform/printdoc.h"
+#include "tags/tagtextclear.h"
 
 #include <algorithm>
 #include <cmath>
@@ -407,7 +408,48 @@ void nobarcodeinplace(printdoc& doc, const symbolplace& p) {
             }
         }
     }
-    nobarcodetext(doc, x, y);
+    // Clear of the rest below its corner, or anywhere inside the area, nearest its corner
+    // first: upright, as large as it stands there.
+    for (const double scale : {1.0, 0.85, 0.7, 0.55, 0.4}) {
+        doc.set_fontsize(points * scale);
+        const double w = doc.textwidth(nobarcodecaption), h = doc.textheight();
+        for (const double down : cornersdown(room, x, y, w, h))
+            if (room.clear({x, down, x + w, down + h})) {
+                nobarcodetext(doc, x, down);
+                doc.set_fontsize(points);
+                return;
+            }
+    }
+    {
+        doc.set_fontsize(points * 0.55);
+        const double w = doc.textwidth(nobarcodecaption), h = doc.textheight();
+        constexpr double step = 0.05 * 1440;
+        std::optional<std::pair<double, double>> best;
+        double bestfar = 0;
+        for (double top = room.area.y1; top + h <= room.area.y2; top += step)
+            for (double left = room.area.x1; left + w <= room.area.x2; left += step) {
+                const double far = std::hypot(left - x, top - y);
+                if (best && far >= bestfar) continue;
+                if (!room.clear({left, top, left + w, top + h})) continue;
+                best = std::pair{left, top};
+                bestfar = far;
+            }
+        if (best) {
+            nobarcodetext(doc, best->first, best->second);
+            doc.set_fontsize(points);
+            return;
+        }
+    }
+    // Clear nowhere: still whole inside the area, at its corner or moved left to end inside
+    // it, as large as it stands there.
+    for (const double scale : {1.0, 0.85, 0.7, 0.55, 0.4}) {
+        doc.set_fontsize(points * scale);
+        const double w = doc.textwidth(nobarcodecaption), h = doc.textheight();
+        const double at = std::min(x, room.area.x2 - w);
+        if (scale > 0.4 && (at < room.area.x1 || y + h > room.area.y2)) continue;
+        nobarcodetext(doc, std::max(at, room.area.x1), std::min(y, room.area.y2 - h));
+        break;
+    }
     doc.set_fontsize(points);
 }
 
@@ -425,6 +467,7 @@ tagsymbolkeepclear::tagsymbolkeepclear(std::string_view text, const symbolplace&
     if (!(e.width > 0) || !(e.height > 0)) return;
     keep_ = std::make_unique<picturekeepclear>(e.x * 1440, e.y * 1440, (e.x + e.width) * 1440, (e.y + e.height) * 1440,
                                                symbolgap);
+    texts_ = std::make_unique<tagkeepbox>(tagcell{e.x * 10, e.y * 10, (e.x + e.width) * 10, (e.y + e.height) * 10});
 }
 
 tagsymbolkeepclear::~tagsymbolkeepclear() = default;
@@ -456,7 +499,9 @@ bool drawpdf417barcode(printdoc& doc, std::string& text, const symbolplace& plac
     bool fits = false;
     const std::optional<placedsymbol> s = placepdf417(doc, text, place, &fits);
     if (!fits) { // too long for any symbol
-        nobarcodetext(doc, place.x * 1440, place.y * 1440);
+        notewithheld(nobarcode::toolong);
+        if (why) *why = nobarcode::toolong;
+        nobarcodeinplace(doc, place);
         return false;
     }
     if (!s) {
@@ -498,6 +543,7 @@ std::string nobarcodemessage(const withheldbarcodes& account, std::string_view l
     case nobarcode::fullturn: what = " bends an arc past a full turn, which a bar code cannot describe"; break;
     case nobarcode::length: what = ": its legs and arcs do not add up to its length"; break;
     case nobarcode::quantity: what = ": its quantity is more than a bar code holds"; break;
+    case nobarcode::toolong: what = ": its bar code record is longer than any bar code holds"; break;
     case nobarcode::room:
         what = ": its bar code is larger than its place on tag style " + std::to_string(cfg.installcode) + " holds";
         break;

@@ -11,6 +11,7 @@ namespace tlv {
 
 class printdoc;
 class picturekeepclear;
+class tagkeepbox;
 enum class nobarcode;
 
 // Where a tag's PDF417 symbol may stand: its top-left corner at (x, y) inches from the page
@@ -36,8 +37,9 @@ struct symbolplace {
 // no area); where it does nowhere, it stands at its corner as the layout gives it, when it is
 // inside the area (or the page) there and no text's letters nor symbol reach into it further
 // than 0.04 inch both ways (a rule under it, or a text near it, does not stop it). Where it is not, "NO BAR CODE" stands in its place
-// (clear of the rest, set smaller where it must be), counted for the run as a record
-// too large for its place (nobarcode::room). A record withheld for a missing dimension
+// (clear of the rest, set smaller where it must be, whole inside the tag's area), counted for
+// the run as a record too large for its place (nobarcode::room); a text that fits no symbol at
+// all puts it there too, counted as a record longer than any symbol holds (nobarcode::toolong). A record withheld for a missing dimension
 // (`barcodewithheld`) prints "NO BAR CODE" inside the box its symbol would fill: across it,
 // or along a turned symbol turned as it is, set smaller where it must be to stay inside. With
 // "DEBUGBARCODE" the text is shown for change first (the change reaches the caller's text;
@@ -62,6 +64,7 @@ enum class nobarcode {
     length,           // its legs and arcs do not add up to its length
     quantity,         // its quantity is more than a record holds
     room,             // its symbol is larger than its place on the tag holds
+    toolong,          // its record is longer than any symbol holds
     error,            // the record could not be built (the error box said so)
 };
 
@@ -102,8 +105,8 @@ pdf417extent pdf417symbolextent(const printdoc& doc, std::string_view text, cons
 // While one lives, the bend pictures drawn keep their values, words and type label clear of
 // the box the text's symbol fills at its place on the current page as the page is now
 // (pdf417symbolextent), so that the symbol drawn after the picture stands there: the
-// picture's texts move, or are set smaller, before the symbol does. Nothing is kept clear
-// when no symbol would be drawn.
+// picture's texts move, or are set smaller, before the symbol does; so do the tag's texts it
+// fits (tagtextclear) while it lives. Nothing is kept clear when no symbol would be drawn.
 class tagsymbolkeepclear {
   public:
     tagsymbolkeepclear(std::string_view text, const symbolplace& place);
@@ -113,6 +116,7 @@ class tagsymbolkeepclear {
 
   private:
     std::unique_ptr<picturekeepclear> keep_;
+    std::unique_ptr<tagkeepbox> texts_;
 };
 
 // "job","release","tag": field 37, the release text, field 32 upper-cased without "TAG" and

@@ -19,6 +19,7 @@
 #include "tags/tagbarcode.h"
 #include "tags/taghelpers.h"
 #include "tags/tagrun.h"
+#include "tags/tagtextclear.h"
 
 #include <algorithm>
 #include <cmath>
@@ -206,14 +207,23 @@ tagbarcodeafterpicture::tagbarcodeafterpicture(const tagfieldarray& fields, cons
     : place_(tagsymbolplace(o)) {
     result_.record = tagbarcoderecord(fields, o, &result_.geometry, &result_.why);
     if (keepclear && !cfg.parmline377 && !result_.record.empty()) keep_.emplace(result_.record, place_);
+    if (keepclear && result_.record.empty() && nobarcodeshown(result_.why)) {
+        const printdoc& d = VSPrinter();
+        double w = nobarcodewidth() * 10, h = d.textheight() / 144;
+        if (place_.rotation == 90 || place_.rotation == 270) std::swap(w, h);
+        caption_ = std::make_unique<tagkeepbox>(tagcell{place_.x * 10, place_.y * 10, place_.x * 10 + w, place_.y * 10 + h});
+    }
 }
 
 bool tagbarcodeafterpicture::held() const {
     return !cfg.parmline377 && (!result_.record.empty() || nobarcodeshown(result_.why));
 }
 
+tagbarcodeafterpicture::~tagbarcodeafterpicture() = default;
+
 tagbarcoderesult tagbarcodeafterpicture::draw() {
     keep_.reset();
+    caption_.reset();
     tagbarcoderesult r = result_;
     std::string text = r.record;
     r.drawn = drawtagrecord(text, r.why, place_);

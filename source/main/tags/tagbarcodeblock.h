@@ -14,8 +14,10 @@
 #include "tags/tagbarcode.h"
 #include "tags/tagdispatch.h"
 #include "tags/tagfields.h"
+#include "tags/tagtextclear.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -107,11 +109,16 @@ tagbarcoderesult tagbarcodeblock(const tagfieldarray& fields, const tagbarcodeop
 
 // The block of a layout that draws its picture first: the record is built at once and the
 // place its symbol takes is kept clear (tagsymbolkeepclear) until `draw`, which draws it
-// there as tagbarcodeblock does, the picture's values then standing clear of it.
+// there as tagbarcodeblock does, the picture's values then standing clear of it. A tag due a
+// symbol that has none keeps the place of its "NO BAR CODE" clear of the texts it fits
+// (tagtextclear) the same way.
 class tagbarcodeafterpicture {
   public:
     // `keepclear` false: nothing is drawn before `draw`, so nothing need keep clear.
     tagbarcodeafterpicture(const tagfieldarray& fields, const tagbarcodeoptions& options, bool keepclear = true);
+    ~tagbarcodeafterpicture();
+    tagbarcodeafterpicture(const tagbarcodeafterpicture&) = delete;
+    tagbarcodeafterpicture& operator=(const tagbarcodeafterpicture&) = delete;
     // The symbol, or "NO BAR CODE", will stand in the symbol's place: a layout that draws a
     // smaller picture beside it asks before it draws the picture.
     bool held() const;
@@ -121,6 +128,7 @@ class tagbarcodeafterpicture {
     symbolplace place_;
     tagbarcoderesult result_;
     std::optional<tagsymbolkeepclear> keep_;
+    std::unique_ptr<tagkeepbox> caption_; // the place of its "NO BAR CODE"
 };
 
 // The bend picture after the block (styles 13, 18 and 41): reduced (the picture scale, moved up

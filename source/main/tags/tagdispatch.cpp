@@ -9,6 +9,7 @@
 #include "tags/taghelpers.h"
 #include "tags/tagrun.h"
 #include "tags/tagstyles.h"
+#include "tags/tagtextclear.h"
 
 // The layouts of each family of tag styles (one header a family).
 // -- ruled sheet forms
@@ -164,7 +165,11 @@ void printtagbystyle(tagfieldarray& fields, tagbendset& bendset, bool newtag, bo
         return;
     }
     busy_pointer busy;
-    settagrightedge(0); // a layout of several tags across the page sets its tag's own
+    // The page is the tag's area; a layout of several tags on a page sets its tag's own.
+    begintagarea();
+    struct areaend {
+        ~areaend() { endtagarea(); }
+    } end;
     tagfieldarray f(fields.begin(), fields.end());
     if (f.size() < tagfieldcount + 1) f.resize(tagfieldcount + 1);
     f[0].clear();

@@ -8,6 +8,7 @@
 #include "pictures/bendshape.h"
 #include "platform/printdoc.h"
 #include "tags/taghelpers.h"
+#include "tags/tagtextclear.h"
 
 #include <algorithm>
 #include <cmath>
@@ -199,8 +200,11 @@ void tagtextoverpicture(std::string_view text, double x, double y, std::size_t p
                 if (const double there = fitting(moved); there > size) at = moved, size = there;
         }
     }
-    // Nothing clears: the text as wide as the tag lets it, in its place.
-    if (size <= 0) size = widthfit(x);
+    // Nothing clears: the text as wide as the tag lets it, in its place. Below the tag's
+    // smallest size the run names the line.
+    const bool clear = size > 0;
+    if (!clear) size = widthfit(x);
+    if (!clear || size < std::min(tagsize, tagsmallestpoints)) notetagtextunfitted(shown);
     d.set_fontsize(size);
     d.set_currentx(at * 144);
     d.set_currenty(y * 144);
@@ -253,8 +257,6 @@ void tagboldrow(const std::vector<tagrowtext>& texts, double y, double end, doub
                         shown[i]->colour);
 }
 
-void tagfield68(const tagfieldarray& fields, double x, double y) {
-    if (cfg.parmline238) tagtextxy(trimvalue(tagfield(fields, 68)), x, y);
-}
+void tagfield68(const tagfieldarray& fields, double x, double y) { tagangletext(fields, x, y, false); }
 
 } // namespace tlv

@@ -10,6 +10,7 @@
 #include "core/state.h"
 #include "pictures/bendshape.h"
 #include "tags/tagrun.h"
+#include "tags/tagtextclear.h"
 
 #include <algorithm>
 #include <cmath>
@@ -62,14 +63,16 @@ struct tagkeptfont {
 };
 
 // The size of the tag font (set) at which the text at (x, y) tenths ends inside `room` tenths
-// and the tag's right edge, and its letters above `floor` tenths. The font's size is left
-// changed.
-double tagfontsizein(std::string_view shown, double x, double y, double room, double floor) {
+// and the tag's right edge, and its letters above `floor` tenths; `fits` false when that is
+// below the tag's smallest size (and below the size asked). The font's size is left changed.
+double tagfontsizein(std::string_view shown, double x, double y, double room, double floor, bool* fits = nullptr) {
     printdoc& d = VSPrinter();
+    const double asked = d.fontsize();
     // Nothing runs past the tag's right edge: an upright text that would is set smaller too.
     if (d.textangle() == 0) room = std::min(room, tagrightinside() - x);
     if (room > 0) d.set_fontsize(fittingfontsize(shown, d.fontsize(), room * 144));
     if (floor < 1e9) d.set_fontsize(taginksizeabove(shown, d.fontsize(), y, floor));
+    if (fits) *fits = room > 0 && d.fontsize() >= std::min(asked, tagsmallestpoints);
     return d.fontsize();
 }
 
@@ -82,7 +85,9 @@ void tagtextinroom(printcolour colour, std::string_view text, double x, double y
     settagfont();
     const std::string shown = rtrimnul(text);
     const double size = d.fontsize();
-    tagfontsizein(shown, x, y, room, floor);
+    bool fits = true;
+    tagfontsizein(shown, x, y, room, floor, &fits);
+    if (!fits) notetagtextunfitted(shown);
     d.set_currentx(x * 144);
     d.set_currenty(y * 144);
     d.set_textcolor(colour);
@@ -347,23 +352,15 @@ double boldwidth(std::string_view text, double points) {
     return currentwidth(text);
 }
 
-namespace {
-double tagrightedge = 0; // tenths; 0 the page's edge
-const bool taghelpers_reset_registered = register_state_reset([] { tagrightedge = 0; });
-} // namespace
-
-void settagrightedge(double tenths) { tagrightedge = tenths; }
-
 double tagbottominside() {
     const printdoc& d = VSPrinter();
     return (d.orientation() == 1 ? d.paperwidth() : d.paperheight()) / 144.0 - 0.5;
 }
 
 double tagrightinside() {
-    // The tag stock's width across the page as it is turned, whatever paper the printer has.
-    const printdoc& d = VSPrinter();
-    const double page = (d.orientation() == 1 ? d.paperheight() : d.paperwidth()) / 144.0;
-    return (tagrightedge > 0 ? std::min(tagrightedge, page) : page) - 0.5;
+    // The tag stock's width across the page as it is turned, whatever paper the printer has,
+    // or the tag's own area on a page it shares.
+    return tagarea().right - 0.5;
 }
 
 void tagtextrightxy(std::string_view text, double endx, double y) {
@@ -399,12 +396,22 @@ double tagboldfitsize(std::string_view text, double points, double room) {
     return size;
 }
 
+namespace {
+// Notes a bold text that ends inside its room only below the tag's smallest size.
+void notboldfit(std::string_view text, double size, double points, double room) {
+    if (!isblank(text) && (room <= 0 || size < std::min(points, tagsmallestpoints))) notetagtextunfitted(text);
+}
+} // namespace
+
 void tagboldfit(std::string_view text, double x, double y, double points, double room, printcolour colour) {
-    printboldtextat(text, x, y, static_cast<float>(tagboldfitsize(text, points, room)), colour);
+    const double size = tagboldfitsize(text, points, room);
+    notboldfit(text, size, points, room);
+    printboldtextat(text, x, y, static_cast<float>(size), colour);
 }
 
 void tagboldfitonrule(std::string_view text, double x, double rule, double points, double room, printcolour colour) {
     const double size = tagboldfitsize(text, points, room);
+    notboldfit(text, size, points, room);
     printdoc& d = VSPrinter();
     const double pen = d.penwidth();
     setboldarialfont(static_cast<float>(size), 0);

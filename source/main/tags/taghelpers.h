@@ -31,7 +31,9 @@ double tagrowy(double y0, double row);
 void tagtextxycolor(printcolour colour, std::string_view text, double x, double y);
 void tagtextxy(std::string_view text, double x, double y);
 // The same, set smaller in its place when it is wider than `room` tenths (the room a field
-// has before the next text, rule or symbol), so it ends inside it.
+// has before the next text, rule or symbol), so it ends inside it. A text that ends inside
+// its room (or the tag) only below 5 points has its line named by the run
+// (tagtextsunfitted, tags/tagtextclear.h); so has one the fits of bold texts below set so.
 void tagtextfit(std::string_view text, double x, double y, double room);
 
 // A box from (x1, y1) to (x2, y2) inches from the origin (x0, y0) tenths, not filled; the

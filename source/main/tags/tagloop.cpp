@@ -43,6 +43,7 @@
 #include "tags/tagprompts.h"
 #include "tags/tagrecut.h"
 #include "tags/tagtexts.h"
+#include "tags/tagtextclear.h"
 
 #include <algorithm>
 
@@ -500,16 +501,23 @@ void tagpass::linework() {
     // A bent bar without a bend dimension its shape needs gets no bar code: its record would
     // hold a leg of length 0. A tag that should carry a record and has none prints "NO BAR
     // CODE"; the line is named once, whatever number of its tags did.
+    // A text of its tags that fits its place nowhere, even at the smallest size, is named the
+    // same way.
     barcodewithheld = {};
     barcodewithheld.lacksdimension = r.tagspass && lacksbenddimension(line);
+    tagtextsunfitted = {};
     taglinebundles(tags, r.tagfields, v.counters, drawer);
     const withheldbarcodes account = barcodewithheld;
+    const unfittedtagtexts unfitted = tagtextsunfitted;
     barcodewithheld = {};
-    const std::string withheld =
-        nobarcodemessage(account, trimvalue(v.currentline), trimvalue(line.typ.view()), trimvalue(line.mark.view()));
-    if (!withheld.empty()) {
+    tagtextsunfitted = {};
+    for (const std::string& said :
+         {nobarcodemessage(account, trimvalue(v.currentline), trimvalue(line.typ.view()), trimvalue(line.mark.view())),
+          unfittedtextmessage(unfitted, trimvalue(v.currentline), trimvalue(line.typ.view()),
+                              trimvalue(line.mark.view()))}) {
+        if (said.empty()) continue;
         playerrorsound();
-        msgbox(withheld, vbExclamation, "Tag Printing");
+        msgbox(said, vbExclamation, "Tag Printing");
     }
     if (!v.counters.documenttags) tagsprinted = 0;
     r.nexttagnumber = static_cast<std::int16_t>(v.counters.nexttagnumber);

@@ -15,6 +15,7 @@
 #include "tags/taghelpers.h"
 #include "tags/tagrun.h"
 #include "tags/texttags.h"
+#include "tags/tagtextclear.h"
 
 #include <cmath>
 
@@ -131,12 +132,6 @@ void printtagstyle1(tagfieldarray& f, tagbendset& bendset, bool) {
     text(tagfield(f, 41), x0 + 46 - static_cast<double>(tagfield(f, 41).size()), k(7));
     text(tagfield(f, 42), x0 + 46 - static_cast<double>(tagfield(f, 42).size()), k(9));
     const bool note = cfg.parmline149 && !isblank(tagfield(f, 67));
-    if (note) text(tagfield(f, 67), x0 + 46 - static_cast<double>(tagfield(f, 67).size()), k(12.5));
-    if (cfg.parmline238) {
-        settagfont();
-        const double w = currentwidth(rtrimnul(tagfield(f, 68)));
-        text(tagfield(f, 68), w > 25 ? x0 + 18 : x0 + 46 - w, k(note ? 13.5 : 12.5));
-    }
     if (cfg.tagvariation == 14) {
         const std::string coating = isblank(tagfield(f, 33)) ? "Mill Finish/Black" : trimvalue(tagfield(f, 33));
         bold(trimvalue(currelline.notes[1].str()), x0 + 10, k(22.5), 12);
@@ -162,6 +157,14 @@ void printtagstyle1(tagfieldarray& f, tagbendset& bendset, bool) {
             text(tagfield(f, 59), x0 + 10, k(16));
             text(tagfield(f, 60), x0 + 10, k(18));
         }
+    }
+    // The note and the bend-angle text after the picture, ending at 4.6 tenths clear of its
+    // strokes and values.
+    if (note) tagtextclear(trimvalue(tagfield(f, 67)), x0 + 46, k(12.5), true, 0, {}, c);
+    // An angle text wider than 2.5 inches starts at 1.8 inches instead.
+    if (!item) {
+        const bool wide = tagfontwidth(rtrimnul(tagfield(f, 68))) > 25;
+        tagangletext(f, wide ? x0 + 18 : x0 + 46, k(note ? 13.5 : 12.5), !wide, 0, {}, c);
     }
     tagframehome();
 }

@@ -7,6 +7,7 @@
 #include "core/settings.h"
 #include "tags/tagframe.h"
 #include "tags/taghelpers.h"
+#include "tags/tagtextclear.h"
 #include "tags/texttags.h"
 
 #include <cmath>
@@ -29,13 +30,19 @@ void printtagstyle10(tagfieldarray& f, tagbendset& bendset, bool) {
     // The large texts.
     drawreleasesymbols(f, x0, 45, k(3.25), false);
     // The job number ends half a tenth before the release number, the release number before
-    // the mark: each set smaller in its place when it would not.
+    // the mark, which ends at 5.7 tenths: the mark is set smaller (not below 8 points) where
+    // the release number at its size leaves it too little room, and only then the release
+    // number.
     const std::string mark = trimvalue(field(5));
-    setboldarialfont(36, 0);
-    const double markx = std::nearbyint(x0 + 57 - currentwidth(mark));
+    const double release = x0 + 24, markend = x0 + 57;
+    const double releasewidth = isblank(field(1)) ? 0 : boldwidth(rtrimnul(field(1)), 26.4) + 0.5;
+    const float marksize = fittagfontsize(mark, 36, 0.5, markend - release - releasewidth, 8);
+    setboldarialfont(marksize, 0);
+    const double markx = std::nearbyint(markend - currentwidth(mark));
     tagboldfit(field(37), x0 + 12, k(18.8), 26.4, 11.5);
-    tagboldfit(field(1), x0 + 24, k(18.8), 26.4, markx - 0.5 - (x0 + 24));
-    bold(mark, markx, k(18.05), 36, blue);
+    tagboldfit(field(1), release, k(18.8), 26.4, markx - 0.5 - release);
+    // A mark set smaller stands on the row's line as the large one does.
+    bold(mark, markx, k(18.05) + (36 - marksize) * 0.9 / 72 * 10, marksize, blue);
     if (!tagisitem(f)) {
         bold(field(2), x0 + 12, k(23.8), 26.4f);
         // The length ends half a tenth before the size (a metric length runs to six places).
@@ -43,18 +50,13 @@ void printtagstyle10(tagfieldarray& f, tagbendset& bendset, bool) {
         drawsizegradecoating(f, {x0 + 33}, k(23.8), k(24.8), 26.4f);
         if (gradeprints(f)) bold(field(36), x0 + 47.5, k(23.8), 26.4f, epoxy ? texttaggreen() : blue);
     }
-    const std::string note = trimvalue(field(67));
-    setboldarialfont(12, 0);
-    bold(note, std::nearbyint(x0 + 41 - currentwidth(note)), k(10.125), 12, blue);
     const bool noted = !isblank(field(67));
     const std::string right[] = {tagnumberdigits(field(32)), field(2), field(3), field(swap ? 38 : 4),
                                  trimvalue(field(5)), field(37), field(1), field(53)};
     for (int i = 0; i < 8; ++i) bold(right[i], x0 + 61, k(2.5 + 2 * i), 18.4f);
 
-    // Item lines or the picture.
-    tagpictureblock(f, bendset, x0 + 13, 17, x0 + 12, k(12));
-
-    // The colour band and the small texts.
+    // The colour band and the small texts, before the picture so that its values keep clear
+    // of them.
     resetprintfont();
     if (!isblank(field(65))) {
         doc.set_colormode(2);
@@ -82,11 +84,25 @@ void printtagstyle10(tagfieldarray& f, tagbendset& bendset, bool) {
         tagtextxy(labour, x0 + 61, k(19));
     }
     tagtextxy(field(35), x0 + 61, k(22));
-    if (cfg.parmline238) {
-        settagfont();
-        const std::string& angles = field(68);
-        tagtextxy(angles, 36 - currentwidth(rtrimnul(angles)), k(noted ? 11 : 10));
+
+    // Item lines or the picture.
+    tagpictureblock(f, bendset, x0 + 13, 17, x0 + 12, k(12));
+
+    // The line's note over the picture, ending at 3.6 tenths: moved or set smaller clear of
+    // the names over it and the picture's strokes and values, inside the text column.
+    {
+        const std::string text = trimvalue(field(67));
+        tagtextplace note;
+        note.text = text;
+        note.x = std::nearbyint(x0 + 41 - boldwidth(text, 12)); // flush right at its size
+        note.y = k(10.125);
+        note.points = 12;
+        note.colour = blue;
+        note.cell = {x0 + 12, k(9), x0 + 41.5, k(17)};
+        tagtextclear(note);
     }
+    resetprintfont();
+    tagangletext(f, 36, k(noted ? 11 : 10), true);
 }
 
 } // namespace tlv

@@ -3,6 +3,7 @@
 #include "platform/printdoc.h"
 #include "tags/labeltags.h"
 #include "tags/taghelpers.h"
+#include "tags/tagtextclear.h"
 
 #include <algorithm>
 #include <vector>
@@ -87,6 +88,9 @@ void printlabel(tagfieldarray& f, int style) {
     // The last small text printed, to follow it on its row when a text moved up would stand
     // on it.
     double lastx = -1e9, lasty = -1e9, lastend = 0;
+    // Where the last small text of the current row ends.
+    double rowy = -1e9, rowend = 0;
+    double largey = -1e9, largeend = 0; // the same of the large texts
     for (const labelitem& it : labelitems(style)) {
         if (it.points < 0) {
             resetprintfont();
@@ -102,20 +106,32 @@ void printlabel(tagfieldarray& f, int style) {
             text = tagdimtext(raw);
             if (it.points > 0 && !isblank(text)) text.insert(0, raw.size() - ltrimnul(raw).size(), ' ');
         }
-        // A text wider than its room (to the next item of its row, or to the label's right
-        // edge) is set smaller in its place; one placed on or left of the page's edge shows
-        // from just inside it.
-        // Nothing runs past the label's foot either: a large text is set smaller still to end
-        // inside it, a small one stands as much higher as it needs.
+        // Each text ends inside its room (half a tenth before the next item of its row, or the
+        // label's right edge) and stands clear of the texts before it (a large figure over a
+        // small one under it): moved, then set smaller (tagtextclear). One placed on or left of
+        // the page's edge shows from just inside it. Nothing runs past the label's foot either:
+        // a large text is set smaller still to end inside it, a small one stands as much
+        // higher as it needs.
         const double x = std::max(it.x, taginsideleft);
-        const double room = (it.endx > 0 ? it.endx - 0.5 : tagrightinside()) - x;
         const double foot = tagbottominside();
+        const double end = it.endx > 0 ? it.endx - 0.5 : tagrightinside();
         if (it.points > 0) {
             setboldarialfont(static_cast<float>(it.points), 0);
             const double high = doc.textheight() / 144;
             resetprintfont();
             const double points = high > foot - y ? std::max(4.0, it.points * (foot - y) / high) : it.points;
-            tagboldfit(text, x, y, points, room);
+            // It may start as far left as the large text before it on its row leaves.
+            tagtextplace p;
+            p.text = text;
+            p.x = x;
+            p.y = y;
+            p.points = points;
+            p.cell = {std::abs(y - largey) < 0.01 ? std::min(x, largeend + 0.5) : x, 0, end, foot + 0.5};
+            const tagtextset set = tagtextclear(p);
+            if (!isblank(text)) {
+                largey = y;
+                largeend = set.end;
+            }
         } else {
             settagfont();
             const std::string shown = it.prefix + trimvalue(text);
@@ -128,11 +144,20 @@ void printlabel(tagfieldarray& f, int style) {
                     ty = lasty;
                 }
             }
-            tagtextfit(shown, tx, ty, (it.endx > 0 ? it.endx - 0.5 : tagrightinside()) - tx);
+            // A small text may start as far left as the text before it on its row leaves.
+            const double from = std::abs(ty - rowy) < 0.01 ? std::min(tx, rowend + 0.5) : std::min(tx, taginsideleft);
+            tagtextplace p;
+            p.text = shown;
+            p.x = tx;
+            p.y = ty;
+            p.cell = {from, 0, end, foot + 0.5};
+            const tagtextset set = tagtextclear(p);
             if (!isblank(shown)) {
                 lastx = tx;
                 lasty = ty;
-                lastend = tx + doc.textwidth(rtrimnul(shown)) / 144;
+                lastend = set.end;
+                rowy = ty;
+                rowend = set.end;
             }
         }
     }

@@ -5,6 +5,7 @@
 #include "tags/labeltags.h"
 #include "tags/taghelpers.h"
 #include "tags/tagpage.h"
+#include "tags/tagtextclear.h"
 
 #include <cmath>
 
@@ -22,6 +23,7 @@ void printtagstyle104(tagfieldarray& f, tagbendset&, bool) {
     const tagsheetslot slot = tagslot(n, tagrunvalue);
     const double y0 = (10.0 * (slot.slot - 1) * 11) / 3 - 2;
     if (n > 1 && slot.slot == 1) tagpagestep();
+    settagarea(0, (slot.slot - 1) * 10.0 * 11 / 3, 0, slot.slot * 10.0 * 11 / 3); // its third of the sheet
     doc.set_currentx(0);
     doc.set_currenty(0);
 

@@ -15,6 +15,7 @@
 #include "tags/bigfiguretags.h"
 #include "tags/tagbarcodeblock.h"
 #include "tags/tagframe.h"
+#include "tags/tagtextclear.h"
 #include "tags/taghelpers.h"
 #include "tags/tagrun.h"
 #include "weights/lineweight.h"
@@ -109,8 +110,14 @@ void printtagstyle13(tagfieldarray& f, tagbendset& bend, bool) {
     tagtextxy(field(2), x0 + 2, row(12));
     tagtextxy(field(3), x0 + 14, row(12));
     tagtextxy(field(4), x0 + 24, row(12));
+    // The tag number first: the line's note beside it is moved or set smaller clear of it.
+    tagtextxy(T, x0 + 27, row(24.5));
     if (!v20) {
-        tagtextxy(field(67), x0 + 2, row(25));
+        tagtextplace note;
+        note.text = field(67);
+        note.x = x0 + 2;
+        note.y = row(25);
+        tagtextclear(note);
     } else {
         const std::string date = trimvalue(currelline.datetodeliver.str());
         double W = 0;
@@ -127,18 +134,12 @@ void printtagstyle13(tagfieldarray& f, tagbendset& bend, bool) {
         }
         resetprintfont();
     }
-    tagtextxy(T, x0 + 27, row(24.5));
     settagfield(f, 33, shortcoatingtext(field(33)));
     if (!v20) tagtextxy(field(33), x0 + 2, row(27));
-    if (cfg.parmline238) {
-        settagfont();
-        const double w = doc.textwidth(field(68)) / 144.0;
-        if (v20) {
-            if (x0 + 30 - w > 0) tagtextxy(field(68), x0 + 30 - w, row(13.5));
-        } else {
-            tagtextxy(field(68), x0 + 2, row(isblank(field(33)) ? 27 : 28));
-        }
-    }
+    if (v20)
+        tagangletext(f, x0 + 30, row(13.5), true);
+    else
+        tagangletext(f, x0 + 2, row(isblank(field(33)) ? 27 : 28), false);
     if (!tagisitem(f) && tagisstraight(bend))
         tagtextxy(field(4), x0 + 13, row(19.5));
     tagtextxy(field(41), x0 + 2, row(28));

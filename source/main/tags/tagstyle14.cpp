@@ -17,6 +17,7 @@
 #include "tags/tagstyle14parts.h"
 #include "tags/tagframe.h"
 #include "tags/taghelpers.h"
+#include "tags/tagtextclear.h"
 
 #include <algorithm>
 
@@ -281,16 +282,6 @@ void facetexts(tagfieldarray& f, const tag14frame& t, tagbendset& bend) {
     if (t.oske && !t.straight) tagtextxy(tag14specialbendnote(f, bend), x0 + 6, row(23.5));
     tagtextxy(field(41), x0 + 34 - static_cast<double>(field(41).size()), row(28));
     tagtextxy(field(42), x0 + 34 - static_cast<double>(field(42).size()), row(29));
-    if (!isblank(field(67)) && cfg.parmline149) {
-        const double c = t.oske ? 27 : t.plain ? 31 : 34;
-        tagtextxy(field(67), x0 + c - static_cast<double>(field(67).size()), row(19.5));
-    }
-    if (cfg.parmline238) {
-        const double c = t.oske ? 30 : 34;
-        const double w = currentwidth(field(68));
-        const std::string text = t.oske ? replaceall(field(68), "Angles", "Ang") : field(68);
-        tagtextxy(text, x0 + c - w, row(isblank(field(67)) ? 19.5 : 20.5));
-    }
     if (t.oske) {
         const std::string job = ucase(field(7));
         if (job.find("NJDOT") != std::string::npos || job.find("PADOT") != std::string::npos)
@@ -300,6 +291,18 @@ void facetexts(tagfieldarray& f, const tag14frame& t, tagbendset& bend) {
 }
 
 } // namespace
+
+// The note and the bend-angle text after the picture and the symbols, clear of them: the note
+// ending at 3.4 tenths (3.1 in the plain arrangement, 2.7 for the customer variant), the angle
+// text at 3.4 (3.0).
+void tag14notes(const tagfieldarray& f, const tag14frame& t) {
+    if (!isblank(tagfield(f, 67)) && cfg.parmline149)
+        tagtextclear(trimvalue(tagfield(f, 67)), t.x0 + (t.oske ? 27 : t.plain ? 31 : 34), t.y0 + t.rows(19.5), true);
+    if (!cfg.parmline238) return;
+    const std::string& angles = tagfield(f, 68);
+    const std::string text = trimvalue(t.oske ? replaceall(angles, "Angles", "Ang") : angles);
+    tagtextclear(text, t.x0 + (t.oske ? 30 : 34), t.y0 + t.rows(isblank(tagfield(f, 67)) ? 19.5 : 20.5), true);
+}
 
 void printtagstyle14(tagfieldarray& f, tagbendset& bend, bool) {
     tag14frame t;
@@ -325,6 +328,7 @@ void printtagstyle14(tagfieldarray& f, tagbendset& bend, bool) {
     facetexts(f, t, bend);
     if (t.oske) tag14customerblock(f, t);
     tag14picture(f, t, bend);
+    tag14notes(f, t);
     tag14releasesymbol(f, t);
     printfittedboldtextat(trimvalue(tagfield(f, 37)) + "-" + trimvalue(tagfield(f, 1)), 2.9, 5.45, 90, 1.85);
     tagframehome();

@@ -18,6 +18,7 @@
 #include "tags/tagframe.h"
 #include "tags/taghelpers.h"
 #include "tags/tagrun.h"
+#include "tags/tagtextclear.h"
 
 #include <array>
 #include <optional>
@@ -125,10 +126,7 @@ void printtagstyle16(tagfieldarray& f, tagbendset& bend, bool) {
 
     bold(quantity, x0 + 1, row(12), quantitysize);
     tagtextxy(under145, x0 + 28.5, row(14.5));
-    if (cfg.parmline238) {
-        const std::string angle = tagfield(f, 68);
-        tagtextxy(angle, x0 + 30 - doc.textwidth(angle) / 144.0, row(24));
-    }
+    tagangletext(f, x0 + 30, row(24), true);
     std::string jobrel = trimvalue(tagfield(f, 37)) + "-" + trimvalue(tagfield(f, 1));
     if (lower) {
         jobrel += "  " + trimvalue(currelline.reldescriptor.str());
@@ -137,13 +135,15 @@ void printtagstyle16(tagfieldarray& f, tagbendset& bend, bool) {
     } else {
         bold(jobrel, x0 + 2, row(25.25), 10);
     }
-    if (!isblank(tagfield(f, 5))) bold("MARK  " + trimvalue(tagfield(f, 5)), x0 + 12, row(25), 18);
+    // The mark ends inside the tag, set smaller where it would not.
+    if (!isblank(tagfield(f, 5)))
+        tagboldfit("MARK  " + trimvalue(tagfield(f, 5)), x0 + 12, row(25), 18, tagrightinside() - (x0 + 12));
     if (lower && !isblank(tagfield(f, 65))) bold(trimvalue(tagfield(f, 65)), x0 + 2, row(25 + 1.5), 10);
     if (a == 2) {
         bold("BENDER:_____", x0 + 22, row(25 - 3), 8);
         bold("SHEARER:_____", x0 + 22, row(25 + 7), 8);
     }
-    if (!isblank(tagfield(f, 67)) && cfg.parmline149) tagtextxy(tagfield(f, 67), x0 + 2, row(26.5));
+    if (!isblank(tagfield(f, 67)) && cfg.parmline149) tagtextclear(trimvalue(tagfield(f, 67)), x0 + 2, row(26.5));
     std::string grade = tagfield(f, 33);
     if (!isblank(tagfield(f, 36))) grade += "  Grade " + tagfield(f, 36);
     if (a != 3) grade += "  " + tagfield(f, 35);

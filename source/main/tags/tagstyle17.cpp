@@ -16,6 +16,7 @@
 #include "tags/tagframe.h"
 #include "tags/taghelpers.h"
 #include "tags/tagrun.h"
+#include "tags/tagtextclear.h"
 
 namespace tlv {
 
@@ -38,7 +39,6 @@ std::string metrelength(const std::string& length) {
 } // namespace
 
 void printtagstyle17(tagfieldarray& f, tagbendset& bend, bool) {
-    printdoc& doc = VSPrinter();
     const tagframeorigin o = tagframe();
     const double x0 = o.x0, y0 = o.y0, y1 = o.y1;
     const double k = static_cast<double>(tagrow);
@@ -103,14 +103,29 @@ void printtagstyle17(tagfieldarray& f, tagbendset& bend, bool) {
     bold17(dwg, x0 + (dwgsize <= 11 ? 26 : 27), up(18, 0, -2.25), dwgsize);
     if (!tagisitem(f) && tagisstraight(bend))
         bold17(metrelength(trimvalue(field(4))), x0 + 12, up(22.5, 0, -2), 22);
-    if (cfg.parmline238) {
-        settagfont();
-        const double w = doc.textwidth(field(68)) / 144.0;
-        tagtextxy(field(68), x0 + 33 - w, up(isblank(field(67)) ? 19.25 : 20.25, 0, -2));
-    }
-    tagtextxy(field(67), x0 + 3, up(31, 0, -4.5));
+    tagangletext(f, x0 + 33, up(isblank(field(67)) ? 19.25 : 20.25, 0, -2), true);
+
+    // The bar code, also on an item's tag; Hide Bender Bar Codes stops it as on every tag. Its
+    // place is taken before the notes beside it are set: the symbol keeps its place and the
+    // notes fit round it.
+    tagbarcodeoptions bc;
+    bc.x = 1.8 - cfg.tagheight;
+    bc.y = 5.04 - cfg.tagwidth; // clear above the customer's name
+    // Its rows end 0.04 inch above the lower part's customer line (more columns for a long
+    // record).
+    bc.rowroom = low(36, 1) / 10 - 0.04 - bc.y;
+    tagbarcodeafterpicture block(f, bc);
+
+    auto note = [&](std::string_view text, double y) {
+        tagtextplace p;
+        p.text = text;
+        p.x = x0 + 3;
+        p.y = y;
+        tagtextclear(p);
+    };
+    note(field(67), up(31, 0, -4.5));
     settagfield(f, 33, shortcoatingtext(field(33)));
-    tagtextxy(field(33), x0 + 3, up(32, 0, -4.5));
+    note(field(33), up(32, 0, -4.5));
 
     // The lower part.
     if (cfg.parmline284) tagtextxy(field(32), x0 + 20, low(33.67, 0));
@@ -126,15 +141,6 @@ void printtagstyle17(tagfieldarray& f, tagbendset& bend, bool) {
     tagtextxy(field(1), x0 + 11, low(45.33, -1));
     tagtextxy(T, x0 + 19, low(45.33, -1));
     tagtextxy(weight, x0 + 27, low(45.33, -1));
-
-    // The bar code, also on an item's tag; Hide Bender Bar Codes stops it as on every tag.
-    tagbarcodeoptions bc;
-    bc.x = 1.8 - cfg.tagheight;
-    bc.y = 5.04 - cfg.tagwidth; // clear above the customer's name
-    // Its rows end 0.04 inch above the lower part's customer line (more columns for a long
-    // record).
-    bc.rowroom = low(36, 1) / 10 - 0.04 - bc.y;
-    tagbarcodeafterpicture block(f, bc);
 
     // The item lines or the picture, always full size, its values clear of the symbol's place.
     tagpictureblock(f, bend, x0 + 6, y0 + (cs10 ? 32 : 34), x0 + 2, y0 + k * 20);

@@ -17,6 +17,7 @@
 #include "tags/tagframe.h"
 #include "tags/taghelpers.h"
 #include "tags/tagrun.h"
+#include "tags/tagtextclear.h"
 
 #include <cmath>
 
@@ -137,16 +138,15 @@ void printtagstyle18(tagfieldarray& f, tagbendset& bend, bool) {
         else
             bold18(field(4), x0 + 14, row(19), 22);
     }
-    if (cfg.parmline238) {
-        // Measured in the reset print font, as it stands at this point.
-        resetprintfont();
-        const double w = doc.textwidth(field(68)) / 144.0;
+    {
         double r = 16.5;
         if (cfg.tagvariation == 2 && !isblank(field(67))) r = drawn ? 17.5 : 17;
-        if (drawn)
-            bold18(field(68), x0 + 33 - w, row(r), 10);
-        else
-            tagtextxy(field(68), x0 + 31 - w, row(r));
+        // Flush right as measured in the reset print font (Courier 12), ending by 3.3 tenths (3.1
+        // beside no symbol).
+        resetprintfont();
+        const double end = drawn ? x0 + 33 : x0 + 31;
+        const double w = VSPrinter().textwidth(field(68)) / 144.0;
+        tagangletext(f, end - w, row(r), false, drawn ? 10 : 0, {end - w, 0, end + 0.5, 1e6});
     }
     if (app.custswitch04) {
         const std::string place = trimvalue(field(74)) + "  " + trimvalue(field(54));

@@ -12,6 +12,7 @@
 #include "tags/stripcommon.h"
 #include "tags/tagframe.h"
 #include "tags/striptags.h"
+#include "tags/tagtextclear.h"
 
 namespace tlv {
 
@@ -30,6 +31,7 @@ void printtagstyle2(tagfieldarray& f, tagbendset& bendset, bool newtag) {
     // The left tag reaches to half a tenth before the right tag's first texts (12 tenths into
     // it), so its figures print at their own sizes.
     if (newtag) settagrightedge(round_half_even(xright - shift) + 11.5);
+    else settagarea(round_half_even(xright - shift) + 11.5, 0, 0, 0);
 
     doc.set_currentx(0);
     doc.set_currenty(0);
@@ -65,10 +67,9 @@ void printtagstyle2(tagfieldarray& f, tagbendset& bendset, bool newtag) {
     double r = 4.7;
     if (cfg.parmline149 && !isblank(field(67))) {
         r = isblank(field(51)) ? 5.1 : 5.9;
-        const std::string note = trimvalue(field(67));
-        tagtextxy(note, x0 + 43 - tagfontwidth(note), row(r));
+        tagtextclear(trimvalue(field(67)), x0 + 43, row(r), true);
     }
-    if (cfg.parmline238) tagtextxy(field(68), x0 + 46 - tagfontwidth(field(68)), row(r + 1));
+    tagangletext(f, x0 + 46, row(r + 1), true);
 
     // The logo, always at the right place; a missing or unreadable file draws nothing.
     if (cfg.tagvariation == 202) {

@@ -15,6 +15,7 @@
 #include "barlist/marks.h"
 #include "tags/striptags.h"
 #include "tags/taghelpers.h"
+#include "tags/tagtextclear.h"
 #include "tags/tagrun.h"
 
 #include <algorithm>
@@ -99,7 +100,6 @@ void printtagstyle20(tagfieldarray& f, tagbendset& bendset, bool) {
         auto y = [&](double r, double e) { return base + static_cast<double>(static_cast<float>(r) * tagrow) + e; };
         strip::bold(releasenote, x0 + 3, y(5, 0), 18);
         tagtextxy(job, x0 + 3, y(7, 0));
-        tagtextxy(shownnote, x0 + (b == 0 ? 19 : 14), y(7, 0));
         if (codes.size() <= 15)
             tagtextxy(codes, x0 + 3, y(7, 3));
         else
@@ -121,6 +121,12 @@ void printtagstyle20(tagfieldarray& f, tagbendset& bendset, bool) {
             drawbendshape(copy, px, tagpicoffset(static_cast<std::int32_t>(round_half_even(py))),
                           stubpicturescale(trimvalue(copy.size() > 12 ? copy[12] : ""), px), false, false, "");
         }
+        // The line's note after the block's picture: moved or set smaller clear of its strokes.
+        tagtextplace shown;
+        shown.text = shownnote;
+        shown.x = x0 + (b == 0 ? 19 : 14);
+        shown.y = y(7, 0);
+        tagtextclear(shown);
     }
 
     tagpictureblock(f, bendset, x0 + 4, y0 + 23.5, x0 + 2, tagrowy(y0, 20));

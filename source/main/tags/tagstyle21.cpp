@@ -15,6 +15,7 @@
 #include "tags/tagframe.h"
 #include "tags/taghelpers.h"
 #include "tags/unitequivalents.h"
+#include "tags/tagtextclear.h"
 
 namespace tlv {
 
@@ -70,7 +71,7 @@ void printtagstyle21(tagfieldarray& f, tagbendset& bendset, bool) {
     // Middle notes. The angle text is measured in the font the text before it left: the tag
     // font after a printed size line, else Courier 12.
     if (!item) tagtextxy(metricsizeline(f), x0 + 17, row(9));
-    if (cfg.parmline238) tagtextxy(field(68), x0 + 42 - currentwidth(field(68)), row(10));
+    tagangletext(f, x0 + 42, row(10), true);
     if (!item && tagisstraight(bendset)) {
         strip::bold(field(4), x0 + 27, row(13.5), 15);
         if (app.metricmode) strip::bold(field(38), x0 + 27, row(15), 15);

@@ -14,6 +14,7 @@
 #include "tags/tagbarcodeblock.h"
 #include "tags/tagframe.h"
 #include "tags/taghelpers.h"
+#include "tags/tagtextclear.h"
 
 namespace tlv {
 
@@ -96,13 +97,19 @@ void printtagstyle23(tagfieldarray& f, tagbendset& bend, bool) {
     resetprintfont();
     if (ucase(trimvalue(tagfield(f, 14))) == "STR") tagtextxy(v2302 ? tagfield(f, 38) : tagfield(f, 4), X + 12, row(14.5));
     // The tag number and the second length end just inside the tag's right edge; the weight
-    // beside the tag number ends half a tenth before it.
-    const std::string tagno = trimvalue(tagfield(f, 32));
-    if (v2302)
-        tagtextxy(tagfield(f, 35), X + 28, row(26));
-    else
-        tagtextfit(trimvalue(tagfield(f, 35)), X + 22, row(27), tagrightinside() - tagfontwidth(tagno) - 0.5 - (X + 22));
+    // beside the tag number keeps clear of it: moved left along its row, then set smaller.
     tagtextrightxy(tagfield(f, 32), tagrightinside(), row(27));
+    if (v2302) {
+        tagtextxy(tagfield(f, 35), X + 28, row(26));
+    } else {
+        const std::string weight = trimvalue(tagfield(f, 35));
+        tagtextplace p;
+        p.text = weight;
+        p.x = X + 22;
+        p.y = row(27);
+        p.cell = {static_cast<double>(X) + 12, row(26.5), tagrightinside(), row(28)};
+        tagtextclear(p);
+    }
     tagtextxy(leftchars(tagfield(f, 6), 26), X, row(28));
     tagtextxy(tagfield(f, 7), X, row(29));
     tagtextrightxy(v2302 ? tagfield(f, 4) : tagfield(f, 38), tagrightinside(), row(29));
@@ -120,7 +127,7 @@ void printtagstyle23(tagfieldarray& f, tagbendset& bend, bool) {
     tagtextxy(tagfield(f, 77), X, row(33 + d));
     tagtextxy(tagfield(f, 40), X + 28, row(33 + d));
     const double notex = withcode ? X + 20 : X;
-    if (!isblank(tagfield(f, 67)) && cfg.parmline149) tagtextxy(trimvalue(tagfield(f, 67)), notex, row(20));
+    if (!isblank(tagfield(f, 67)) && cfg.parmline149) tagtextclear(trimvalue(tagfield(f, 67)), notex, row(20));
     if (v2302) tagtextxy(trimvalue(tagfield(f, 33)), notex, row(21));
 
     block.draw();

@@ -10,6 +10,7 @@
 #include "tags/lstexport.h"
 #include "tags/tagframe.h"
 #include "tags/taghelpers.h"
+#include "tags/tagtextclear.h"
 
 namespace tlv {
 
@@ -56,7 +57,7 @@ void printtagstyle27(tagfieldarray& f, tagbendset& bend, bool) {
     // The run's code of up to 4 characters ends inside the tag's right edge.
     tagboldfit(trimvalue(field(93)), x0 + 13, tagrowy(y1, 30), 60, tagrightinside() - (x0 + 13));
     tagtextxy(field(67), x0 + 34 - static_cast<double>(field(67).size()), row(isblank(field(68)) ? 19.5 : 19.25));
-    if (cfg.parmline238) tagtextxy(field(68), x0 + 34 - static_cast<double>(field(68).size()), row(20));
+    tagangletext(f, x0 + 34, row(20), true);
 
     tagpictureblock(f, bend, x0 + 2, y0 + 34, x0 + 2, row(20));
 

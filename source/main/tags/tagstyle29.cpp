@@ -17,9 +17,11 @@
 #include "tags/taghelpers.h"
 #include "tags/tagrun.h"
 #include "tags/tagstyles.h"
+#include "tags/tagtextclear.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace tlv {
 
@@ -159,7 +161,6 @@ void printtagstyle29(tagfieldarray& f, tagbendset& bendset, bool) {
         tagboldfit("MK" + tagfield(f, 5), X0 + 1, Y0 + 21.671, 28, secondx - 0.5 - (X0 + 1));
         if (stub) tagboldfit("MK" + tagfield(f, 5), X0 + 8, stubrow(stubline::marks), 16, stubsecondx - 0.5 - (X0 + 8));
     }
-    if (cfg.parmline149 && !isblank(tagfield(f, 67))) bold(tagfield(f, 67), X0, Y0 + 39.1745, 12);
     if (!jobform) {
         if (sametext(curjobline.mtrrequired.str(), "D"))
             bold("DOMESTIC", X0 + 19, Y0 + 38.341, 18.4);
@@ -169,17 +170,21 @@ void printtagstyle29(tagfieldarray& f, tagbendset& bendset, bool) {
         bold(tagfield(f, 62) + tagfield(f, 64), X0 + 20, Y0 + 41.675, 42);
         if (stub) bold(tagfield(f, 62) + tagfield(f, 64), X0 + 27, Y0 + 79.1825 + S, 28);
     }
+    // The bar code's place is kept from here until it is drawn: the note and the bend-angle
+    // text fit round it, and the pictures' values keep clear of it.
+    tagrecord record = item ? tagrecord{} : record29(f);
+    std::optional<tagsymbolkeepclear> keep;
+    if (!item) keep.emplace(cfg.parmline377 ? std::string() : record.text, place29());
+    // The note after the words beside it, moved or set smaller clear of them.
+    if (cfg.parmline149 && !isblank(tagfield(f, 67))) tagtextclear(trimvalue(tagfield(f, 67)), X0, Y0 + 39.1745, false, 12);
 
     // Picture block.
-    tagrecord record = item ? tagrecord{} : record29(f);
     if (item) {
         tagtextxy(tagfield(f, 58), X0 + 4, Y0 + 16.67);
         tagtextxy(tagfield(f, 59), X0 + 4, Y0 + 20.004);
         tagtextxy(tagfield(f, 60), X0 + 4, Y0 + 23.338);
         if (stub) tagtextxy(tagfield(f, 59) + "  " + tagfield(f, 60), X0 + 2, stubrow(stubline::sizes));
     } else {
-        // The pictures' values keep clear of the bar code's place; it is drawn after the texts.
-        const tagsymbolkeepclear keep(cfg.parmline377 ? std::string() : record.text, place29());
         const tagbendset saved = bendset;
         const auto B = static_cast<std::int32_t>(std::nearbyint((Y0 / 10 + (jobform ? 2.7 : 2.5)) * 1440));
         if (v == 6 && cfg.tagpicturescale != 0 && !cfg.parmline377) {
@@ -236,7 +241,7 @@ void printtagstyle29(tagfieldarray& f, tagbendset& bendset, bool) {
         !(!item && !(v == 6 && cfg.tagpicturescale != 0 && !cfg.parmline377) &&
           tagtextinpicture(tagfield(f, 4), "STR", X0 * 144 + 144, std::nearbyint((Y0 / 10 + (jobform ? 2.7 : 2.5)) * 1440), 1)))
         tagtextxy(tagfield(f, 4), X0 + 11, Y0 + 30.006);
-    if (jobform && cfg.parmline238) tagtextxy(tagfield(f, 68), X0 + 30 - tagfontwidth(tagfield(f, 68)), Y0 + 25.005);
+    if (jobform) tagangletext(f, X0 + 30, Y0 + 25.005, true);
     if (!isblank(tagfield(f, 33))) {
         if (jobform) {
             std::string c = tagfield(f, 33);
@@ -255,9 +260,10 @@ void printtagstyle29(tagfieldarray& f, tagbendset& bendset, bool) {
         tagtextxy(pcs, X0 + 1, Y0 + 43.342);
         if (stub) tagtextxy(pcs, X0 + 10, Y0 + 80.8495 + S);
     }
-    if (v != 6 && cfg.parmline238) bold(tagfield(f, 68), X0, Y0 + 40.8415, 12);
+    if (v != 6) tagangletext(f, X0, Y0 + 40.8415, false, 12);
 
     // Bar code, QR code, logo: from the page corner.
+    keep.reset();
     if (!item) drawtagrecord(record.text, record.why, place29());
     if (cfg.jobtrackerused) {
         std::string qr = buildqrcodetext(f, trimvalue(currelline.Releasenumber.str()));

@@ -12,6 +12,7 @@
 #include "tags/tagframe.h"
 #include "tags/striptags.h"
 #include "tags/taghelpers.h"
+#include "tags/tagtextclear.h"
 
 #include <algorithm>
 #include <optional>
@@ -65,7 +66,6 @@ void printtagstyle3(tagfieldarray& f, tagbendset& bendset, bool) {
     tagtextxy(" " + field(38), xl + 38, row3(15));
     tagtextfitabove(field(7), xl + 12, row3(16), 1e9, under17 - taginkwhite);
     tagtextfit(field(8), xl + 12, row3(17), 26); // ends where " Det:" begins
-    if (cfg.parmline238) tagtextxy(field(68), xl + 21, row3(5.4));
     tagtextxy(detailer, xl + 38, row3(17));
     tagtextfit(field(6), xr, row3(2), tagrightinside() - xr); // the customer whole, inside the stub
     tagtextxy("Detailer:" + field(55), xr, row3(5.5));
@@ -84,6 +84,7 @@ void printtagstyle3(tagfieldarray& f, tagbendset& bendset, bool) {
         tagtextxy(tagfield(f, 60), xl + 12, row3(11));
     } else {
         drawbendshapedefault(bendset, tagpicturetwips(xl + 13), tagpicturetwips(8.5));
+        tagangletext(f, xl + 21, row3(5.4), false); // clear of the picture's strokes
     }
 }
 

@@ -7,6 +7,7 @@
 #include "tags/taghelpers.h"
 #include "tags/tagpage.h"
 #include "tags/texttags.h"
+#include "tags/tagtextclear.h"
 
 namespace tlv {
 
@@ -17,6 +18,7 @@ void printtagstyle31(tagfieldarray& f, tagbendset& bendset, bool) {
     const tagsheetslot s = tagslot(tagnumber(), tagrunvalue);
     const double Y = -10 * cfg.tagoffsetx + (s.slot - 1) * 10.0 * 11 / 3;
     if (s.slot == 1) tagpagestep();
+    settagarea(0, (s.slot - 1) * 10.0 * 11 / 3, 0, s.slot * 10.0 * 11 / 3); // its third of the sheet
     tagframehome();
     auto row = [&](double r) { return tagrowy(Y, r); };
     auto bold = [](std::string_view t, double x, double y, float pt, printcolour c = 0) {
@@ -47,14 +49,16 @@ void printtagstyle31(tagfieldarray& f, tagbendset& bendset, bool) {
         tagboldfit(tagfield(f, 2), X + 2, r, 24, 6.5);
         tagboldfit(tagfield(f, 2), X + 55, row(8.25), 24, stub);
         drawsizegradecoating(f, {X + 9, X + 55}, r, row(6), 24);
-        if (gradeprints(f)) {
-            bold(tagfield(f, 36), X + 26, r, 24, epoxy ? green : blue);
-            tagboldfit(tagfield(f, 36), X + 55, row(16.25), 24, stub, epoxy ? green : blue);
-        }
+        const bool grade = gradeprints(f);
         const std::string& length = tagfield(f, cfg.parmline239 == 2 ? 4 : 38);
-        tagboldfit(length, X + 33, r, 24, 11.5);
+        // Grade, length and bend type in one row ending 1.5 tenths before the stub column: a
+        // grade of four characters moves the length along rather than running into it.
+        tagboldrow({{grade ? tagfield(f, 36) : std::string(), X + 26, 24, epoxy ? green : blue},
+                    {length, X + 33, 24},
+                    {trimvalue(bendset[12]), X + 45, 24}},
+                   r, X + 55 - 1.5);
+        if (grade) tagboldfit(tagfield(f, 36), X + 55, row(16.25), 24, stub, epoxy ? green : blue);
         tagboldfit(length, X + 55, row(2.25), 24, stub);
-        tagboldfit(trimvalue(bendset[12]), X + 45, r, 24, 9.5);
     }
 
     // The release symbols, on item tags too.

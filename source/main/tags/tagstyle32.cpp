@@ -20,6 +20,7 @@
 #include "tags/taghelpers.h"
 #include "tags/tagpage.h"
 #include "tags/tagrun.h"
+#include "tags/tagtextclear.h"
 #include "weights/lineweight.h"
 
 #include <algorithm>
@@ -279,10 +280,7 @@ void lowerrows(form32& g) {
     }
     tagtextxy(g.fld(57), X0 + 56, y);
     if (!g.narrow) tagtextxy(g.t(35), X0 + 56, g.row(22));
-    if (cfg.parmline238) {
-        settagfont();
-        tagtextxy(g.fld(68), X0 + 62 - currentwidth(g.fld(68)), app.custswitch05 ? g.row(6.75) : g.row(7.5));
-    }
+    tagangletext(g.f, X0 + 62, app.custswitch05 ? g.row(6.75) : g.row(7.5), true);
 }
 
 // The page that follows each tag in variation 321: a tall release-colour bar and the job's

@@ -12,6 +12,7 @@
 #include "tags/tagbarcodeblock.h"
 #include "tags/tagframe.h"
 #include "tags/taghelpers.h"
+#include "tags/tagtextclear.h"
 
 namespace tlv {
 
@@ -124,7 +125,7 @@ void printtagstyle33(tagfieldarray& f, tagbendset& bend, bool) {
     fit(number, 8, y0 + k * 46 + 6, 16, 6.5);
     doc.set_textangle(0);
 
-    if (cfg.parmline149 && !isblank(tagfield(f, 67))) tagtextxy(trimvalue(tagfield(f, 67)), x0 + 2, y0 + k * 36);
+    if (cfg.parmline149 && !isblank(tagfield(f, 67))) tagtextclear(trimvalue(tagfield(f, 67)), x0 + 2, y0 + k * 36);
 }
 
 } // namespace tlv

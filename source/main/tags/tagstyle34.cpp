@@ -23,6 +23,7 @@
 #include "tags/taghelpers.h"
 #include "tags/tagrun.h"
 #include "tags/unitequivalents.h"
+#include "tags/tagtextclear.h"
 #include "weights/bundlingtable.h"
 
 namespace tlv {
@@ -142,11 +143,8 @@ void printtagstyle34(tagfieldarray& f, tagbendset& bendset, bool) {
 
     resetprintfont();
     bold("Load# " + trimvalue(currelline.shipperloadno.str()), X0 + 2, Y0 + 18, 14);
-    if (cfg.parmline149 && !isblank(field(67))) bold(t(67), X0 + 24, Y0 + 39, 10);
-    if (cfg.parmline238 && !isblank(field(68))) {
-        setboldarialfont(10, 0);
-        bold(field(68), X0 + 49 - currentwidth(field(68)), Y0 + 36, 10);
-    }
+    if (cfg.parmline149 && !isblank(field(67))) tagtextclear(t(67), X0 + 24, Y0 + 39, false, 10);
+    tagangletext(f, X0 + 49, Y0 + 36, true, 10);
     if (!item && straight && !drawn) {
         bold(t(4), X0 + 34, Y0 + tagrowy(0, 16.25) - 2, 15);
         if (app.metricmode) bold(t(38), X0 + 34, Y0 + tagrowy(0, 18.25) - 2, 15);

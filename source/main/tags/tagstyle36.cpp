@@ -14,6 +14,7 @@
 #include "tags/taghelpers.h"
 #include "tags/tagpage.h"
 #include "tags/texttags.h"
+#include "tags/tagtextclear.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,6 +51,9 @@ void printtagstyle36(tagfieldarray& f, tagbendset& bendset, bool) {
     if (s.slot % 2 == 0) X += 42.5;
     const double Y = Y0 + ((s.slot - 1) / 2) * 10.0 * 11 / 4;
     if (s.slot == 1) tagpagestep();
+    // Its quarter of its column of the sheet.
+    const double slottop = ((s.slot - 1) / 2) * 10.0 * 11 / 4;
+    settagarea(s.slot % 2 == 0 ? 42.5 : 0, slottop, s.slot % 2 == 0 ? 0 : 42.5, slottop + 10.0 * 11 / 4);
     tagframehome();
     auto row = [&](double r) { return tagrowy(Y, r); };
     auto bold = [&](std::string_view t, double x, double y, float pt) { printboldtextat(t, x, y, pt, c); };

@@ -11,6 +11,7 @@
 #include "tags/tagframe.h"
 #include "tags/taghelpers.h"
 #include "tags/texttags.h"
+#include "tags/tagtextclear.h"
 
 
 namespace tlv {
@@ -69,13 +70,12 @@ void printtagstyle37(tagfieldarray& f, tagbendset& bendset, bool) {
         bold(t(3), X0 + 13, qy, 18);
         bold(main ? t(4) : second, X0 + 24, qy, 18);
         if (main) {
-            bold(t(5), X0 + 5, Yk + 3.5 + 17.5 + U(3.5), 18);
-            tagtextxy(cs20 ? t(66) : trimvalue(bendset[12]), X0 + 22, Yk + 4 + 17.5 + U(3.5));
-            if (cfg.parmline238) {
-                // Right-aligned in the font the text before it left behind.
-                const std::string& angles = tagfield(f, 68);
-                tagtextxy(angles, X0 + 33 - currentwidth(angles), Yk + U(18.5) - 0.5);
-            }
+            // The mark ends half a tenth before the bend type beside it.
+            const std::string type = cs20 ? t(66) : trimvalue(bendset[12]);
+            tagboldfit(t(5), X0 + 5, Yk + 3.5 + 17.5 + U(3.5), 18,
+                       (isblank(type) ? tagrightinside() : X0 + 22 - 0.5) - (X0 + 5));
+            tagtextxy(type, X0 + 22, Yk + 4 + 17.5 + U(3.5));
+            tagangletext(f, X0 + 33, Yk + U(18.5) - 0.5, true);
             tagtextxy(tagfield(f, 33), X0 + 2, Yk + U(29.5));
             tagtextxy(tagfield(f, 67), X0 + 2, Yk + U(cs20 ? 30.75 : 31));
             if (!tagisitem(f) && straight) tagtextxy(tagfield(f, 4), X0 + 13, Yk + U(23) - 2);

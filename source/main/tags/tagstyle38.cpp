@@ -27,6 +27,7 @@
 #include "tags/taghelpers.h"
 #include "tags/tagpage.h"
 #include "tags/tagrun.h"
+#include "tags/tagtextclear.h"
 #include "weights/lineweight.h"
 
 #include <algorithm>
@@ -161,17 +162,13 @@ void heading(form38& g) {
             tagtextxy(g.fld(4), Xt + 24, g.row(11) - 1);
     }
     if (cfg.parmline238) {
-        const std::string& text = g.fld(68);
-        if (barcode) {
-            const double w = boldwidth(text, 10);
-            double x = Xt + 27 - w;
-            const float size = w > 25 ? 7.0f : 10.0f;
-            if (x < 10) x = 10;
-            printboldtextat(text, x, g.row(7.5) - 1.2, size, 0);
-        } else {
-            settagfont();
-            tagtextxy(text, Xt + 62 - currentwidth(text), g.row(7.5));
-        }
+        // In the row under the rule at 1.15 inches (drawn with the form after it).
+        const std::string text = trimvalue(g.fld(68));
+        if (barcode) // ending at 2.7 inches, or further right from 1 inch where it is wider
+            tagtextclear(text, Xt + 27, g.row(7.5) - 1.2, true, boldwidth(text, 10) > 25 ? 7 : 10,
+                         {Xt + 10, g.Yt + 11.5, Xt + 62, g.Yt + 15});
+        else
+            tagtextclear(text, Xt + 62, g.row(7.5), true, 0, {Xt + 10, g.Yt + 11.5, Xt + 62, g.Yt + 15});
     }
     if (v == 387)
         for (int i = 1; i <= 4; ++i)
@@ -278,9 +275,15 @@ void bodyrows(form38& g) {
     // The row's texts keep white from its captions and from the rule under it (2.75 inches)
     // whatever letters they hold: a tailed letter sets its text a little smaller.
     const std::optional<taginkspan> caption = tagboldink("JOB #", g.row(15.7) - 2, 6.5);
-    auto onrow = [&](const std::string& text, double x, double y, double points, printcolour colour) {
-        const double s = tagboldsizebetween(text, points, y, caption ? caption->bottom : y, Yt + 27.5);
-        printboldtextat(text, x, y, static_cast<float>(s), colour);
+    // Each ends half a tenth before its cell's right rule (`end`), set smaller where it would not.
+    auto onrow = [&](const std::string& text, double x, double y, double points, printcolour colour,
+                     double end = 1e9) {
+        const double room = end - 0.5 - x;
+        const double s =
+            tagboldsizebetween(text, end < 1e9 ? tagboldfitsize(text, points, room) : points, y,
+                               caption ? caption->bottom : y, Yt + 27.5);
+        if (end < 1e9) tagboldfit(text, x, y, s, room, colour);
+        else printboldtextat(text, x, y, static_cast<float>(s), colour);
     };
     const std::string job = g.t(37);
     if (job.size() <= 4) onrow(job, Xt + 9, g.row(16.15) - 2.25, 20, 0);
@@ -294,7 +297,7 @@ void bodyrows(form38& g) {
     } else {
         onrow(g.t(1), Xt + 20, g.row(16.15) - 2.25, 20, 0);
     }
-    onrow(g.t(5), Xt + 37, g.row(16.15) - 2.25, 20, cfg.tagvariation2 == 1 ? 0 : g.blue);
+    onrow(g.t(5), Xt + 37, g.row(16.15) - 2.25, 20, cfg.tagvariation2 == 1 ? 0 : g.blue, Xt + 54); // 5.4 in
 
     const printcolour none = -1;
     if (!g.item) {
@@ -328,14 +331,13 @@ void bodyrows(form38& g) {
     }
     if (cfg.parmline149) {
         const std::string text = g.t(67);
-        const double w = boldwidth(text, 12);
         const printcolour red = printcolourvalue("RED");
         if (tagbarcodeavailable(g.f)) {
             bool moved = false;
             for (const char* type : {"6E", "T18", "46", "43", "5"}) moved = moved || sametext(g.fld(14), type);
-            printboldtextat(text, moved ? Xt + 22 : Xt + 10, g.row(14.5) - 1.6, 10, red);
+            tagtextclear(trimvalue(text), moved ? Xt + 22 : Xt + 10, g.row(14.5) - 1.6, false, 10, {}, red);
         } else {
-            printboldtextat(text, Xt + 53 - w, g.row(14.5) - 2, 12, red);
+            tagtextclear(trimvalue(text), Xt + 53, g.row(14.5) - 2, true, 12, {}, red);
         }
     }
 
@@ -551,6 +553,7 @@ void printtagstyle38(tagfieldarray& f, tagbendset& bendset, bool) {
     g.Xs = g.Xt + 5.25 - 10 * cfg.tagscale;
 
     if (number > 1 && g.slot == 1) tagpagestep();
+    if (g.v != 3851) settagarea(0, (g.slot - 1) * 10 * P / 3, 0, g.slot * 10 * P / 3); // its third of the sheet
     printdoc& d = VSPrinter();
     d.set_currentx(0);
     d.set_currenty(0);

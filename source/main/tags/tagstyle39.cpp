@@ -16,6 +16,7 @@
 #include "tags/tagframe.h"
 #include "tags/taghelpers.h"
 #include "tags/unitequivalents.h"
+#include "tags/tagtextclear.h"
 
 namespace tlv {
 
@@ -106,8 +107,7 @@ void printtagstyle39(tagfieldarray& f, tagbendset& bendset, bool) {
         tagboldfit(t(4), XA + 42, T(7) + L, 22, tagrightinside() - (XA + 42));
     }
     if (!item) tagtextxy(metricsizeline(f), XA + 17, YA + T(9) + L);
-    // Right-aligned, measured in the font current before it prints.
-    if (cfg.parmline238) tagtextxy(field(68), XA + 42 - currentwidth(field(68)), YA + T(10) + L);
+    tagangletext(f, XA + 42, YA + T(10) + L, true);
     if (!item && tagisstraight(bendset)) {
         bold(field(4), XA + 27, T(13.5) + L, 15);
         if (app.metricmode) bold(field(38), XA + 27, T(15) + L, 15);

@@ -11,6 +11,7 @@
 #include "tags/tagframe.h"
 #include "tags/taghelpers.h"
 #include "tags/tagrun.h"
+#include "tags/tagtextclear.h"
 
 namespace tlv {
 
@@ -59,7 +60,7 @@ void printtagstyle40(tagfieldarray& f, tagbendset& bend, bool) {
     tagtextfit(t(35), X0 + 47, Y0 + rows(17, 7), 10.5);
     at(t(33), 1, 25, boldwidth(t(33), 12) > 27 ? 10 : 12);
     if (!item && straight) tagtextxy(raw(4), X0 + 13, Y0 + 13);
-    if (cfg.parmline238) tagtextxy(raw(68), X0 + 1, Y0 + 23);
+    tagangletext(f, X0 + 1, Y0 + 23, false, 0, {X0 + 0.5, Y0 + 7, X0 + 28.5, Y0 + 27.5}); // in the picture's cell
 
     // Date line and top band.
     at("DATE PRINTED " + datetommddyy(system_date_text()), 1, rows(16), 6);
@@ -112,7 +113,19 @@ void printtagstyle40(tagfieldarray& f, tagbendset& bend, bool) {
         lifted(t(37), 31, rows(3.1, 14.5), 24, 12.5); // before 4.4 in
         if (!isblank(raw(36))) lifted(raw(36), 29.75, rows(3.1, 19.5), raw(36).size() > 5 ? 22 : 24, 5.75); // 3.6 in
     }
-    at(t(67), 28 - boldwidth(t(67), 12), 5, 12);
+    // The line's note at the top of the picture's cell, ending at 2.8 inches: set smaller where
+    // it would start before the cell or reach down to the picture.
+    {
+        const std::string text = t(67);
+        tagtextplace note;
+        note.text = text;
+        note.x = X0 + 28;
+        note.y = Y0 + 5;
+        note.right = true;
+        note.points = 12;
+        note.cell = {X0 + 0.5, Y0 + 5, X0 + 28.5, Y0 + 7};
+        tagtextclear(note);
+    }
 
     // Rules.
     static constexpr double rules[][4] = {

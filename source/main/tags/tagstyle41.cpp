@@ -14,6 +14,7 @@
 #include "tags/cardtags.h"
 #include "tags/tagframe.h"
 #include "tags/taghelpers.h"
+#include "tags/tagtextclear.h"
 
 #include <algorithm>
 #include <array>
@@ -55,9 +56,6 @@ void boldright(std::string_view text, double x, double y, double points) {
     bold41(trimvalue(text), x - w, y, points);
 }
 
-void tagfontright(std::string_view text, double x, double y) {
-    tagtextxy(text, x - tagfontwidth(text), y);
-}
 
 } // namespace
 
@@ -97,19 +95,20 @@ void printtagstyle41(tagfieldarray& f, tagbendset& bend, bool) {
         resetprintfont();
     });
 
-    // Left column.
-    at(t(37), 5.5, 5.5, vs);
-    at(t(1), 5.5, 7, vs);
-    at(bottom, 5.5, 8.5, vs);
-    at(t(2), 5.5, 10.5, vs);
-    at(size, 5.5, 12, vs);
-    at(cfg.parmline309 || v4102 ? t(4) : t(38), 5.5, 13.5, vs);
-    at(t(5), 5.5, 15, vs);
-    at(t(36), 5.5, 16.5, vs);
-    cardstep([&] { at(trimvalue(bend.at(12)), 5.5, 18, vs); });
-    if (!qorvin) at(t(40), 5.5, stub ? 20 : 21, vs);
-    if (!weighthidden) at(weight, 5.5, stub ? 22.6 : 24, vs);
-    at(t(53), 5.5, stub ? 23.9 : 29, vs);
+    // Left column: each value ends half a tenth before the column's rule (1.2 inches).
+    const double column = 12;
+    in(t(37), 5.5, 5.5, vs, column);
+    in(t(1), 5.5, 7, vs, column);
+    in(bottom, 5.5, 8.5, vs, column);
+    in(t(2), 5.5, 10.5, vs, column);
+    in(size, 5.5, 12, vs, column);
+    in(cfg.parmline309 || v4102 ? t(4) : t(38), 5.5, 13.5, vs, column);
+    in(t(5), 5.5, 15, vs, column);
+    in(t(36), 5.5, 16.5, vs, column);
+    cardstep([&] { in(trimvalue(bend.at(12)), 5.5, 18, vs, column); });
+    if (!qorvin) in(t(40), 5.5, stub ? 20 : 21, vs, column);
+    if (!weighthidden) in(weight, 5.5, stub ? 22.6 : 24, vs, column);
+    in(t(53), 5.5, stub ? 23.9 : 29, vs, column);
     if (!isblank(raw(42))) at("**" + t(42) + "**", 5.5, stub ? 21 : 22.5, vs);
     if (stub)
         at(tagno, 5, 24.7, 12);
@@ -152,8 +151,6 @@ void printtagstyle41(tagfieldarray& f, tagbendset& bend, bool) {
     // Middle column.
     if (!isblank(raw(94)) && !v4105) at(t(94), 18, 7, vs);
     at(t(53), 17, 11.5, vs);
-    if (cfg.parmline238) cardstep([&] { tagfontright(raw(68), cx + 56, cy + 5); });
-    if (cfg.parmline149 && !isblank(raw(67))) cardstep([&] { tagfontright(t(67), cx + 56, cy + 6.5); });
 
     // Heading and coating line.
     cardstep([&] {
@@ -334,6 +331,11 @@ void printtagstyle41(tagfieldarray& f, tagbendset& bend, bool) {
 
     // The codes block.
     cardstep([&] { drawtagstyle41codes(f, bend, cx, cy); });
+    // The angle text and the note end at 5.6 inches in the picture's cell under the top band,
+    // after the picture and the symbol, clear of them.
+    const tagcell notes{cx + 21.5, cy + 5, cx + 57.5, cy + 9};
+    cardstep([&] { tagangletext(f, cx + 56, cy + 5, true, 0, notes); });
+    if (cfg.parmline149 && !isblank(raw(67))) cardstep([&] { tagtextclear(t(67), cx + 56, cy + 6.5, true, 0, notes); });
 
     // Bottom text.
     if (!v4105)

@@ -17,6 +17,7 @@
 #include "tags/taghelpers.h"
 #include "tags/tagpage.h"
 #include "tags/tagrun.h"
+#include "tags/tagtextclear.h"
 
 #include <cmath>
 
@@ -85,7 +86,7 @@ void textspart(form42& g) {
              FS, 2.5);
     boldright(g.t(33), XB + 42, YB + 9.5, 9, printcolourvalue("RED"));
     if (!g.rem && !g.item && ucase(g.bend[12]).find("STR") != std::string::npos) bold42(g.t(4), XB + 15, YB + 13.5, 12);
-    if (cfg.parmline238) boldright(g.fld(68), XB + 42, YB + 11, CS);
+    tagangletext(g.f, XB + 42, YB + 11, true, CS);
 }
 
 void headerpart(form42& g) {
@@ -131,10 +132,12 @@ void headerpart(form42& g) {
         }
     }
     if (cfg.parmline149) {
-        const std::string text = g.t(67);
-        float size = 12;
-        while (size > 1 && boldwidth(text, size) >= 13) size -= 1;
-        boldright(text, XB + 36, YB - 1.7 + T * 14.5, size, printcolourvalue("RED"));
+        // Ending at 3.6 tenths, 1.3 inches wide at most, under its caption (bold 5 points at
+        // 2.2 tenths, drawn with the form after it).
+        const std::optional<taginkspan> caption = tagboldink("COMMENTS", YB + 22 + 0.02, 5);
+        const double top = caption ? caption->bottom + taginkwhite : YB - 1.7 + T * 14.5;
+        tagtextclear(g.t(67), XB + 36, std::max(top, YB - 1.7 + T * 14.5), true, 12,
+                     {XB + 23, top, XB + 36.5, YB + 1.5 + T * 14.5}, printcolourvalue("RED"));
     }
     if (tagrunflags[0]) bold42(g.t(42), XB + XR + 33, YB + 10.3 * T - 1, 10);
     const std::string values[9] = {tagnumbertext(g), g.t(2), trimvalue(s.main + s.tail), g.t(36), g.t(4),
@@ -236,7 +239,8 @@ void printtagstyle42(tagfieldarray& f, tagbendset& bendset, bool) {
     g.item = !isblank(tagfield(f, 58));
 
     if (N > 1 && P == 1) tagpagestep();
-    if (P < 4) settagrightedge(g.XB + (cfg.tagvariation == 4202 ? 56 : 54)); // the next column's tag
+    // Its third of its column of the sheet; the next column's tag begins where its own does.
+    settagarea(P < 4 ? 0 : g.XB, (R - 1) * 10 * 8.3 / 3, P < 4 ? g.XB + (cfg.tagvariation == 4202 ? 56 : 54) : 0, R * 10 * 8.3 / 3);
     printdoc& d = VSPrinter();
     d.set_currentx(0);
     d.set_currenty(0);

@@ -11,6 +11,7 @@
 #include "tags/tagframe.h"
 #include "tags/striptags.h"
 #include "tags/taghelpers.h"
+#include "tags/tagtextclear.h"
 
 #include <algorithm>
 #include <optional>
@@ -28,6 +29,7 @@ void printtagstyle6(tagfieldarray& f, tagbendset& bendset, bool newtag) {
     // The left tag reaches to half a tenth before the right tag's first texts (12 tenths into
     // it), so its figures print at their own sizes.
     if (newtag) settagrightedge(round_half_even(half + 46) + 11.5);
+    else settagarea(round_half_even(half + 46) + 11.5, 0, 0, 0);
 
     doc.set_currentx(0);
     doc.set_currenty(0);
@@ -38,15 +40,35 @@ void printtagstyle6(tagfieldarray& f, tagbendset& bendset, bool newtag) {
     tagpictureblock(f, bendset, x0 + 13, 6.8, x0 + 12, row(7));
     double top = row(2.25);
     if (!item) {
+        // It rises no higher than a dot of white under the mark and job number over it; where
+        // the picture's values reach up further, the line is set smaller between the two.
+        double ceiling = 0;
+        for (const auto& [text, x] : {std::pair{isblank(field(5)) ? std::string() : "MK" + field(5), x0 + 12},
+                                      std::pair{field(37), x0 + 34}})
+            if (const std::optional<taginkspan> ink = tagboldink(text, row(0.5), 18.4)) ceiling = std::max(ceiling, ink->bottom);
+        const std::string line[] = {field(2), strip::sizewithoutmm(field(3)), field(4)};
+        double points = 26.4;
         if (const std::optional<double> ink = taginktop(picturefrom, x0 + 12, tagrightinside())) {
             setboldarialfont(26.4f, 0);
-            double below = 0; // the line's lowest ink under its y, tenths
-            for (const std::string& t : {field(2), strip::sizewithoutmm(field(3)), field(4)})
-                if (const std::optional<printdoc::inkbox> b = doc.textink(rtrimnul(t))) below = std::max(below, b->y2 / 144);
+            double below = 0, above = 1e9; // the line's lowest and highest ink about its y, tenths
+            for (const std::string& t : line)
+                if (const std::optional<printdoc::inkbox> b = doc.textink(rtrimnul(t))) {
+                    below = std::max(below, b->y2 / 144);
+                    above = std::min(above, b->y1 / 144);
+                }
             resetprintfont();
             top = std::min(top, *ink - 20.0 / 144 - below);
+            if (ceiling > 0 && above < 1e9 && top + above < ceiling + taginkwhite) {
+                // A smaller size brings its letters' top nearer its own: place and fit again.
+                for (int round = 0; round < 3; ++round) {
+                    top = ceiling + taginkwhite - above * points / 26.4;
+                    for (const std::string& t : line) // figures a shop reads: not below 8 points
+                        points = std::min(points, std::max(8.0, tagboldsizeabove(t, 26.4, top, *ink - 20.0 / 144)));
+                }
+                top = ceiling + taginkwhite - above * points / 26.4;
+            }
         }
-        strip::largetopline(f, x0, top, 4);
+        strip::largetopline(f, x0, top, 4, points);
     }
     if (!isblank(field(5))) strip::bold("MK" + field(5), x0 + 12, row(0.5), 18.4);
     // Just under the picture's lowest labels, and a blank after the weight below it (x0 + 25

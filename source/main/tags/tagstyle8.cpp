@@ -8,6 +8,7 @@
 #include "tags/stripcommon.h"
 #include "tags/tagframe.h"
 #include "tags/striptags.h"
+#include "tags/tagtextclear.h"
 
 namespace tlv {
 
@@ -19,6 +20,7 @@ void printtagstyle8(tagfieldarray& f, tagbendset& bendset, bool newtag) {
     // The left tag reaches to half a tenth before the right tag's first texts (12 tenths into
     // it), so its figures print at their own sizes.
     if (newtag) settagrightedge(40 + 11.5);
+    else settagarea(40 + 11.5, 0, 0, 0);
 
     doc.set_currentx(0);
     doc.set_currenty(0);

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -208,12 +209,40 @@ TEST(TagBarcodeSymbols, LongRecordsTakeMoreColumns) {
     const int columns = pdf417columns(longer, 2);
     EXPECT_GT(columns, 3);
     EXPECT_FALSE(encodepdf417(longer, columns - 1, 2));
-    // Too long for any column count: the words in its place.
-    printdoc doc;
-    doc.startdoc();
-    std::string huge(4000, '\xB1');
-    drawpdf417barcode(doc, huge, 1, 1, 0);
-    EXPECT_NE(doc.dump().find("\"NO BAR CODE\""), std::string::npos);
+}
+
+// A record no symbol holds (a rectangular spiral of many turns): "NO BAR CODE" whole inside the
+// tag's area, at its place or moved in from the edge the place is near, counted for the run as a
+// record longer than any symbol holds, which the run's message says.
+TEST(TagBarcodeSymbols, ARecordNoSymbolHoldsIsCountedAndSaidWholeInsideTheTag) {
+    for (const double x : {1.0, 8.3}) { // inches across a Letter page: a place near its right edge
+        SCOPED_TRACE("at " + std::to_string(x) + " inches");
+        barcodewithheld = {};
+        printdoc doc;
+        doc.startdoc();
+        doc.set_fontname("courier");
+        doc.set_fontsize(12);
+        std::string huge(4000, '\xB1');
+        symbolplace place;
+        place.x = x;
+        place.y = 1;
+        nobarcode why = nobarcode::none;
+        EXPECT_FALSE(drawpdf417barcode(doc, huge, place, &why));
+        EXPECT_EQ(why, nobarcode::toolong);
+        EXPECT_EQ(barcodewithheld.count, 1);
+        EXPECT_EQ(barcodewithheld.reason, nobarcode::toolong);
+        const std::vector<print_item>& items = doc.pages().front().items;
+        ASSERT_EQ(items.size(), 1u);
+        EXPECT_EQ(items[0].text, "NO BAR CODE");
+        const std::optional<page_box> box = item_box(items[0]);
+        ASSERT_TRUE(box);
+        // 0.05 inch inside the page, to the twip its width is measured in.
+        EXPECT_TRUE(box->inside({71, 71, 12240 - 71, 15840 - 71})) << box->x1 << " to " << box->x2;
+        EXPECT_EQ(nobarcodemessage(barcodewithheld, "12", "SPR", "SR05A"),
+                  "Line 12 (bend type SPR, mark SR05A): its bar code record is longer than any bar code holds: its "
+                  "tags print \"NO BAR CODE\" in place of the bar code.");
+        barcodewithheld = {};
+    }
 }
 
 // A record withheld for a missing dimension: "NO BAR CODE" inside the box its symbol fills,

@@ -692,7 +692,13 @@ class tagfullnamefit : public tagsymbolfit, public ::testing::WithParamInterface
             const std::vector<barline>& list = job.lines;
             for (std::size_t i = 1; i < list.size(); ++i)
                 ASSERT_FALSE(lacksbenddimension(list[i])) << "line " << i << " lacks a bend dimension";
+            // A name that fits its place nowhere at 5 points is printed smaller and its line named
+            // (answered here); the symbols' notes come in their order.
+            symbolfitnotingdialogs noting(dialogs);
+            noting.nobarcodes = false;
+            install_dialogs(&noting);
             printrun(list, job.header, job.release, s.records ? job.symbolmessages : std::vector<std::string>{});
+            install_dialogs(&dialogs);
             // A heavy line is split into bundles of a tag each: every line has a tag at least.
             for (std::size_t i = 1; i < list.size(); ++i)
                 EXPECT_TRUE(std::any_of(drawn.tags.begin(), drawn.tags.end(), [&](const symbolfitdrawntag& t) {

@@ -32,6 +32,7 @@ struct listheader {
     std::string jobnumber = "1234";
     std::string materialusage = "FOOTINGS"; // the release's
     std::string szish;                      // the job's bar-size mode, blank as a new job has it
+    std::string grade;                      // the release's grade, blank: each size's own
 };
 
 class tagrun_test_base : public ::testing::Test {
@@ -70,6 +71,7 @@ protected:
         currelline.Releasenumber = name;
         currelline.Materialusage = header.materialusage;
         currelline.Matcode = header.matcode;
+        currelline.grade = header.grade;
         ASSERT_TRUE(fputahbarlstwithheader(barlistfilepath(name), lines).ok) << name;
         curjobline = savedjob;
         currelline = savedrel;

@@ -8,6 +8,7 @@
 #include "core/state.h"
 #include "platform/printdoc.h"
 #include "platform/printers.h"
+#include "support/page_boxes.h"
 #include "support/pdf_reader.h"
 #include "support/temp_drive.h"
 #include "tags/tagpage.h"
@@ -18,6 +19,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 using namespace tlv;
 
@@ -55,13 +58,24 @@ struct LabelLayouts : ::testing::Test {
         }
         return VSPrinter().pages().back().items;
     }
-    static void expect_items(const std::vector<print_item>& got, const std::vector<want>& expected, int style) {
+    // `moved`: the items that would stand on the texts before them at their places (style 106's
+    // large field 18 on field 64, its field 15 on field 18) and stand clear of them instead.
+    static void expect_items(const std::vector<print_item>& got, const std::vector<want>& expected, int style,
+                             const std::vector<std::string>& moved = {}) {
         ASSERT_EQ(got.size(), expected.size()) << style;
         for (std::size_t i = 0; i < got.size(); ++i) {
             const want& w = expected[i];
             const print_item& it = got[i];
             const std::string what = std::to_string(style) + " item " + std::to_string(i) + " " + w.text;
             EXPECT_EQ(it.text, w.text) << what;
+            if (std::find(moved.begin(), moved.end(), w.text) != moved.end()) {
+                for (std::size_t j = 0; j < i; ++j) {
+                    EXPECT_FALSE(ink_box(it)->meets(*ink_box(got[j]))) << what << " over " << got[j].text;
+                }
+                EXPECT_LT(std::abs(it.y1 - rowunit * w.row * 144) + std::abs(it.x1 - w.x * 144), 1440)
+                    << what << " near its place";
+                continue;
+            }
             if (w.points > 0) { // bold Arial, placed at whole twips cut down
                 EXPECT_TRUE(it.bold) << what;
                 EXPECT_EQ(it.fontsize, static_cast<double>(static_cast<float>(w.points))) << what;
@@ -122,7 +136,8 @@ TEST_F(LabelLayouts, EveryItemInOrderAtItsPlace) {
         {"F8", 8, 8, 0},         {"F9", 8, 9, 0},     {"F10", 8, 10, 0},   {"F11", 1, 16, 0},    {"F12", 1, 17, 0},
         {"DWG: F14", 21, 19, 0}, {"F15", 1, 21.5, 0}, {"F62", 1, 18, 0}};
     const std::pair<int, const std::vector<want>*> styles[] = {{101, &s101}, {102, &s102}, {103, &s103}, {105, &s105}, {106, &s106}};
-    for (const auto& [style, expected] : styles) expect_items(draw(style), *expected, style);
+    for (const auto& [style, expected] : styles)
+        expect_items(draw(style), *expected, style, style == 106 ? std::vector<std::string>{"F18", "F15"} : std::vector<std::string>{});
 }
 
 // The legs of a bent bar stand in the job's length form, as its length does: the imperial

@@ -4,7 +4,10 @@
 #include "texttag_fixture.h"
 
 #include "records/jobline.h"
+#include "support/page_boxes.h"
 #include "support/wmf_fixture.h"
+
+#include <algorithm>
 
 using namespace tlv;
 using namespace tlv::test;
@@ -171,7 +174,18 @@ TEST_F(TagStyle1, NoteAndAngles) {
     set(68, wide);
     draw();
     ASSERT_GT(print_text_width(wide, "courier", 12, false, false), 25 * 144);
-    EXPECT_TRUE(at(wide, 18, k(12.5)));
+    // It starts at 1.8 inches; there it would run over the right column's quantity ("60"), so
+    // it moves clear of it or is set smaller, and starts no sooner.
+    const std::vector<print_item>& all = VSPrinter().pages().back().items;
+    const auto angles = std::find_if(all.begin(), all.end(), [&](const print_item& it) { return it.text == wide; });
+    ASSERT_NE(angles, all.end());
+    EXPECT_GE(angles->x1, 18 * 144 - 72);
+    EXPECT_NEAR(angles->y1, k(12.5) * 144, 1.7 * 144);
+    for (const print_item& it : all) {
+        if (&it != &*angles && it.kind == item_kind::text) {
+            EXPECT_FALSE(ink_box(*angles)->meets(*ink_box(it))) << it.text;
+        }
+    }
 }
 
 TEST_F(TagStyle1, NotesBlockOfVariation14) {

@@ -7,6 +7,7 @@
 #include "records/jobline.h"
 #include "support/wmf_fixture.h"
 #include "tags/striptag_fixture.h"
+#include "tags/tagtextclear.h"
 
 using namespace tlv;
 using namespace tlv::test;
@@ -131,7 +132,10 @@ TEST_F(TagStyle2, NoteAndAngleEndAtTheirRightEdges) {
         }
         const print_item* angle = at("Angles 90");
         ASSERT_TRUE(angle);
-        EXPECT_NEAR(angle->x1 + VSPrinter().textwidth("Angles 90"), (40 + 46) * 144, 1e-6);
+        // At 4.6 tenths into the right tag, or 0.02 inch inside the page's edge where that comes
+        // first: nothing runs off the paper.
+        const double end = std::min((40 + 46) * 144.0, tagarea().right * 144 - 0.02 * 1440);
+        EXPECT_NEAR(angle->x1 + VSPrinter().textwidth("Angles 90"), end, 1);
         EXPECT_NEAR(angle->y1, rowtwips(c.anglerow), 1e-6);
     }
 }

@@ -153,15 +153,21 @@ inline const std::vector<symbolstyle>& symbolstyles() {
     return all;
 }
 
-// The run's notes of lines whose tags print NO BAR CODE are answered and kept; every other box
-// goes to the run's script.
+// The run's notes of lines whose tags print NO BAR CODE, and of lines with a text that fits its
+// place nowhere, are answered and kept; every other box goes to the run's script.
 class symbolfitnotingdialogs : public dialogs {
   public:
     explicit symbolfitnotingdialogs(dialogs& inner) : inner_(inner) {}
     std::vector<std::string> notes;
+    std::vector<std::string> unfitted; // the notes of lines with a text that fits its place nowhere
+    bool nobarcodes = true;            // false: the NO BAR CODE notes go to the run's script too
     int message(std::string_view prompt, int style, std::string_view title) override {
-        if (prompt.find("print \"NO BAR CODE\"") != std::string_view::npos) {
+        if (nobarcodes && prompt.find("print \"NO BAR CODE\"") != std::string_view::npos) {
             notes.emplace_back(prompt);
+            return vbOK;
+        }
+        if (prompt.find("does not fit its place on tag style") != std::string_view::npos) {
+            unfitted.emplace_back(prompt);
             return vbOK;
         }
         return inner_.message(prompt, style, title);

@@ -6,7 +6,7 @@
 // No two texts touch, nor a text and a rule, and none runs past its tag. A long run of
 // 9,999-piece lines on style 14, whose bundles count past 100, keeps its row of bundle and
 // cut length apart on every tag.
-#include "tags/tagsymbolfit_fixture.h"
+#include "tags/tagletters_fixture.h"
 
 #include "barlist/missingdim.h"
 
@@ -89,59 +89,6 @@ longjob longjobof(bool metric) {
     return j;
 }
 
-// Draws each tag as a line of 9,999 pieces tags it, through the fixture's drawer: its bundle of
-// 9999 pieces, bundle 9999 of 9999, the line's 9999 bundles of 9999 pieces, a bundle of 99999
-// and tag number 32767.
-class longestfields : public tagdrawer {
-  public:
-    explicit longestfields(tagdrawer& inner) : inner_(inner) {}
-    void drawtag(const tagfieldarray& f, const bendfieldset& set, bool newtag) override {
-        tagfieldarray l = f;
-        auto put = [&](std::size_t n, const std::string& v) {
-            if (!isblank(tagfield(l, n))) settagfield(l, n, v);
-        };
-        put(2, "9999");
-        settagfield(l, 40, " 9999/9999");
-        const int style = cfg.installcode;
-        const bool required = style == 2 || style == 7 || style == 16 || style == 30;
-        if (required || !isblank(tagfield(l, 51)))
-            settagfield(l, 51, required ? "9999 REQ. TOTAL BUNDLES=9999" : "9999 BDLS");
-        put(52, "9999 PCS");
-        const std::string weight = tagfield(l, 35);
-        if (!isblank(weight))
-            settagfield(l, 35, " 99999" + std::string(weight.find("KG") != std::string::npos ? "KG" : "LB"));
-        put(32, "TAG # 32767");
-        inner_.drawtag(l, set, newtag);
-    }
-
-  private:
-    tagdrawer& inner_;
-};
-
-// The run's notes of lines whose tags print NO BAR CODE (a spiral of 100 turns, a hoop past a
-// full turn) are answered; every other box goes to the run's script.
-class barcodenotes : public dialogs {
-  public:
-    explicit barcodenotes(dialogs& inner) : inner_(inner) {}
-    int message(std::string_view prompt, int style, std::string_view title) override {
-        if (prompt.find("print \"NO BAR CODE\"") != std::string_view::npos) return vbOK;
-        return inner_.message(prompt, style, title);
-    }
-    std::string input(std::string_view p, std::string_view t, std::string_view i, bool* c) override {
-        return inner_.input(p, t, i, c);
-    }
-    std::string open_file(std::string_view a, std::string_view b, std::string_view c) override {
-        return inner_.open_file(a, b, c);
-    }
-    std::string save_file(std::string_view a, std::string_view b, std::string_view c) override {
-        return inner_.save_file(a, b, c);
-    }
-    std::string pick_folder(std::string_view a, std::string_view b) override { return inner_.pick_folder(a, b); }
-
-  private:
-    dialogs& inner_;
-};
-
 // The texts a bend picture sets beside its legs (a spiral's turns over its lines too) and the
 // "NO BAR CODE" in a symbol's place: where they stand against the symbol and the tag's other
 // texts is the picture's and the symbol's placement, checked with the symbols.
@@ -174,19 +121,6 @@ std::vector<std::string> textclear_faults(const print_page& page, const std::vec
     return faults;
 }
 
-// Every style whose layout draws on the page (style 5 only sends commands to a label
-// printer).
-std::vector<symbolstyle> pagestyles() {
-    std::vector<symbolstyle> all;
-    for (int style = 1; style <= 106; ++style) {
-        if (style == 5 || (style > 42 && style < 101) || !tagstyleavailable(style)) continue;
-        const auto coded = std::find_if(symbolstyles().begin(), symbolstyles().end(),
-                                        [style](const symbolstyle& s) { return s.style == style; });
-        all.push_back(coded != symbolstyles().end() ? *coded : symbolstyle{style, {}, false});
-    }
-    return all;
-}
-
 class tagtextsclear : public tagsymbolfit, public ::testing::WithParamInterface<symbolstyle> {};
 
 TEST_P(tagtextsclear, TextsStandClearAtTheLongestValuesTheirFieldsHold) {
@@ -205,7 +139,7 @@ TEST_P(tagtextsclear, TextsStandClearAtTheLongestValuesTheirFieldsHold) {
             ASSERT_FALSE(lacksbenddimension(job.lines[i])) << "line " << i << " lacks a bend dimension";
         longestfields longest(drawn);
         install_tagpass_drawer(&longest);
-        barcodenotes notes(dialogs);
+        symbolfitnotingdialogs notes(dialogs);
         install_dialogs(&notes);
         // The characters the run asks for styles 22, 25 and 27, as wide as letters come.
         printrun(job.lines, job.header, job.release, {}, [&](tagrun& r) {
@@ -268,7 +202,7 @@ TEST_P(tagstyle14longrun, BundlesOfALongRunStandClearOfTheCutLength) {
                               {{1, len(1868, 11890)}, {2, len(72, 460)}, {7, len(36, 230)}}),
                  symbolfitbar(9999, c.metric ? "10" : "3", "", "10ST01HN", {}, len(960, 6000))};
     }
-    barcodenotes notes(dialogs);
+    symbolfitnotingdialogs notes(dialogs);
     install_dialogs(&notes);
     printrun(lines, h, {c.metric ? "M2291-1" : "Q4417-1", "PODIUM SLABS", c.metric ? "S" : ""});
     install_dialogs(&dialogs);
