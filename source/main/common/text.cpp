@@ -5,6 +5,9 @@
 #include "platform/ansi.h"
 #include "records/barline.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace tlv {
 
 namespace {
@@ -84,9 +87,20 @@ bool isblank(std::string_view text) {
     // (a field written blank, or never written), trims to nothing; one of both is blank only
     // if trimming leaves no blank between NULs.
     bool blanks = false, nuls = false;
-    for (const char c : text) {
-        if (c == ' ') blanks = true;
-        else if (c == '\0') nuls = true;
+    std::size_t i = 0;
+    // Eight bytes at a time: a word of blanks and NULs alone has no bit but 0x20 in a byte;
+    // it holds a blank unless it is all NULs, and a NUL unless it is all blanks.
+    constexpr std::uint64_t all_blanks = 0x2020202020202020;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        if ((word & ~all_blanks) != 0) return false;
+        blanks |= word != 0;
+        nuls |= word != all_blanks;
+    }
+    for (; i < text.size(); ++i) {
+        if (text[i] == ' ') blanks = true;
+        else if (text[i] == '\0') nuls = true;
         else return false;
     }
     if (!blanks || !nuls) return true;
