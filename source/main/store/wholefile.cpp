@@ -9,7 +9,6 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QFileInfo>
 #include <QString>
 
 #include <algorithm>
@@ -476,10 +475,12 @@ std::optional<std::int64_t> file_change_time(std::string_view path) {
 std::optional<std::int64_t> file_day_number(std::string_view path) {
     auto p = native_of(path);
     if (!p) return std::nullopt;
-    std::error_code ec;
-    if (!fs::is_regular_file(*p, ec)) return std::nullopt;
-    const QFileInfo info(QString::fromStdString(p->string()));
-    const QDateTime changed = info.lastModified();
+    // One look at the file (links followed): a regular file, and when it was last written, in
+    // local time.
+    struct stat info {};
+    if (::stat(p->c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    const QDateTime changed = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(info.st_mtim.tv_sec) * 1000 +
+                                                             info.st_mtim.tv_nsec / 1000000);
     if (!changed.isValid()) return std::nullopt;
     return changed.date().toJulianDay();
 }
