@@ -6,6 +6,7 @@
 #include "common/files.h"
 #include "common/text.h"
 #include "common/wait.h"
+#include "records/fixedcodec.h"
 #include "store/dispatch.h"
 #include "store/fileaccess.h"
 #include "store/fileformat.h"
@@ -48,8 +49,14 @@ store_result stream_release_file(const std::string& path, std::vector<relline>& 
             n = static_cast<std::size_t>(at) / record_bytes;
             const std::size_t m = bytes.size() / record_bytes;
             if (scratch.size() < n + m + 1) scratch.resize(n + m + 1);
-            decode_records(bytes.substr(0, m * record_bytes), std::span<relline>(scratch).subspan(n + 1, m));
-            for (std::size_t k = n + 1; k <= n + m; ++k) repairrelline(scratch[k]);
+            // Each record repaired as soon as it is decoded, while its fields are at hand.
+            static const fixed_codec codec = fixed_codec_of(record_layout<relline>::fields());
+            const char* image = bytes.data();
+            for (std::size_t k = n + 1; k <= n + m; ++k, image += record_bytes) {
+                if (codec.decode) codec.decode(&scratch[k], image);
+                else decode_records(std::string_view(image, record_bytes), std::span<relline>(scratch).subspan(k, 1));
+                repairrelline(scratch[k]);
+            }
             n += m;
         });
     if (in.status == read_status::failed) return store_result::failure(in.error);
