@@ -16,7 +16,11 @@
 // quarter of either form is the spirals' one-degree chords, which both compute alike; of the
 // rest of the program's time (one profile) the most is finding each code's rule (the code
 // compared against the families, upper-cased and trimmed, the custom shapes looked up), the
-// bend count with the ladders' slanted bends, and the checked sums.
+// bend count with the ladders' slanted bends, and the checked sums. With each code's key made
+// once and compared as a number (the rules, the bend count, the groups, the letter codes), the
+// custom shapes and size texts read without copies: 0.70 to 0.90 s beside 0.31 to 0.42 s
+// (2.1x to 2.35x over runs of 5 on a machine loaded to 20 on 15 cores; 3.2x to 3.5x before, in
+// the same session).
 #include "benchcheck.h"
 #include "bender/bendercode.h"
 #include "bending/bendcount.h"

@@ -24,7 +24,12 @@
 // itself, 20% the decoding of the 2,000 records (the texts and the 20 x 4 totals of each),
 // 20% the path resolutions and stats, 10% the backup's file age and 10% the repair. Each of
 // these is the load's own work: a release file is read whole, into fresh records, every time
-// a job's releases are shown.
+// a job's releases are shown. Read in 177 KB pieces, each record repaired as soon as it is
+// decoded and the file's age taken from one look at the file: 0.17 to 0.23 ms beside 0.09 to
+// 0.10 ms (1.7x to 2.3x over six runs of 5 on a machine loaded to 20 on 15 cores, median 2.0x;
+// 2.5x to 2.7x before, in the same session). The bar-list load, unchanged, measured there
+// 1.6x to 2.3x: of its time a third is the read, a quarter the decoding and a quarter the look
+// at the lines, each a pass over the 5 MB at the memory's speed.
 #include "benchcheck.h"
 #include "benchdrive.h"
 #include "core/settings.h"

@@ -10,8 +10,12 @@
 namespace tlv {
 
 bool is25or26type(std::string_view type) {
-    const std::string t = ucase(trimvalue(type));
-    return t == "25" || t == "25B" || t == "26" || t == "26A" || t == "26B" || t == "26C";
+    // Compared in place, without a copy: the bend count asks it of every line.
+    const std::string_view t = trimview(type);
+    if (t.size() < 2 || t.size() > 3 || t[0] != '2' || (t[1] != '5' && t[1] != '6')) return false;
+    for (std::string_view code : {"25", "25B", "26", "26A", "26B", "26C"})
+        if (sameupper(t, code)) return true;
+    return false;
 }
 
 bool isstypeor37abc(std::string_view type) {

@@ -27,6 +27,8 @@ namespace tlv {
 
 namespace {
 
+using namespace codekeys;
+
 constexpr int dim_a = 1, dim_b = 2, dim_c = 3, dim_d = 4, dim_e = 5, dim_f = 6, dim_g = 7, dim_j = 8,
               dim_o = 9, dim_h = 10, dim_k = 11, dim_r = 12;
 
@@ -48,6 +50,13 @@ bool is_one_of(std::string_view t, std::initializer_list<std::string_view> codes
     return false;
 }
 
+// The same test on the code's key (codekey), for the rules that test a code against many.
+bool is_one_of(std::uint64_t key, std::initializer_list<std::uint64_t> codes) {
+    for (std::uint64_t c : codes)
+        if (key == c) return true;
+    return false;
+}
+
 bool starts_with(std::string_view t, std::string_view prefix) { return samecode(t.substr(0, prefix.size()), prefix); }
 
 int nonzero_count(const benddims& dims, std::initializer_list<int> letters) {
@@ -57,31 +66,31 @@ int nonzero_count(const benddims& dims, std::initializer_list<int> letters) {
 }
 
 // The bend types counted by a fixed rule.
-std::optional<std::int32_t> fixed_count(std::string_view t, const benddims& dims) {
-    if (samecode(t, "T20")) return 13;
-    if (is_one_of(t, {"T21", "T54"})) return 9;
-    if (samecode(t, "82")) return 2 - (dims[dim_c] == 0) - (dims[dim_e] == 0);
-    if (samecode(t, "T22"))
+std::optional<std::int32_t> fixed_count(std::uint64_t k, const benddims& dims) {
+    if (k == "T20"_code) return 13;
+    if (is_one_of(k, {"T21"_code, "T54"_code})) return 9;
+    if (k == "82"_code) return 2 - (dims[dim_c] == 0) - (dims[dim_e] == 0);
+    if (k == "T22"_code)
         return 4 - (dims[dim_a] == 0) - (dims[dim_b] == 0) - (dims[dim_c] == 0) - (dims[dim_d] == 0);
-    if (is_one_of(t, {"T23", "T24", "T25"}))
+    if (is_one_of(k, {"T23"_code, "T24"_code, "T25"_code}))
         return 3 - (dims[dim_g] == 0) - (dims[dim_d] == 0) - (dims[dim_c] == 0);
-    if (samecode(t, "T31")) return 7;
-    if (is_one_of(t, {"B1", "B3"})) return 12;
-    if (is_one_of(t, {"B2", "B7"})) return 9;
-    if (is_one_of(t, {"B2A", "B8"})) return 13;
-    if (is_one_of(t, {"B4", "B11", "B19", "B16", "B5", "B6"})) return 7;
-    if (is_one_of(t, {"B12", "B15"})) return 10;
-    if (is_one_of(t, {"B5A", "B18"})) return 11;
-    if (samecode(t, "B9")) return 15;
-    if (samecode(t, "B10")) return 17;
-    if (samecode(t, "B13")) return 14;
-    if (is_one_of(t, {"B14", "B17"})) return 6;
+    if (k == "T31"_code) return 7;
+    if (is_one_of(k, {"B1"_code, "B3"_code})) return 12;
+    if (is_one_of(k, {"B2"_code, "B7"_code})) return 9;
+    if (is_one_of(k, {"B2A"_code, "B8"_code})) return 13;
+    if (is_one_of(k, {"B4"_code, "B11"_code, "B19"_code, "B16"_code, "B5"_code, "B6"_code})) return 7;
+    if (is_one_of(k, {"B12"_code, "B15"_code})) return 10;
+    if (is_one_of(k, {"B5A"_code, "B18"_code})) return 11;
+    if (k == "B9"_code) return 15;
+    if (k == "B10"_code) return 17;
+    if (k == "B13"_code) return 14;
+    if (is_one_of(k, {"B14"_code, "B17"_code})) return 6;
     return std::nullopt;
 }
 
 // 25, and a 26 type that no custom shape has taken: each of B, C, D and E that is set bends.
-bool is_25_26_counted(std::string_view t) {
-    return samecode(t, "25") || (starts_with(t, "26") && findcustomshape(t) == 0);
+bool is_25_26_counted(std::string_view t, std::uint64_t k) {
+    return k == "25"_code || (starts_with(t, "26") && findcustomshape(t) == 0);
 }
 
 
@@ -135,26 +144,26 @@ std::string counted_as(std::string_view t) {
     return ""; // C, D, G, GT, GP, U, DA, UA, DP, UP, DTT, DT, CB, DAB, DTB, DTF, NC, NCB, NLT, DPB, DB
 }
 
-std::int16_t bending_class(std::string_view t, bool group3, std::int16_t size, std::int32_t bends) {
+std::int16_t bending_class(std::string_view t, std::uint64_t k, bool group3, std::int16_t size, std::int32_t bends) {
     const bool codemode = app.parmsossizemode;
     if (starts_with(t, "L")) return 2;
     if (group3 ||
-        is_one_of(t, {"T99", "SP", "SPS", "SPR", "S4A", "T88", "T87", "T91", "T89", "T92"}))
+        is_one_of(k, {"T99"_code, "SP"_code, "SPS"_code, "SPR"_code, "S4A"_code, "T88"_code, "T87"_code, "T91"_code, "T89"_code, "T92"_code}))
         return 2;
-    if (is25or26type(t) || is_one_of(t, {"T3A", "T3B", "T3G", "T3H", "SP1", "S33", "2A", "2B", "1A", "1B"}))
+    if (is25or26type(t) || is_one_of(k, {"T3A"_code, "T3B"_code, "T3G"_code, "T3H"_code, "SP1"_code, "S33"_code, "2A"_code, "2B"_code, "1A"_code, "1B"_code}))
         return 2;
-    if (is_one_of(t, {"2D", "2E", "T41", "T64", "T42", "T43", "T53", "T45", "S24", "S26", "S25", "T44",
-                      "T46", "T52", "T50", "T47", "T51", "T63", "S23", "S32", "10A", "10C", "10B"}))
+    if (is_one_of(k, {"2D"_code, "2E"_code, "T41"_code, "T64"_code, "T42"_code, "T43"_code, "T53"_code, "T45"_code, "S24"_code, "S26"_code, "S25"_code, "T44"_code,
+                      "T46"_code, "T52"_code, "T50"_code, "T47"_code, "T51"_code, "T63"_code, "S23"_code, "S32"_code, "10A"_code, "10C"_code, "10B"_code}))
         return 2;
-    if (is_one_of(t, {"T57", "T56", "T67", "T66", "T61", "T93"})) return 2;
-    if (is_one_of(t, {"T9B", "T58", "36B", "T62"})) return 1;
+    if (is_one_of(k, {"T57"_code, "T56"_code, "T67"_code, "T66"_code, "T61"_code, "T93"_code})) return 2;
+    if (is_one_of(k, {"T9B"_code, "T58"_code, "36B"_code, "T62"_code})) return 1;
     if (bends > 6 || starts_with(t, "S") || starts_with(t, "T")) return 2;
-    if (samecode(t, "25") || starts_with(t, "26") || is_one_of(t, {"11", "13", "13A", "13B", "13C", "S31"}) ||
+    if (k == "25"_code || starts_with(t, "26") || is_one_of(k, {"11"_code, "13"_code, "13A"_code, "13B"_code, "13C"_code, "S31"_code}) ||
         isbendtype37group(t))
         return 2;
     const bool small = size < 4 && !codemode;
-    if (!(small && !(is_one_of(t, {"9", "10", "T3"}) || isbendtype37or9a(t)))) return 1;
-    if (is_one_of(t, {"T3C", "T3D", "T3M", "T3N", "T3E", "T3F", "T3K", "T3L", "T3P", "T3J", "T28"})) return 2;
+    if (!(small && !(is_one_of(k, {"9"_code, "10"_code, "T3"_code}) || isbendtype37or9a(t)))) return 1;
+    if (is_one_of(k, {"T3C"_code, "T3D"_code, "T3M"_code, "T3N"_code, "T3E"_code, "T3F"_code, "T3K"_code, "T3L"_code, "T3P"_code, "T3J"_code, "T28"_code})) return 2;
     if (!codemode && cfg.parmline127 && size < 4) return 2;
     return 1;
 }
@@ -296,24 +305,26 @@ std::optional<double> bendcount(std::string_view bendtype, std::int16_t size, co
             t = counted_as(t);
         }
     }
-    const bool family_item = is_one_of(t, {"555", "LK9", "LKX", "LKY", "LKZ", "111", "112"});
+    // The code as one number from here on: each test of it a compare of two numbers.
+    const std::uint64_t k = codekey(t);
+    const bool family_item = is_one_of(k, {"555"_code, "LK9"_code, "LKX"_code, "LKY"_code, "LKZ"_code, "111"_code, "112"_code});
 
     double total = 0, shapevalue = 0;
     if (!family_item) {
         // The ladders: the S4 group and the 3A group (the type is upper case here).
         const bool group3 = isbendtype3group(t);
-        const bool ladder_type = group3 || is_one_of(t, {"S4A", "S4B", "S4C"});
+        const bool ladder_type = group3 || is_one_of(k, {"S4A"_code, "S4B"_code, "S4C"_code});
         // The bends, and how their angles are found.
         std::string code;
         bool by_rule = false, ladder = false;
         double family_angle = 0, complement = 0;
-        if (const auto fixed = fixed_count(t, dims)) {
+        if (const auto fixed = fixed_count(k, dims)) {
             bends = *fixed;
             by_rule = true;
-        } else if (samecode(t, "S12") || samecode(t, "S16")) {
+        } else if (k == "S12"_code || k == "S16"_code) {
             bends = nonzero_count(dims, {dim_a, dim_g});
             by_rule = true;
-        } else if (is_25_26_counted(t)) {
+        } else if (is_25_26_counted(t, k)) {
             // Of B, C, D and E those the type has: 26C has no B, and a B typed on it is no bend.
             bends = nonzero_count(dims, {dim_c, dim_d, dim_e}) +
                     (dims[dim_b] != 0 && bendtypeusesletter(t, static_cast<std::int16_t>(dim_b)) ? 1 : 0);
@@ -321,8 +332,8 @@ std::optional<double> bendcount(std::string_view bendtype, std::int16_t size, co
         } else if (ladder_type) {
             ladder = true;
             std::optional<std::int32_t> run;
-            if (samecode(t, "S4B")) run = long_sum({dims[dim_o], -std::int64_t{dims[dim_d]}, -std::int64_t{dims[dim_e]}});
-            else if (samecode(t, "S4C")) run = long_sum({dims[dim_o], -std::int64_t{dims[dim_d]}});
+            if (k == "S4B"_code) run = long_sum({dims[dim_o], -std::int64_t{dims[dim_d]}, -std::int64_t{dims[dim_e]}});
+            else if (k == "S4C"_code) run = long_sum({dims[dim_o], -std::int64_t{dims[dim_d]}});
             else
                 run = long_sum({dims[dim_o], -std::int64_t{dims[dim_b]}, -std::int64_t{dims[dim_f]},
                                 -std::int64_t{dims[dim_d]}, group3 ? -2 * std::int64_t{dims[dim_k]} : 0});
@@ -340,7 +351,7 @@ std::optional<double> bendcount(std::string_view bendtype, std::int16_t size, co
                 complement = 90 - family_angle;
                 count = long_sum({4 * loops, 2, dims[dim_b] != 0, dims[dim_f] != 0});
             } else {
-                count = long_sum({4 * loops, samecode(t, "S4C") ? 0 : 3, nonzero_count(dims, {dim_a, dim_b, dim_f, dim_g})});
+                count = long_sum({4 * loops, k == "S4C"_code ? 0 : 3, nonzero_count(dims, {dim_a, dim_b, dim_f, dim_g})});
             }
             if (!count) return std::nullopt;
             bends = *count;
@@ -353,10 +364,10 @@ std::optional<double> bendcount(std::string_view bendtype, std::int16_t size, co
         }
         // The standard form of a ladder has one bend less.
         if (ladder_type && specialtypeextraallowed(t, dims)) --bends;
-        if (samecode(t, "SPR") || samecode(t, "9FX")) {
+        if (k == "SPR"_code || k == "9FX"_code) {
             auto turns = [](std::int32_t v) { return dimensionturns(v); };
             const std::optional<std::int32_t> count =
-                samecode(t, "SPR") ? long_sum({turns(dims[dim_a]), turns(dims[dim_b]), turns(dims[dim_d]),
+                k == "SPR"_code ? long_sum({turns(dims[dim_a]), turns(dims[dim_b]), turns(dims[dim_d]),
                                        turns(dims[dim_f]), turns(dims[dim_j])})
                            : long_product(2, turns(dims[dim_j]));
             if (!count) return std::nullopt;
@@ -371,7 +382,7 @@ std::optional<double> bendcount(std::string_view bendtype, std::int16_t size, co
             return std::nullopt;
         }
 
-        bendclass = bending_class(t, group3, size, bends);
+        bendclass = bending_class(t, k, group3, size, bends);
         if (size > 18) return 0.0;
         const double pin = pin_diameter(size, bendclass);
         pindiameter = pin;
@@ -385,7 +396,7 @@ std::optional<double> bendcount(std::string_view bendtype, std::int16_t size, co
             else if (!ladder) angle = element_angle(code, n);
             else if (group3) angle = n % 2 == 1 ? complement : family_angle;
             else angle = 90;
-            if (samecode(t, "SPR") || samecode(t, "9FX")) angle = 90;
+            if (k == "SPR"_code || k == "9FX"_code) angle = 90;
 
             stepvalue add = 0;
             if (angle == 90) add = right;
@@ -394,18 +405,18 @@ std::optional<double> bendcount(std::string_view bendtype, std::int16_t size, co
             total += add.value();
 
             const bool obtuse = angle > 90 && angle < 180;
-            if (cfg.parmline302 && obtuse && is_one_of(t, {"36", "GU", "T4", "T7A", "ST", "TU", "CU"})) {
+            if (cfg.parmline302 && obtuse && is_one_of(k, {"36"_code, "GU"_code, "T4"_code, "T7A"_code, "ST"_code, "TU"_code, "CU"_code})) {
                 total += right;
                 continue;
             }
-            if (samecode(t, "T7F")) {
+            if (k == "T7F"_code) {
                 total += right;
                 continue;
             }
-            if (obtuse && is_one_of(t, {"21", "34", "36", "12A", "T26", "T29", "S9A", "S9D", "S9K", "S9F", "S9J",
-                                        "T7", "T7A", "T7C", "T14", "T12", "T13"})) {
+            if (obtuse && is_one_of(k, {"21"_code, "34"_code, "36"_code, "12A"_code, "T26"_code, "T29"_code, "S9A"_code, "S9D"_code, "S9K"_code, "S9F"_code, "S9J"_code,
+                                        "T7"_code, "T7A"_code, "T7C"_code, "T14"_code, "T12"_code, "T13"_code})) {
                 stepvalue d = angle_deduction(180 - angle, pin, size);
-                if (is_one_of(t, {"T7A", "T7C", "T14", "T12"})) d = d / 2;
+                if (is_one_of(k, {"T7A"_code, "T7C"_code, "T14"_code, "T12"_code})) d = d / 2;
                 if (!d.ok()) return std::nullopt;
                 total += d.value();
             }
@@ -438,7 +449,7 @@ std::optional<double> bendcount(std::string_view bendtype, std::int16_t size, co
         }
         if (app.imperialmode) roundquarterstoinch(length);
     }
-    if (samecode(t, "9")) return 0.0;
+    if (k == "9"_code) return 0.0;
     if (!std::isfinite(result)) return std::nullopt;
     return result;
 }

@@ -104,9 +104,13 @@ bool is_numeric_type(const std::string& code) {
 
 std::int32_t findcustomshape(std::string_view code) {
     if (shapetable.size() <= 1 || isblank(code)) return 0;
-    const std::string c = ucase(trimvalue(code));
-    for (std::size_t i = 1; i < shapetable.size(); ++i)
-        if (sametext(shapetable[i].shapetype, c)) return static_cast<std::int32_t>(i);
+    // The code trimmed as the shape's type is (sametext), compared without a copy: the bend
+    // rules ask this of every line they work out.
+    const std::string_view c = trimview(code);
+    for (std::size_t i = 1; i < shapetable.size(); ++i) {
+        const std::string_view shape = trimview(shapetable[i].shapetype);
+        if (shape.size() == c.size() && sameupper(shape, c)) return static_cast<std::int32_t>(i);
+    }
     return 0;
 }
 
@@ -130,7 +134,16 @@ std::vector<std::string> builtinbendtypecodes() {
     return codes;
 }
 
-bool isletterbendcode(std::string_view code) { return letter_codes().count(trimvalue(code)) > 0; }
+bool isletterbendcode(std::string_view code) {
+    // The keys of the letter codes, sorted once: the bend count asks this of every line.
+    static const std::vector<std::uint64_t> keys = [] {
+        std::vector<std::uint64_t> k;
+        for (const std::string& c : letter_codes()) k.push_back(codekey(c));
+        std::sort(k.begin(), k.end());
+        return k;
+    }();
+    return std::binary_search(keys.begin(), keys.end(), codekey(trimview(code)));
+}
 
 bool isrecutline(const barline& line) {
     return !isblank(line.rccode) || line.rcshoplen != 0 || line.k9 != 0;

@@ -17,12 +17,14 @@
 #include <algorithm>
 #include <array>
 #include <limits>
-#include <map>
 #include <string>
+#include <vector>
 
 namespace tlv {
 
 namespace {
+
+using namespace codekeys;
 
 enum : int { A = 1, B, C, D, E, F, G, J, O, H, K, R };
 
@@ -44,22 +46,12 @@ coefficients parse_sum(std::string_view sum) {
     return k;
 }
 
-// The byte order of std::string's compare, with the bytes compared in line (the codes are a
-// few characters; a call to memcmp for each step of the search costs more than the compare).
-struct code_order {
-    using is_transparent = void;
-    bool operator()(std::string_view a, std::string_view b) const {
-        const std::size_t n = std::min(a.size(), b.size());
-        for (std::size_t i = 0; i < n; ++i)
-            if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
-        return a.size() < b.size();
-    }
-};
-
-// The rules that are exact sums of multiples of the dimensions.
-const std::map<std::string, coefficients, code_order>& exact_sums() {
-    static const std::map<std::string, coefficients, code_order> rules = [] {
-        std::map<std::string, coefficients, code_order> m;
+// The rules that are exact sums of multiples of the dimensions, by the key of their code
+// (codekey), sorted: the code of every line is looked up here first.
+using sum_rule = std::pair<std::uint64_t, coefficients>;
+const std::vector<sum_rule>& exact_sums() {
+    static const std::vector<sum_rule> rules = [] {
+        std::vector<sum_rule> m;
         // Codes separated by blanks, and the sum they share.
         const std::pair<std::string_view, const char*> table[] = {
             {"84", "A+B+C"},
@@ -123,12 +115,22 @@ const std::map<std::string, coefficients, code_order>& exact_sums() {
         for (const auto& [codes, sum] : table)
             for (std::size_t at = 0; at < codes.size();) {
                 const std::size_t end = std::min(codes.find(' ', at), codes.size());
-                m.emplace(std::string(codes.substr(at, end - at)), parse_sum(sum));
+                m.emplace_back(codekey(codes.substr(at, end - at)), parse_sum(sum));
                 at = end + 1;
             }
+        // Kept in the order written among equal codes, so the first rule written for a code holds.
+        std::stable_sort(m.begin(), m.end(), [](const sum_rule& a, const sum_rule& b) { return a.first < b.first; });
         return m;
     }();
     return rules;
+}
+
+// The sum rule of a code's key; null when the code has none.
+const coefficients* exact_sum(std::uint64_t key) {
+    const std::vector<sum_rule>& rules = exact_sums();
+    const auto at = std::lower_bound(rules.begin(), rules.end(), key,
+                                     [](const sum_rule& rule, std::uint64_t k) { return rule.first < k; });
+    return at != rules.end() && at->first == key ? &at->second : nullptr;
 }
 
 bool outside_long(std::int64_t v) {
@@ -170,7 +172,7 @@ stepvalue sv(std::optional<std::int32_t> v) { return v ? stepvalue(*v) : stepval
 
 // The looped shapes of the 3A group and S4A to S4C: J spacings fit the free run a whole
 // number of times, each adding 2C + D + E.
-std::optional<std::int32_t> looped_length(const std::string& type, const benddims& dims) {
+std::optional<std::int32_t> looped_length(std::string_view type, const benddims& dims) {
     const std::string t = ucase(type);
     const bool group3 = isbendtype3group(t);
     const std::int64_t extra = getspecialtypeextradim(t, dims);
@@ -218,7 +220,9 @@ stepvalue diagonal(std::int32_t f, std::int32_t side) {
 
 std::optional<std::int32_t> calctaglenbytype(std::string_view bendtype, const benddims& dims,
                                              double bardiameter) {
-    const std::string t(trimnulview(bendtype));
+    const std::string_view t = trimnulview(bendtype);
+    // The code as one number: each of the rules below a compare of two numbers.
+    const std::uint64_t k = codekey(t);
 
     if (const std::int32_t shape = findcustomshape(t); shape != 0) {
         const shaperec& s = shapetable[static_cast<std::size_t>(shape)];
@@ -227,11 +231,11 @@ std::optional<std::int32_t> calctaglenbytype(std::string_view bendtype, const be
         return roundtolong(formulaevaluate(formula, dims));
     }
 
-    if (const auto rule = exact_sums().find(t); rule != exact_sums().end()) return weighted_sum(rule->second, dims);
-    if (samecode(t, "46") && cfg.altbendnumbers) return weighted_sum(parse_sum("A+B+C+D+G"), dims);
+    if (const coefficients* rule = exact_sum(k)) return weighted_sum(*rule, dims);
+    if (k == "46"_code && cfg.altbendnumbers) return weighted_sum(parse_sum("A+B+C+D+G"), dims);
 
-    if (samecode(t, "34") || samecode(t, "19")) return positive_sum(dims, 5);
-    if (samecode(t, "35") || samecode(t, "35A") || samecode(t, "35B")) {
+    if (k == "34"_code || k == "19"_code) return positive_sum(dims, 5);
+    if (k == "35"_code || k == "35A"_code || k == "35B"_code) {
         const auto sum = positive_sum(dims, 5);
         if (cfg.altbendnumbers || !sum) return sum;
         return long_sum({*sum, dims[J]});
@@ -246,48 +250,48 @@ std::optional<std::int32_t> calctaglenbytype(std::string_view bendtype, const be
     };
     const stepvalue hoop = engine_pi * (cfg.parmline500 ? stepvalue(dims[O]) - d : stepvalue(dims[O]));
 
-    if (samecode(t, "CX") && cfg.parmline302) return to_four(engine_pi * dims[B] + dims[A]);
+    if (k == "CX"_code && cfg.parmline302) return to_four(engine_pi * dims[B] + dims[A]);
     // T42's two legs O - H are no legs when they come out below 0.
-    if (samecode(t, "T42")) {
+    if (k == "T42"_code) {
         if (dims[O] < dims[H]) return 0;
         return roundtolong(engine_pi * dims[H] + 2.0 * (static_cast<double>(dims[O]) - dims[H]) + dims[K]);
     }
-    if (samecode(t, "T44")) return roundtolong(engine_half_pi * dims[O] + 2 * sum_of({A, B, C}));
-    if (samecode(t, "T46")) return roundtolong(diagonal(dims[F], dims[R]) + sum_of({A, B, C, D}));
-    if (samecode(t, "T52")) return roundtolong(diagonal(dims[F], dims[J]) + sum_of({A, B, C, D}));
-    if (samecode(t, "T50")) {
+    if (k == "T44"_code) return roundtolong(engine_half_pi * dims[O] + 2 * sum_of({A, B, C}));
+    if (k == "T46"_code) return roundtolong(diagonal(dims[F], dims[R]) + sum_of({A, B, C, D}));
+    if (k == "T52"_code) return roundtolong(diagonal(dims[F], dims[J]) + sum_of({A, B, C, D}));
+    if (k == "T50"_code) {
         const auto x = roundtolong(diagonal(dims[F], dims[R]) + sum_of({A, B, C, D, E}));
         return roundtolong(engine_pi * dims[J] + sv(x));
     }
-    if (samecode(t, "T57") || samecode(t, "T67")) return roundtolong(sum_of({A, B, C, D, E, G}) + engine_half_pi * dims[J]);
-    if (samecode(t, "T61")) return roundtolong(sum_of({B, C, D, E}) + engine_half_pi * dims[J]);
-    if (samecode(t, "T56") || samecode(t, "T66")) return roundtolong(sum_of({A, B, C, D, G}) + engine_half_pi * dims[J]);
-    if (samecode(t, "S19") || samecode(t, "DTS")) return roundtolong(sum_of({B, C}) + engine_half_pi * dims[A]);
-    if (samecode(t, "S20") || samecode(t, "S21")) return roundtolong(sum_of({A, B, D, G}) + engine_half_pi * dims[C]);
-    if (samecode(t, "S11")) {
+    if (k == "T57"_code || k == "T67"_code) return roundtolong(sum_of({A, B, C, D, E, G}) + engine_half_pi * dims[J]);
+    if (k == "T61"_code) return roundtolong(sum_of({B, C, D, E}) + engine_half_pi * dims[J]);
+    if (k == "T56"_code || k == "T66"_code) return roundtolong(sum_of({A, B, C, D, G}) + engine_half_pi * dims[J]);
+    if (k == "S19"_code || k == "DTS"_code) return roundtolong(sum_of({B, C}) + engine_half_pi * dims[A]);
+    if (k == "S20"_code || k == "S21"_code) return roundtolong(sum_of({A, B, D, G}) + engine_half_pi * dims[C]);
+    if (k == "S11"_code) {
         if (dims[O] < 1 || 2.0 * dims[H] < dims[O]) return 0;
         return floortolong((dims[H] - dims[O] / 2.0) * 2 + sum_of({A, G}) + engine_half_pi * (dims[O] - d));
     }
-    if (samecode(t, "S12") || samecode(t, "S16")) {
+    if (k == "S12"_code || k == "S16"_code) {
         if (dims[O] < 1 || 2.0 * dims[H] < dims[O] || 2.0 * dims[K] < dims[O]) return 0;
         return floortolong((dims[H] - dims[O] / 2.0) + (dims[K] - dims[O] / 2.0) + sum_of({A, G}) +
                            engine_half_pi * (dims[O] - d));
     }
-    if (samecode(t, "9FX")) {
+    if (k == "9FX"_code) {
         const double n = app.imperialmode ? dims[J] / 48.0 : dims[J];
         return roundtolong(n * (2.0 * dims[B] + dims[C] + dims[D]) + dims[A] - dims[D] + dims[E]);
     }
-    if (samecode(t, "T3")) return to_four(hoop + dims[G] + dims[K]);
-    if (samecode(t, "T3A") || samecode(t, "T3B") || samecode(t, "T3G") || samecode(t, "T3H")) return to_four(hoop + sum_of({K, A, G}));
+    if (k == "T3"_code) return to_four(hoop + dims[G] + dims[K]);
+    if (k == "T3A"_code || k == "T3B"_code || k == "T3G"_code || k == "T3H"_code) return to_four(hoop + sum_of({K, A, G}));
 
-    if (samecode(t, "T99") || samecode(t, "SP") || samecode(t, "SPS")) {
+    if (k == "T99"_code || k == "SP"_code || k == "SPS"_code) {
         double length = spirallength(dims[A], dims[B], dims[C], dims[D]);
-        if (samecode(t, "SPS")) length += static_cast<double>(dims[E]) + dims[F];
+        if (k == "SPS"_code) length += static_cast<double>(dims[E]) + dims[F];
         return floortolong(length);
     }
-    if (samecode(t, "SPR")) return floortolong(rectspirallength(dims));
+    if (k == "SPR"_code) return floortolong(rectspirallength(dims));
 
-    if (isbendtype3group(t) || samecode(t, "S4A") || samecode(t, "S4B") || samecode(t, "S4C")) return looped_length(t, dims);
+    if (isbendtype3group(t) || k == "S4A"_code || k == "S4B"_code || k == "S4C"_code) return looped_length(t, dims);
 
     return positive_sum(dims, 7);
 }
@@ -299,7 +303,7 @@ double taglengthrounding(std::string_view bendtype) {
         return std::any_of(codes.begin(), codes.end(), [&t](std::string_view c) { return samecode(t, c); });
     };
     if (findcustomshape(t) != 0) rounding = 0.5;
-    else if (exact_sums().find(t) != exact_sums().end()) rounding = 0;
+    else if (exact_sum(codekey(t)) != nullptr) rounding = 0;
     else if ((samecode(t, "CX") && cfg.parmline302) || any({"T3", "T3A", "T3B", "T3G", "T3H"})) rounding = 2;
     else if (samecode(t, "T50")) rounding = 1; // rounded twice
     else if (any({"T42", "T44", "T46", "T52", "T57", "T67", "T61", "T56", "T66", "S19", "DTS", "S20", "S21", "9FX"}))

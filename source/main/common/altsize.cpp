@@ -103,7 +103,11 @@ void altsize_table::fill() {
         row[1] = eighths_text(n);
         for (const std::string& cell : row) {
             const std::string_view t = trimview(cell);
-            if (!t.empty()) lastbytes_[static_cast<unsigned char>(ucase(t.substr(t.size() - 1))[0])] = true;
+            if (t.empty()) continue;
+            // Every byte whose capital is the cell's last byte's capital.
+            const char last = ucase(t.substr(t.size() - 1))[0];
+            for (int b = 0; b < 256; ++b)
+                if (ucase(std::string(1, static_cast<char>(b)))[0] == last) lastbytes_[static_cast<std::size_t>(b)] = true;
         }
     }
     for (const auto& row : cells_)
@@ -124,7 +128,7 @@ bool altsize_table::holds(std::string_view trimmed) const {
 }
 
 bool altsize_table::mayhold(std::string_view trimmed) const {
-    return !trimmed.empty() && lastbytes_[static_cast<unsigned char>(ucase(trimmed.substr(trimmed.size() - 1))[0])];
+    return !trimmed.empty() && lastbytes_[static_cast<unsigned char>(trimmed.back())];
 }
 
 void fillaltsizetable() { altsizetable.fill(); }

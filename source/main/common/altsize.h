@@ -31,7 +31,8 @@ public:
 private:
     std::array<std::array<std::string, 2>, 12> cells_;
     std::vector<std::string> names_; // the cells trimmed, the blank ones left out
-    // The upper-cased last bytes of the trimmed non-empty cells.
+    // The last bytes of the trimmed non-empty cells, in either case (each byte whose capital
+    // is one of theirs).
     std::array<bool, 256> lastbytes_{};
 };
 extern altsize_table altsizetable;

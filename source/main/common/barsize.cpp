@@ -145,11 +145,23 @@ int16_t imperialnumberofsize(double number) {
 }
 
 int16_t sizenumberfromtext(std::string_view text) {
-    std::string s = trimvalue(ucase(text));
+    const std::string_view trimmed = trimview(text);
+    // The usual size, digits alone or after "#" ("5", "#11"), is its whole number, read once
+    // and without a copy; any other text is read as a number, then after its "#".
+    const std::string_view digits = trimmed.size() >= 2 && trimmed[0] == '#' ? trimmed.substr(1) : trimmed;
+    std::uint64_t whole = 0;
+    bool plain = !digits.empty() && digits.size() <= 15;
+    for (std::size_t i = 0; plain && i < digits.size(); ++i) {
+        plain = digits[i] >= '0' && digits[i] <= '9';
+        whole = whole * 10 + static_cast<std::uint64_t>(digits[i] - '0');
+    }
     double n = 0;
-    if (isaltsize(s)) {
-        n = altsizenumber(s);
+    if (isaltsize(trimmed)) {
+        n = altsizenumber(trimmed);
+    } else if (plain) {
+        n = static_cast<double>(whole);
     } else {
+        std::string s = ucase(trimmed);
         // "D" and "E" would read as an exponent, "-" as a grade separator.
         if (s.size() > 1) {
             for (char cut : {'D', 'E', '-'}) {

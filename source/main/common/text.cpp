@@ -5,6 +5,9 @@
 #include "platform/ansi.h"
 #include "records/barline.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace tlv {
 
 namespace {
@@ -80,9 +83,27 @@ std::string trimvalue(std::nullptr_t) { return {}; }
 
 bool isblank(std::string_view text) {
     // A character other than a blank or a NUL is never trimmed away: such a text is not blank
-    // (most texts show it at their first character).
-    for (const char c : text)
-        if (c != ' ' && c != '\0') return false;
+    // (most texts show it at their first character). A text of blanks alone, or of NULs alone
+    // (a field written blank, or never written), trims to nothing; one of both is blank only
+    // if trimming leaves no blank between NULs.
+    bool blanks = false, nuls = false;
+    std::size_t i = 0;
+    // Eight bytes at a time: a word of blanks and NULs alone has no bit but 0x20 in a byte;
+    // it holds a blank unless it is all NULs, and a NUL unless it is all blanks.
+    constexpr std::uint64_t all_blanks = 0x2020202020202020;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        if ((word & ~all_blanks) != 0) return false;
+        blanks |= word != 0;
+        nuls |= word != all_blanks;
+    }
+    for (; i < text.size(); ++i) {
+        if (text[i] == ' ') blanks = true;
+        else if (text[i] == '\0') nuls = true;
+        else return false;
+    }
+    if (!blanks || !nuls) return true;
     return trimview(text).find_first_not_of('\0') == std::string_view::npos;
 }
 
@@ -94,9 +115,18 @@ bool sametext(std::string_view a, std::string_view b) {
 
 bool sameupper(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (a[i] != b[i] && upper_byte(static_cast<unsigned char>(a[i])) != upper_byte(static_cast<unsigned char>(b[i])))
-            return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        if (x == y) continue;
+        // Two ASCII bytes are the same letter in either case or differ (most compares end
+        // here, at no call); other bytes go by the code page's upper case.
+        if ((x | y) < 0x80) {
+            const unsigned char lower = x | 0x20;
+            if ((x ^ y) != 0x20 || lower < 'a' || lower > 'z') return false;
+            continue;
+        }
+        if (upper_byte(x) != upper_byte(y)) return false;
+    }
     return true;
 }
 

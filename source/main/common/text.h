@@ -4,6 +4,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,6 +66,22 @@ constexpr bool samecode(std::string_view a, std::string_view b) {
         if (a[i] != b[i]) return false;
     return true;
 }
+// A code of up to 7 bytes as one number, its length and its bytes (exact case): two codes are
+// the same code (samecode) when their keys are equal, and a longer text has a key no such code
+// has. For the hot rules that test one code against many: the key is made once, each test is
+// a compare of two numbers. `"T21"_code` is the key of a written code, made when compiling.
+constexpr std::uint64_t codekey(std::string_view code) {
+    if (code.size() > 7) return ~std::uint64_t{0};
+    std::uint64_t key = static_cast<std::uint64_t>(code.size()) << 56;
+    for (std::size_t i = 0; i < code.size(); ++i)
+        key |= static_cast<std::uint64_t>(static_cast<unsigned char>(code[i])) << (8 * i);
+    return key;
+}
+namespace codekeys {
+consteval std::uint64_t operator""_code(const char* code, std::size_t size) {
+    return codekey(std::string_view(code, size));
+}
+} // namespace codekeys
 // Exact comparison, character code by character code (the Unicode code of each 1252 byte,
 // so the letters 0x80..0x9F sort as the platform sorts them); <0, 0 or >0. A shorter text
 // that is the start of a longer one comes first.

@@ -185,21 +185,45 @@ void discard_work_file(const opened_file& opened) {
     if (opened.made_work_file) killfilewithretry(opened.workpath);
 }
 
-file_bytes readfileretry(std::string_view path, std::size_t most) {
+namespace {
+
+// The retries of a read (`read_once`, which says how many bytes it read) and what its end
+// says of the file: a read that failed stops the writes into the file; a whole read lets them
+// go again only for a file its kind's reader has not found partial since (that reader records it).
+file_bytes read_with_retries(std::string_view path, const std::function<file_bytes(std::int64_t& read)>& read_once) {
     file_bytes in;
+    std::int64_t read = 0;
     retry_or_ask(
         file_step_retry,
         [&] {
-            in = read_file_head(path, most);
+            read = 0;
+            in = read_once(read);
             return in.status != read_status::failed;
         },
         file_error(path));
-    // A read that failed stops the writes into the file; a whole read lets them go again only
-    // for a file its kind's reader has not found partial since (that reader records it).
     if (in.status == read_status::failed) notereadfailed(path, in.error);
-    else if (in.status == read_status::missing || in.bytes.size() == static_cast<std::size_t>(in.length))
-        notereadsucceeded(path);
+    else if (in.status == read_status::missing || read == in.length) notereadsucceeded(path);
     return in;
+}
+
+} // namespace
+
+file_bytes readfileretry(std::string_view path, std::size_t most) {
+    return read_with_retries(path, [&](std::int64_t& read) {
+        file_bytes in = read_file_head(path, most);
+        read = static_cast<std::int64_t>(in.bytes.size());
+        return in;
+    });
+}
+
+file_bytes readfileretry(std::string_view path, std::size_t most, std::span<char> piece,
+                         const std::function<void(std::int64_t at, std::string_view bytes)>& take) {
+    return read_with_retries(path, [&](std::int64_t& read) {
+        return read_file_pieces(path, most, piece, [&](std::int64_t at, std::string_view bytes) {
+            read = at + static_cast<std::int64_t>(bytes.size());
+            take(at, bytes);
+        });
+    });
 }
 
 // --- What the store holds --------------------------------------------------------------

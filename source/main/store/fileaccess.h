@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -82,6 +83,10 @@ void discard_work_file(const opened_file& opened);
 // is reported as missing at once, a file that cannot be read is retried, then the quit
 // question "File error " and the path is asked. No more than `most` bytes are read.
 file_bytes readfileretry(std::string_view path, std::size_t most = static_cast<std::size_t>(-1));
+// The same read in pieces (read_file_pieces): each try hands the file's pieces to `take` from
+// its start.
+file_bytes readfileretry(std::string_view path, std::size_t most, std::span<char> piece,
+                         const std::function<void(std::int64_t at, std::string_view bytes)>& take);
 
 // --- What the store holds --------------------------------------------------------------
 // Every reader asks these, never the plain path: with the zip store on, a data file may live

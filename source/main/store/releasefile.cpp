@@ -6,6 +6,7 @@
 #include "common/files.h"
 #include "common/text.h"
 #include "common/wait.h"
+#include "records/fixedcodec.h"
 #include "store/dispatch.h"
 #include "store/fileaccess.h"
 #include "store/fileformat.h"
@@ -33,7 +34,48 @@ std::int64_t records_in(std::int64_t bytes) {
 // not hold whole gives the records it could read and the failure that says why.
 void decode_release_bytes(const std::string& bytes, std::vector<relline>& list);
 
+// The records of a release file read in pieces (without the zip store and work copies): each
+// piece decoded and repaired as it arrives, while its bytes are in the cache, into a scratch
+// list that takes the place of the list only once the read succeeded (a read that fails
+// leaves the list as it was). The file's bytes are never held whole.
+store_result stream_release_file(const std::string& path, std::vector<relline>& list) {
+    // 256 records, about 177 KB: a piece stays in the cache while it is decoded.
+    static std::string piece(256 * record_bytes, '\0');
+    static std::vector<relline> scratch;
+    std::size_t n = 0;
+    const file_bytes in =
+        readfileretry(trimvalue(path), releasefileformat.readlimit(), piece, [&](std::int64_t at, std::string_view bytes) {
+            // Every piece is whole records but the last; a try that starts again starts at 0.
+            n = static_cast<std::size_t>(at) / record_bytes;
+            const std::size_t m = bytes.size() / record_bytes;
+            if (scratch.size() < n + m + 1) scratch.resize(n + m + 1);
+            // Each record repaired as soon as it is decoded, while its fields are at hand.
+            static const fixed_codec codec = fixed_codec_of(record_layout<relline>::fields());
+            const char* image = bytes.data();
+            for (std::size_t k = n + 1; k <= n + m; ++k, image += record_bytes) {
+                if (codec.decode) codec.decode(&scratch[k], image);
+                else decode_records(std::string_view(image, record_bytes), std::span<relline>(scratch).subspan(k, 1));
+                repairrelline(scratch[k]);
+            }
+            n += m;
+        });
+    if (in.status == read_status::failed) return store_result::failure(in.error);
+    if (in.status == read_status::missing) n = 0;
+    // Sized 1..n as the whole read gives them: only record 0 and an empty record 1 are cleared.
+    scratch.resize(std::max<std::size_t>(n, 1) + 1);
+    scratch[0] = relline{};
+    if (n == 0) {
+        scratch[1] = relline{};
+        repairrelline(scratch[1]);
+    }
+    list.swap(scratch);
+    if (std::string problem = formatproblem(releasefileformat, path, in.length); !problem.empty())
+        return store_result::failure(std::move(problem));
+    return {};
+}
+
 store_result read_release_file(const std::string& path, std::vector<relline>& list) {
+    if (!cfg.zipstoreon && !cfg.workcopyfiles) return stream_release_file(path, list);
     opened_file opened = openzipstorefile(path, releasefileformat.readlimit());
     if (!opened.ok) return store_result::failure(opened.error);
     decode_release_bytes(opened.bytes, list);

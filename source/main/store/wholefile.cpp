@@ -9,7 +9,6 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QFileInfo>
 #include <QString>
 
 #include <algorithm>
@@ -23,6 +22,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <iterator>
+#include <span>
 #include <system_error>
 #include <unistd.h>
 
@@ -238,28 +238,63 @@ file_bytes read_whole_file(std::string_view path) {
     return read_file_head(path, static_cast<std::size_t>(-1));
 }
 
-file_bytes read_file_head(std::string_view path, std::size_t most) {
-    file_bytes out;
+namespace {
+
+// The open of a file for reading, as every whole read does: `out` says missing or why it
+// failed when the descriptor is -1.
+int open_to_read(std::string_view path, file_bytes& out) {
     native_path r = resolve_path(path);
     if (!r.ok) {
         out.error = std::string(path) + ": " + r.error;
-        return out;
+        return -1;
     }
     std::error_code ec;
     const fs::file_status st = fs::status(r.path, ec);
     if (st.type() == fs::file_type::not_found) {
         out.status = read_status::missing;
-        return out;
+        return -1;
     }
     if (st.type() != fs::file_type::regular) {
         out.error = std::string(path) + ": not a readable file";
-        return out;
+        return -1;
     }
     const int fd = ::open(r.path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        out.error = std::string(path) + ": cannot open: " + system_error_text(errno);
-        return out;
+    if (fd < 0) out.error = std::string(path) + ": cannot open: " + system_error_text(errno);
+    return fd;
+}
+
+} // namespace
+
+file_bytes read_file_pieces(std::string_view path, std::size_t most, std::span<char> piece,
+                            const std::function<void(std::int64_t at, std::string_view bytes)>& take) {
+    file_bytes out;
+    const int fd = open_to_read(path, out);
+    if (fd < 0) return out;
+    struct stat info {};
+    const std::int64_t size = ::fstat(fd, &info) == 0 ? static_cast<std::int64_t>(info.st_size) : 0;
+    std::int64_t read = 0;
+    while (static_cast<std::size_t>(read) < most) {
+        const std::size_t room = std::min(piece.size(), most - static_cast<std::size_t>(read));
+        const ssize_t got = read_some(fd, piece.data(), room);
+        if (got < 0) {
+            ::close(fd);
+            out.error = std::string(path) + ": read error";
+            return out;
+        }
+        if (got > 0) take(read, std::string_view(piece.data(), static_cast<std::size_t>(got)));
+        read += got;
+        if (static_cast<std::size_t>(got) < room) break;
     }
+    ::close(fd);
+    out.length = std::max(size, read);
+    out.status = read_status::ok;
+    return out;
+}
+
+file_bytes read_file_head(std::string_view path, std::size_t most) {
+    file_bytes out;
+    const int fd = open_to_read(path, out);
+    if (fd < 0) return out;
     struct stat info {};
     const std::int64_t size = ::fstat(fd, &info) == 0 ? static_cast<std::int64_t>(info.st_size) : 0;
     // One read of the size the file has now (no more than `most`); a file that grows meanwhile
@@ -440,10 +475,12 @@ std::optional<std::int64_t> file_change_time(std::string_view path) {
 std::optional<std::int64_t> file_day_number(std::string_view path) {
     auto p = native_of(path);
     if (!p) return std::nullopt;
-    std::error_code ec;
-    if (!fs::is_regular_file(*p, ec)) return std::nullopt;
-    const QFileInfo info(QString::fromStdString(p->string()));
-    const QDateTime changed = info.lastModified();
+    // One look at the file (links followed): a regular file, and when it was last written, in
+    // local time.
+    struct stat info {};
+    if (::stat(p->c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    const QDateTime changed = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(info.st_mtim.tv_sec) * 1000 +
+                                                             info.st_mtim.tv_nsec / 1000000);
     if (!changed.isValid()) return std::nullopt;
     return changed.date().toJulianDay();
 }

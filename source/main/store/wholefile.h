@@ -9,7 +9,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -30,6 +32,13 @@ file_bytes read_whole_file(std::string_view path);
 // larger than its kind can be costs no more memory than the largest it can be; `length` tells
 // how long the file really is.
 file_bytes read_file_head(std::string_view path, std::size_t most);
+
+// Reads what read_file_head reads, in pieces into `piece`, each handed to `take` with its place
+// in the file as it arrives (every piece full but the last), so a file's bytes pass through the
+// cache once and are never held whole. `bytes` of the result stays empty; `length` is the
+// file's length.
+file_bytes read_file_pieces(std::string_view path, std::size_t most, std::span<char> piece,
+                            const std::function<void(std::int64_t at, std::string_view bytes)>& take);
 
 // Reads up to `length` bytes of an open file descriptor into `out`; fewer only at the end of
 // the file. -1 on a read error.

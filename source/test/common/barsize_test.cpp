@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace tlv;
 
 namespace {
@@ -147,6 +149,24 @@ TEST(BarSizeNumbers, SizeNumberFromText) {
         {"-5", -5},     {"#-5", 0},     {"12.5", 12},    {"13.5", 14},
     };
     for (const auto& c : cases) EXPECT_EQ(sizenumberfromtext(c.text), c.expected) << c.text;
+}
+
+// Every whole size up to past the largest, written as digits, after "#", between blanks and
+// with leading zeros (to past 15 digits), reads as its number; above 32,000 as 0. The other
+// sizes' names read in either case.
+TEST(BarSizeNumbers, EveryWholeSizeInEveryWrittenForm) {
+    fillaltsizetable();
+    for (int n = 0; n <= 40000; ++n) {
+        const std::string digits = std::to_string(n);
+        const int16_t expected = n <= 32000 ? static_cast<int16_t>(n) : 0;
+        for (const std::string& text : {digits, "#" + digits, "  " + digits + " ", "00" + digits, "#0" + digits,
+                                        std::string(16 - digits.size(), '0') + digits})
+            ASSERT_EQ(sizenumberfromtext(text), expected) << text;
+    }
+    for (int n = 2; n <= 12; ++n) {
+        EXPECT_EQ(sizenumberfromtext(std::to_string(n) + "S"), n);
+        EXPECT_EQ(sizenumberfromtext(" " + std::to_string(n) + "s"), n);
+    }
 }
 
 // The same size texts read in the three size modes: the imperial bar they stand for, their

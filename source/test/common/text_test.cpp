@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,6 +39,59 @@ TEST(TextTrim, BlankAndSameText) {
     EXPECT_TRUE(sametext("", "   "));
     EXPECT_FALSE(sametext("A B", "AB"));
     EXPECT_TRUE(sametext("\xe9t\xe9", "\xc9T\xc9")); // accented letters of the code page
+}
+
+// Every text of up to 10 bytes of blanks, NULs and a letter, across the eight-byte words the
+// test reads: blank exactly when it holds nothing but blanks and NULs and trimming its blanks
+// leaves no blank.
+TEST(TextTrim, BlankOverEveryShortTextOfBlanksNulsAndALetter) {
+    const char alphabet[] = {' ', '\0', 'x'};
+    std::vector<std::string> texts{""};
+    for (std::size_t from = 0, length = 1; length <= 10; ++length) {
+        const std::size_t to = texts.size();
+        for (std::size_t i = from; i < to; ++i)
+            for (char c : alphabet) texts.push_back(texts[i] + c);
+        from = to;
+    }
+    for (const std::string& t : texts) {
+        const bool only = t.find_first_not_of(" \0"s) == std::string::npos;
+        const bool expected = only && trimview(t).find(' ') == std::string_view::npos;
+        ASSERT_EQ(isblank(t), expected) << "text of " << t.size() << " bytes: " << std::hash<std::string>{}(t);
+    }
+}
+
+// Every pair of bytes is the same letter exactly when the code page's capitals of the two are.
+TEST(TextCompare, SameUpperOfEveryPairOfBytesIsTheirCapitalsCompared) {
+    for (int a = 0; a < 256; ++a)
+        for (int b = 0; b < 256; ++b) {
+            const std::string x(1, static_cast<char>(a)), y(1, static_cast<char>(b));
+            ASSERT_EQ(sameupper(x, y), ucase(x) == ucase(y)) << a << " " << b;
+            ASSERT_EQ(sameupper("5" + x + "A", "5" + y + "a"), ucase(x) == ucase(y)) << a << " " << b;
+        }
+    EXPECT_FALSE(sameupper("AB", "ABC"));
+}
+
+// The key of a code names it alone: two texts of up to 7 bytes have one key exactly when they
+// are the same bytes, and no longer text has the key of one of them.
+TEST(TextCompare, CodeKeysOfShortTextsAreDistinct) {
+    using namespace codekeys;
+    const char alphabet[] = {'A', 'a', '1', ' ', '\0'};
+    std::vector<std::string> texts{""};
+    for (std::size_t from = 0, length = 1; length <= 4; ++length) {
+        const std::size_t to = texts.size();
+        for (std::size_t i = from; i < to; ++i)
+            for (char c : alphabet) texts.push_back(texts[i] + c);
+        from = to;
+    }
+    texts.push_back("ABCDEFG");
+    std::set<std::uint64_t> keys;
+    for (const std::string& t : texts) keys.insert(codekey(t));
+    EXPECT_EQ(keys.size(), texts.size());
+    for (const std::string longer : {"ABCDEFGH", "ABCDEFGHIJKL"})
+        EXPECT_EQ(keys.count(codekey(longer)), 0u) << longer;
+    EXPECT_EQ("T21"_code, codekey("T21"));
+    EXPECT_NE("T21"_code, codekey("T21 "));
+    EXPECT_NE("T21"_code, codekey("t21"));
 }
 
 TEST(TextCompare, ByCharacterCodeOfTheCodePage) {

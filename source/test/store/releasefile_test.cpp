@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace tlv::test {
 namespace {
 
@@ -57,6 +59,38 @@ TEST_F(releasefile_test, the_record_count_is_the_length_divided_by_693) {
                 EXPECT_EQ(trimvalue(list[i].Releasenumber), "R" + std::to_string(i)) << r.length;
         }
         EXPECT_EQ(countjobreleases("12"), static_cast<std::int16_t>(r.length / rec));
+    }
+}
+
+// Files of records of random bytes, whole and cut short, around the pieces the plain load
+// reads them in: read into a list that held other, longer releases, they come back as the
+// work copy's whole read gives them (the same records, the same repair, the same failure), and
+// nothing of the list before stays.
+TEST_F(releasefile_test, the_plain_load_gives_what_the_whole_read_gives) {
+    std::mt19937 random(7);
+    const std::size_t lengths[] = {255 * rec, 256 * rec, 256 * rec + 1, 257 * rec, 513 * rec - 100, 600 * rec};
+    for (const std::size_t length : lengths) {
+        std::string bytes(length, '\0');
+        for (std::size_t i = 0; i < length; ++i) {
+            // Half the records without a release name and a shipper load number, so that the
+            // repair names them and moves their old load number.
+            const std::size_t at = i % rec;
+            const bool blanked = (i / rec) % 2 == 0 && at >= 638 && at < 653;
+            bytes[i] = blanked ? ' ' : static_cast<char>(random() % 256);
+        }
+        drive.write_file(rel_path, bytes);
+        std::vector<relline> before(700);
+        for (std::size_t i = 1; i < before.size(); ++i) before[i] = filerelease(static_cast<int>(1000 + i));
+        std::vector<relline> streamed = before;
+        const store_result read = fgetahrellst("12", streamed);
+        cfg.workcopyfiles = true;
+        std::vector<relline> whole = before;
+        const store_result wholeread = fgetahrellst("12", whole);
+        cfg.workcopyfiles = false;
+        EXPECT_EQ(read.ok, length % rec == 0) << length;
+        EXPECT_EQ(read.error, wholeread.error) << length;
+        ASSERT_EQ(streamed.size(), length / rec + 1) << length;
+        EXPECT_TRUE(streamed == whole) << length;
     }
 }
 
