@@ -27,10 +27,18 @@ std::int64_t wholenumber(std::string_view text) {
     return static_cast<std::int64_t>(std::llround(textvalue(removeall(text, " "))));
 }
 
+// A field of a tag-number list line: as it stands, unless it holds a comma or begins with a
+// double quote; then between double quotes with each inner one doubled. A line of plain
+// fields is written as files of earlier versions hold it.
+std::string listfield(std::string_view text) {
+    if (text.find(',') == std::string_view::npos && (text.empty() || text.front() != '"')) return std::string(text);
+    return '"' + replaceall(text, "\"", "\"\"") + '"';
+}
+
 std::string tagline(const loadlisttablerow& row, std::int64_t tagno) {
     std::string line, epoxy, labor;
     for (int col = 1; col <= 21; ++col) {
-        std::string text = removeall(row[col], ",");
+        std::string text = row[col];
         if (col == 1) {
             text = std::to_string(tagno);
         } else if (col == 3) {
@@ -55,9 +63,9 @@ std::string tagline(const loadlisttablerow& row, std::int64_t tagno) {
             }
             text = removeall(text, "STR");
         }
-        line += trimvalue(text) + ",";
+        line += listfield(trimvalue(text)) + ",";
     }
-    line += trimvalue(epoxy) + "," + trimvalue(labor);
+    line += listfield(trimvalue(epoxy)) + "," + listfield(trimvalue(labor));
     return line;
 }
 
@@ -71,17 +79,47 @@ constexpr loadlinekey loadlinekeys[] = {
     {"DIMO", 18},  {"DIMH", 19}, {"DIMK", 20}, {"DIMR", 21},  {"EP", 22},   {"LTHVY", 9}, {"LABOR", 23},
 };
 
-// The n-th comma-separated field of a line of the tag-number list, counting from 1, as it was
-// written (an apostrophe or a double quote of a mark stays); "" past the last field.
-std::string linefield(std::string_view line, int n) {
+// The comma-separated fields of a tag-number list line, as they were written (an apostrophe or
+// a double quote of a mark stays). A field that begins with a double quote and closes with a
+// lone one before a comma or the line's end is read without the quotes, a doubled one inside
+// read as one, when it holds a comma or begins with a quote (what `listfield` quotes). Any
+// other field, an unclosed one or one a file of an earlier version wrote (`"5"`), stays as
+// it stands up to the next comma.
+std::vector<std::string> linefields(std::string_view line) {
+    std::vector<std::string> fields;
     std::size_t from = 0;
-    for (int i = 1; i < n; ++i) {
-        const std::size_t comma = line.find(',', from);
-        if (comma == std::string_view::npos) return {};
-        from = comma + 1;
+    for (;;) {
+        std::size_t end = std::min(line.find(',', from), line.size());
+        std::string field(line.substr(from, end - from));
+        if (from < line.size() && line[from] == '"') {
+            std::string inner;
+            std::size_t i = from + 1;
+            bool closed = false;
+            while (i < line.size()) {
+                if (line[i] != '"') {
+                    inner += line[i++];
+                } else if (i + 1 < line.size() && line[i + 1] == '"') {
+                    inner += '"';
+                    i += 2;
+                } else {
+                    closed = ++i == line.size() || line[i] == ',';
+                    break;
+                }
+            }
+            if (closed && (inner.find(',') != std::string::npos || (!inner.empty() && inner.front() == '"'))) {
+                field = std::move(inner);
+                end = i;
+            }
+        }
+        fields.push_back(std::move(field));
+        if (end >= line.size()) return fields;
+        from = end + 1;
     }
-    const std::size_t end = std::min(line.find(',', from), line.size());
-    return std::string(line.substr(from, end - from));
+}
+
+// Field n (from 1) of the split fields; "" past the last.
+std::string linefield(const std::vector<std::string>& fields, int n) {
+    return n >= 1 && static_cast<std::size_t>(n) <= fields.size() ? fields[static_cast<std::size_t>(n - 1)] : "";
 }
 
 std::string tagnumbersfile(std::string_view relno) {
@@ -129,7 +167,8 @@ std::string jtmloadlinejson(std::string_view line) {
     using namespace jtmdocuments_detail;
     if (!cfg.jobtrackerused) return "";
     std::string out;
-    for (const loadlinekey& k : loadlinekeys) jtmappendpair(out, k.key, linefield(line, k.field));
+    const std::vector<std::string> fields = linefields(line);
+    for (const loadlinekey& k : loadlinekeys) jtmappendpair(out, k.key, linefield(fields, k.field));
     return jtmcloseobject(out);
 }
 

@@ -21,7 +21,9 @@ namespace tlv {
 std::string jtmtagnumbersfolder();
 // The lines (without line ends) of a load-list table (rows from 1, columns 1..21): one per
 // tag number of a row's tag text ("12", "12-15"; commas dropped; 0 or reversed: none), 23
-// comma-separated fields (the 21 columns cleaned, the epoxy flag, the labor code).
+// comma-separated fields (the 21 columns cleaned, the epoxy flag, the labor code). A field
+// that holds a comma or begins with a double quote is written between double quotes, each
+// inner one doubled; every other field as it stands.
 std::vector<std::string> jtmtagnumberslines(const std::vector<loadlisttablerow>& table);
 // Writes the release's file from `loadlisttable` (service in use and a release number that
 // is a plain file name only), every line ended by CR LF.
@@ -29,8 +31,9 @@ void jtmtagnumberslistwrite(std::string_view relno);
 
 // --- Load lines and the upload body ---------------------------------------------------------
 
-// The 23-key object of one tag-number list line, each field as the line holds it (apostrophes
-// and double quotes too); "" while the service is not in use.
+// The 23-key object of one tag-number list line, each field as it was written (apostrophes and
+// double quotes too; a quoted field read whole, its commas kept); "" while the service is not
+// in use.
 std::string jtmloadlinejson(std::string_view line);
 // "[" the objects of lines 1..n of a 1-based array (element 0 unused) "]".
 std::string jtmloadlinesarray(const std::vector<std::string>& lines);
