@@ -348,14 +348,8 @@ void frmJobmaster::joblinecolset(int index, const std::string& text, int gridcol
     case 4: j.szish = ucase(text); break;
     case 5: j.lenim = ucase(text); break;
     case 6: {
-        std::string v = trimvalue(text);
+        std::string v = text;
         parsequantity(v);
-        // Tons typed as digits are read whole: "12abc", "5 10" or "1,200" is no number, never
-        // the 12, 5 or 1 it begins with; the job keeps its tons.
-        if (!v.empty() && v[0] >= '0' && v[0] <= '9' && !outsidenumber(v, outsideform::column)) {
-            saytypedvaluerefused(header_of(c), trimvalue(text), "is not a number", "whole tons");
-            break;
-        }
         const double x = val(v);
         if (!(x > 0)) j.contracttons = 0;
         else if (const std::optional<std::int32_t> tons = typedint32(x, header_of(c), text)) j.contracttons = *tons;

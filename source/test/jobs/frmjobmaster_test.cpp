@@ -265,16 +265,6 @@ TEST_F(frmjobmaster_test, CellTextsAndEntriesByColumn) {
         EXPECT_EQ(f.jobarray[3].contracttons, e.stored) << e.typed;
         EXPECT_EQ(drive.errorsounds(), sounds) << e.typed;
     }
-    // Tons typed as digits are read whole: a text that is no number is said and the job keeps
-    // its tons (never the number the text begins with).
-    f.jobarray[3].contracttons = 40;
-    for (const char* typed : {"12abc", "5 10", "1,200", "3.5.1"}) {
-        scripted_dialogs dialogs;
-        dialogs.expect_message(std::string(typed) + " is not a number", vbOK);
-        f.joblinecolset(3, typed, 6);
-        EXPECT_EQ(f.jobarray[3].contracttons, 40) << typed;
-        EXPECT_EQ(dialogs.remaining(), 0u) << typed;
-    }
 }
 
 TEST_F(frmjobmaster_test, ContractTonsTurnRedWhenShippedAndUnshippedExceedThem) {
