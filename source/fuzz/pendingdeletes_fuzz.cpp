@@ -2,6 +2,8 @@
 // holds the input's bytes, as one another workstation wrote or a damaged one. Every deletion
 // read names a job; taking none off rewrites the file to the same deletions; adding one read
 // again adds nothing; taking one off leaves the others, and a whole job's takes its releases'.
+//
+// Main path: pendingdeleteline
 #include "fuzz_files.h"
 #include "common/text.h"
 #include "store/jobtotals.h"
