@@ -329,16 +329,12 @@ void bodyrows(form38& g) {
         printboldtextat(mill, Xt + 45, g.row(0.7) + 1.75, 10, 0);
         printboldtextat(heat, Xt + 45, g.row(0.7) + 5.25, 10, 0);
     }
-    if (cfg.parmline149) {
-        const std::string text = g.t(67);
-        const printcolour red = printcolourvalue("RED");
-        if (tagbarcodeavailable(g.f)) {
-            bool moved = false;
-            for (const char* type : {"6E", "T18", "46", "43", "5"}) moved = moved || sametext(g.fld(14), type);
-            tagtextclear(trimvalue(text), moved ? Xt + 22 : Xt + 10, g.row(14.5) - 1.6, false, 10, {}, red);
-        } else {
-            tagtextclear(trimvalue(text), Xt + 53, g.row(14.5) - 2, true, 12, {}, red);
-        }
+    // The note of a tag with a bar code; one without is set after its picture (picturenote).
+    if (cfg.parmline149 && tagbarcodeavailable(g.f)) {
+        bool moved = false;
+        for (const char* type : {"6E", "T18", "46", "43", "5"}) moved = moved || sametext(g.fld(14), type);
+        tagtextclear(trimvalue(g.t(67)), moved ? Xt + 22 : Xt + 10, g.row(14.5) - 1.6, false, 10, {},
+                     printcolourvalue("RED"));
     }
 
     // The stub: its texts end half a tenth before its right side (7.75 inches).
@@ -521,6 +517,13 @@ void picturepart(form38& g) {
     }
 }
 
+// The note of a tag without a bar code (a straight bar's among them), set flush right in the
+// picture cell after the picture, so that it fits round the picture's strokes as they stand.
+void picturenote(form38& g) {
+    if (!cfg.parmline149 || tagbarcodeavailable(g.f)) return;
+    tagtextclear(trimvalue(g.t(67)), g.Xt + 53, g.row(14.5) - 2, true, 12, {}, printcolourvalue("RED"));
+}
+
 } // namespace
 
 void printtagstyle38(tagfieldarray& f, tagbendset& bendset, bool) {
@@ -573,6 +576,7 @@ void printtagstyle38(tagfieldarray& f, tagbendset& bendset, bool) {
     keepprintfontsettings(false);
     keepprintfontsettings(true);
     picturepart(g);
+    picturenote(g);
     keepprintfontsettings(false);
 
     // The sheet's tags feed the colour band page, printed after the third.
