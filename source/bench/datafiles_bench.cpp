@@ -29,7 +29,12 @@
 // 0.10 ms (1.7x to 2.3x over six runs of 5 on a machine loaded to 20 on 15 cores, median 2.0x;
 // 2.5x to 2.7x before, in the same session). The bar-list load, unchanged, measured there
 // 1.6x to 2.3x: of its time a third is the read, a quarter the decoding and a quarter the look
-// at the lines, each a pass over the 5 MB at the memory's speed.
+// at the lines, each a pass over the 5 MB at the memory's speed. With the screen of the
+// lines' texts in SSE2 steps, its least values kept in registers (2 cores, 3 repetitions, a
+// shared machine running a test suite on other cores): 0.55 ms beside 0.36 ms (1.5x), where
+// the same session measured 0.87 ms beside 0.37 ms (2.4x) before; runs side by side on two
+// other cores, 0.54 to 0.65 ms beside 0.59 to 0.72 ms before. The load is checked to read
+// whole, its first and last lines those saved.
 #include "benchcheck.h"
 #include "benchdrive.h"
 #include "core/settings.h"
@@ -126,11 +131,15 @@ BENCHMARK(BM_SaveBarlist)->Unit(benchmark::kMillisecond);
 
 void BM_LoadBarlist(benchmark::State& state) {
     drive();
-    tlv::fputahbarlstwithheader(bench_list, sample_lines());
+    const auto saved = sample_lines();
+    tlv::fputahbarlstwithheader(bench_list, saved);
     std::vector<tlv::barline> lines;
     for (auto _ : state) {
-        tlv::fgetahbarlstwithheader(bench_list, lines);
+        if (!tlv::fgetahbarlstwithheader(bench_list, lines)) state.SkipWithError("the list did not read whole");
         benchmark::DoNotOptimize(lines.data());
+        // The lines as saved: the first and the last compared whole.
+        if (lines.size() != saved.size() || !(lines[1] == saved[1]) || !(lines.back() == saved.back()))
+            state.SkipWithError("the lines read are not those saved");
         tlvbench::made(state, "lines", static_cast<double>(lines.size()) - 1, bench_barlines);
     }
     state.SetBytesProcessed(state.iterations() * (3000 + 500 * bench_barlines));

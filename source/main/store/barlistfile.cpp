@@ -31,6 +31,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tlv {
 
 namespace {
@@ -118,6 +122,25 @@ public:
 
     // False when no checked text byte of the line's image is 1 to 31 or 127.
     bool may_hold_foreign_byte(const char* image) const {
+#if defined(__SSE2__)
+        // The same screen in SSE2 steps, the least values kept in registers: a line is let
+        // through by one compare at its end.
+        const __m128i one = _mm_set1_epi8(1);
+        const __m128i del = _mm_set1_epi8(127);
+        __m128i low = _mm_set1_epi8(-1);
+        __m128i dels = low;
+        for (const masked& w : windows_) {
+            const __m128i c = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(image + w.from)),
+                                           _mm_load_si128(reinterpret_cast<const __m128i*>(w.unchecked.data())));
+            low = _mm_min_epu8(low, _mm_sub_epi8(c, one));
+            dels = _mm_min_epu8(dels, _mm_xor_si128(c, del));
+        }
+        // A least (byte xor 127) of 0 taken up to 30 (saturated, so no other reaches it): then a
+        // hit is a least below 31 of either.
+        const __m128i least = _mm_min_epu8(low, _mm_adds_epu8(dels, _mm_set1_epi8(30)));
+        const __m128i thirty = _mm_set1_epi8(30);
+        return _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(least, thirty), thirty)) != 0;
+#else
         const auto* bytes = reinterpret_cast<const unsigned char*>(image);
         std::array<unsigned char, window> low, del;
         low.fill(0xff);
@@ -136,6 +159,7 @@ public:
         static_assert(sizeof halves == window);
         std::memcpy(halves, hit.data(), window);
         return (halves[0] | halves[1]) != 0;
+#endif
     }
 
 private:

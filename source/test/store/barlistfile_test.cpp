@@ -477,6 +477,50 @@ TEST_F(barlistfile_test, a_control_byte_anywhere_in_a_text_is_found) {
     cfg.zipstoreon = false;
 }
 
+// Every byte value at every place of a line's image but its line number, one line each, in
+// lists of 124 places: a line fails the read exactly when the byte is a foreign one (1 to 31
+// but a tab or a line end, or 127) in a text field of two characters or more. The read's count
+// and first line are those the field table gives, whatever the load's quick screen lets through.
+TEST_F(barlistfile_test, every_byte_value_at_every_place_is_told_as_its_field_says) {
+    std::vector<int> checked(500, 0); // 1: a place of a text field of two characters or more
+    for (const field_desc& f : record_layout<barline>::fields())
+        if (f.kind == field_kind::text && f.width >= 2)
+            std::fill_n(checked.begin() + f.offset, f.bytes(), 1);
+    const auto foreign = [](int v) { return (v >= 1 && v < 32 && v != '\t' && v != '\r' && v != '\n') || v == 127; };
+    std::vector<std::size_t> places;
+    for (std::size_t p = 0; p < 500; ++p)
+        if (p < 28 || p >= 32) places.push_back(p);
+    const std::string plain = encode_record(sample_line(1));
+    constexpr std::size_t per_list = 124;
+    for (std::size_t from = 0; from < places.size(); from += per_list) {
+        const std::size_t to = std::min(places.size(), from + per_list);
+        std::string image = sample_list_image(0, "TALVRNX").bytes;
+        image.reserve(image.size() + (to - from) * 256 * 500);
+        std::size_t count = 0, first = 0, k = 0;
+        for (std::size_t i = from; i < to; ++i)
+            for (int v = 0; v < 256; ++v) {
+                std::string line = plain;
+                line[places[i]] = static_cast<char>(v);
+                const auto number = static_cast<std::int32_t>(++k);
+                std::memcpy(line.data() + 28, &number, 4);
+                image += line;
+                if (checked[places[i]] && foreign(v) && count++ == 0) first = k;
+            }
+        SCOPED_TRACE("places from " + std::to_string(places[from]));
+        drive.write_file(list_path, image);
+        std::vector<barline> read;
+        const store_result r = fgetahbarlstwithheader(list_path, read);
+        ASSERT_EQ(read.size(), k + 1);
+        if (count == 0) {
+            EXPECT_TRUE(r.ok) << r.error; // places of numbers and one-character flags alone
+            continue;
+        }
+        EXPECT_EQ(r.error.substr(0, r.error.find(" (")),
+                  list_path + " holds " + std::to_string(count) + " records that are no bar lines, the first line " +
+                      std::to_string(first));
+    }
+}
+
 TEST(BarListLineCount, FromTheFileSizeByName) {
     temp_drive drive("C");
     app.barlistingmode = true;
