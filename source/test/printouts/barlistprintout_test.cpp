@@ -292,21 +292,10 @@ TEST_F(BarlistPrintout, ARunningNumberCountsOnlyForAPageThatPrinted) {
 // three numbers the pages took are given back, line 37 stays 300 on file, and no job is left
 // to print later.
 TEST_F(BarlistPrintout, ARunningNumberCountsNothingOnAPrinterSwitchedOffFailingOrHanging) {
-    using printer = cups_scheduler::printer;
     cups_scheduler cups;
     if (!cups.ok()) GTEST_SKIP() << "no private CUPS scheduler: " << cups.why();
-    const struct {
-        const char* queue;
-        printer kind;
-        bool asks;
-    } cases[] = {
-        {"Switched_Off", printer::switchedoff, true},
-        {"Failing", printer::fails, false},
-        {"Hanging", printer::hangs, true},
-    };
-    for (const auto& c : cases) ASSERT_TRUE(cups.addqueue(c.queue, c.kind));
-    cups.listqueues();
-    for (const auto& c : cases) {
+    ASSERT_TRUE(cups.addfaultyqueues());
+    for (const auto& c : cups_scheduler::faultyqueues) {
         SCOPED_TRACE(c.queue);
         temp_drive drive;
         drive.write_file(parmsfilepath(), "");

@@ -328,20 +328,9 @@ TEST_F(ShipInvoice, AnInvoiceThatDidNotPrintIsNotAddedToQuickBooks) {
 // asked about first, No), no line reaches the export file, the running number stays, and no
 // job is left to print later.
 TEST_F(ShipInvoice, AnInvoiceOnAPrinterSwitchedOffFailingOrHangingIsNotExported) {
-    using printer = cups_scheduler::printer;
     cups_scheduler cups;
     if (!cups.ok()) GTEST_SKIP() << "no private CUPS scheduler: " << cups.why();
-    const struct {
-        const char* queue;
-        printer kind;
-        bool asks;
-    } cases[] = {
-        {"Switched_Off", printer::switchedoff, true},
-        {"Failing", printer::fails, false},
-        {"Hanging", printer::hangs, true},
-    };
-    for (const auto& c : cases) ASSERT_TRUE(cups.addqueue(c.queue, c.kind));
-    cups.listqueues();
+    ASSERT_TRUE(cups.addfaultyqueues());
     barline b{};
     b.szgr = "5";
     b.qty = 10;
@@ -352,7 +341,7 @@ TEST_F(ShipInvoice, AnInvoiceOnAPrinterSwitchedOffFailingOrHangingIsNotExported)
     cfg.parmline214group = "C:\\EXPORT\\ACCT.CSV";
     cfg.acctexportnumber = "57";
     install_printer_system(&qt_printers());
-    for (const auto& c : cases) {
+    for (const auto& c : cups_scheduler::faultyqueues) {
         SCOPED_TRACE(c.queue);
         paced_clock paced{10};
         ASSERT_TRUE(VSPrinter().set_device(c.queue));

@@ -1494,27 +1494,16 @@ TEST_F(ShipmentScreen, ABillOfLadingThatDidNotPrintLeavesTheShipperUndated) {
 // that never finishes. The date is taken back each time, on file too, and no job is left to
 // print later.
 TEST_F(ShipmentScreen, ABillOfLadingOnAPrinterSwitchedOffFailingOrHangingLeavesTheShipperUndated) {
-    using printer = cups_scheduler::printer;
     cups_scheduler cups;
     if (!cups.ok()) GTEST_SKIP() << "no private CUPS scheduler: " << cups.why();
-    const struct {
-        const char* queue;
-        printer kind;
-        bool asks;
-    } cases[] = {
-        {"Switched_Off", printer::switchedoff, true},
-        {"Failing", printer::fails, false},
-        {"Hanging", printer::hangs, true},
-    };
-    for (const auto& c : cases) ASSERT_TRUE(cups.addqueue(c.queue, c.kind));
-    cups.listqueues();
+    ASSERT_TRUE(cups.addfaultyqueues());
     install_printer_system(&qt_printers());
     cfg.parmline168 = false;
     scripted_dialogs dialogs;
     modal_driver driver;
     newshipper(dialogs);
     ASSERT_TRUE(addrelease("R1"));
-    for (const auto& c : cases) {
+    for (const auto& c : cups_scheduler::faultyqueues) {
         SCOPED_TRACE(c.queue);
         paced_clock paced{10};
         ASSERT_TRUE(VSPrinter().set_device(c.queue));

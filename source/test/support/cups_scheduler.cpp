@@ -57,7 +57,8 @@ std::string cups_scheduler::lpcannotuse(const fs::path& root) const {
     // Every folder on the way to the backends, the backends themselves (a folder mounted
     // noexec keeps them from running) and the spool the scheduler's programs write.
     std::vector<account_need> needs = folders_on_the_way(root / "bin" / "backend");
-    for (const char* b : backends) needs.push_back({(root / "bin" / "backend" / b).string(), X_OK});
+    for (const char* b : backends)
+        needs.push_back({(root / "bin" / "backend" / b).string(), X_OK});
     needs.push_back({(root / "spool").string(), W_OK | X_OK});
     return account_cannot_reach("lp", "the scheduler runs its printers' programs as", needs);
 }
@@ -69,18 +70,21 @@ bool cups_scheduler::makefolder(const fs::path& under) {
         return false;
     }
     root_ = tmpl;
-    for (const char* d : {"conf", "spool", "spool/tmp", "cache", "state", "log", "bin/backend", "run"})
+    for (const char* d :
+         {"conf", "spool", "spool/tmp", "cache", "state", "log", "bin/backend", "run"})
         fs::create_directories(root_ / d);
     // The scheduler's own programs (filters, its daemons) beside the test's backends, and the
     // IPP backend for the printer that is switched off.
     std::error_code ec;
     for (const auto& e : fs::directory_iterator("/usr/lib/cups", ec))
-        if (e.path().filename() != "backend") fs::create_symlink(e.path(), root_ / "bin" / e.path().filename(), ec);
+        if (e.path().filename() != "backend")
+            fs::create_symlink(e.path(), root_ / "bin" / e.path().filename(), ec);
     fs::create_symlink("/usr/lib/cups/backend/ipp", root_ / "bin" / "backend" / "ipp", ec);
     auto backend = [&](const char* name, const char* end) {
         const fs::path p = root_ / "bin" / "backend" / name;
         std::ofstream(p) << "#!/bin/sh\n"
-                         << "if [ $# -eq 0 ]; then echo 'direct " << name << " \"Unknown\" \"Test printer\"'; exit 0; fi\n"
+                         << "if [ $# -eq 0 ]; then echo 'direct " << name
+                         << " \"Unknown\" \"Test printer\"'; exit 0; fi\n"
                          << "cat > /dev/null\n"
                          << end;
         fs::permissions(p, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
@@ -92,10 +96,12 @@ bool cups_scheduler::makefolder(const fs::path& under) {
     if (::geteuid() != 0) return true;
     // The scheduler's account writes its spool, cache, state and log; its settings stay the
     // owner's alone, as cupsd wants them.
-    for (const char* d : {"spool", "spool/tmp", "cache", "state", "log", "run"}) fs::permissions(root_ / d, fs::perms::all, ec);
-    const fs::perms open = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
-                           fs::perms::others_exec;
-    for (const char* d : {"", "conf", "bin", "bin/backend"}) fs::permissions(root_ / d, open, ec);
+    for (const char* d : {"spool", "spool/tmp", "cache", "state", "log", "run"})
+        fs::permissions(root_ / d, fs::perms::all, ec);
+    const fs::perms open = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                           fs::perms::others_read | fs::perms::others_exec;
+    for (const char* d : {"", "conf", "bin", "bin/backend"})
+        fs::permissions(root_ / d, open, ec);
     why_ = lpcannotuse(root_);
     if (why_.empty()) return true;
     fs::remove_all(root_, ec);
@@ -105,7 +111,8 @@ bool cups_scheduler::makefolder(const fs::path& under) {
 
 cups_scheduler::cups_scheduler() {
     const fs::path cupsd = "/usr/sbin/cupsd";
-    if (!fs::exists(cupsd) || QStandardPaths::findExecutable("lpadmin", {"/usr/sbin", "/usr/bin"}).isEmpty()) {
+    if (!fs::exists(cupsd) ||
+        QStandardPaths::findExecutable("lpadmin", {"/usr/sbin", "/usr/bin"}).isEmpty()) {
         why_ = "cupsd is not installed";
         return;
     }
@@ -153,14 +160,17 @@ cups_scheduler::cups_scheduler() {
     std::ofstream(root_ / "conf" / "cupsd.conf")
         << "Listen " << socket.string() << "\nLogLevel warn\nBrowsing Off\nDefaultAuthType None\n"
         << "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-        << "<Policy default>\n  <Limit All>\n    Order allow,deny\n    Allow all\n  </Limit>\n</Policy>\n";
+        << "<Policy default>\n  <Limit All>\n    Order allow,deny\n    Allow all\n  "
+           "</Limit>\n</Policy>\n";
     std::ofstream(root_ / "conf" / "cups-files.conf")
-        << "ServerRoot " << (root_ / "conf").string() << "\nRequestRoot " << (root_ / "spool").string()
-        << "\nCacheDir " << (root_ / "cache").string() << "\nStateDir " << (root_ / "state").string()
-        << "\nServerBin " << (root_ / "bin").string() << "\nDataDir /usr/share/cups\nAccessLog "
-        << (root_ / "log" / "access_log").string() << "\nErrorLog " << (root_ / "log" / "error_log").string()
-        << "\nPageLog " << (root_ / "log" / "page_log").string() << "\nTempDir " << (root_ / "spool" / "tmp").string()
-        << "\nUser " << user << "\nGroup " << groupname << "\nSandboxing Relaxed\n";
+        << "ServerRoot " << (root_ / "conf").string() << "\nRequestRoot "
+        << (root_ / "spool").string() << "\nCacheDir " << (root_ / "cache").string()
+        << "\nStateDir " << (root_ / "state").string() << "\nServerBin " << (root_ / "bin").string()
+        << "\nDataDir /usr/share/cups\nAccessLog " << (root_ / "log" / "access_log").string()
+        << "\nErrorLog " << (root_ / "log" / "error_log").string() << "\nPageLog "
+        << (root_ / "log" / "page_log").string() << "\nTempDir "
+        << (root_ / "spool" / "tmp").string() << "\nUser " << user << "\nGroup " << groupname
+        << "\nSandboxing Relaxed\n";
 
     if (const char* s = std::getenv("CUPS_SERVER")) {
         hadserver_ = true;
@@ -170,8 +180,8 @@ cups_scheduler::cups_scheduler() {
     setcupsserver(socket.c_str());
     cupsd_.setProcessChannelMode(QProcess::MergedChannels);
     cupsd_.start(QString::fromStdString(cupsd.string()),
-                 {"-f", "-c", QString::fromStdString((root_ / "conf" / "cupsd.conf").string()), "-s",
-                  QString::fromStdString((root_ / "conf" / "cups-files.conf").string())});
+                 {"-f", "-c", QString::fromStdString((root_ / "conf" / "cupsd.conf").string()),
+                  "-s", QString::fromStdString((root_ / "conf" / "cups-files.conf").string())});
     if (!cupsd_.waitForStarted(10000)) {
         why_ = "cupsd did not start";
         return;
@@ -180,7 +190,8 @@ cups_scheduler::cups_scheduler() {
     t.start();
     while (t.elapsed() < 15000) {
         bool answered = false;
-        if (fs::exists(socket) && run("lpstat", {"-r"}, &answered).find("scheduler is running") != std::string::npos &&
+        if (fs::exists(socket) &&
+            run("lpstat", {"-r"}, &answered).find("scheduler is running") != std::string::npos &&
             answered) {
             ok_ = probe();
             return;
@@ -217,7 +228,8 @@ bool cups_scheduler::probe() {
     if (!waiting.empty()) {
         run("cancel", {"-a", queue});
         std::string said = run("lpstat", {"-l", "-p", queue});
-        while (!said.empty() && (said.back() == '\n' || said.back() == ' ')) said.pop_back();
+        while (!said.empty() && (said.back() == '\n' || said.back() == ' '))
+            said.pop_back();
         why_ = "the scheduler did not print a job on a working queue in 10 s: " + waiting + said;
         return false;
     }
@@ -236,33 +248,51 @@ cups_scheduler::~cups_scheduler() {
             cupsd_.waitForFinished(2000);
         }
     }
-    if (hadserver_) ::setenv("CUPS_SERVER", oldserver_.c_str(), 1);
-    else ::unsetenv("CUPS_SERVER");
+    if (hadserver_)
+        ::setenv("CUPS_SERVER", oldserver_.c_str(), 1);
+    else
+        ::unsetenv("CUPS_SERVER");
     setcupsserver(nullptr);
     std::error_code ec;
     if (!root_.empty()) fs::remove_all(root_, ec);
 }
 
-std::string cups_scheduler::run(const std::string& program, const std::vector<std::string>& args, bool* ok) const {
+std::string cups_scheduler::run(const std::string& program, const std::vector<std::string>& args,
+                                bool* ok) const {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("CUPS_SERVER", QString::fromStdString((root_ / "run" / "cups.sock").string()));
     p.setProcessEnvironment(env);
     QStringList list;
-    for (const std::string& a : args) list << QString::fromStdString(a);
-    QString exe = QStandardPaths::findExecutable(QString::fromStdString(program), {"/usr/sbin", "/usr/bin"});
+    for (const std::string& a : args)
+        list << QString::fromStdString(a);
+    QString exe =
+        QStandardPaths::findExecutable(QString::fromStdString(program), {"/usr/sbin", "/usr/bin"});
     p.start(exe.isEmpty() ? QString::fromStdString(program) : exe, list);
     const bool done = p.waitForFinished(20000);
     if (ok) *ok = done && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     return p.readAllStandardOutput().toStdString();
 }
 
+bool cups_scheduler::addfaultyqueues() {
+    for (const faultyqueue& q : faultyqueues)
+        if (!addqueue(q.queue, q.kind)) return false;
+    listqueues();
+    return true;
+}
+
 bool cups_scheduler::addqueue(const std::string& name, printer kind) {
     std::string uri;
     switch (kind) {
-    case printer::prints: uri = std::string(backends[0]) + ":/" + name; break;
-    case printer::fails: uri = std::string(backends[1]) + ":/" + name; break;
-    case printer::hangs: uri = std::string(backends[2]) + ":/" + name; break;
+    case printer::prints:
+        uri = std::string(backends[0]) + ":/" + name;
+        break;
+    case printer::fails:
+        uri = std::string(backends[1]) + ":/" + name;
+        break;
+    case printer::hangs:
+        uri = std::string(backends[2]) + ":/" + name;
+        break;
     case printer::switchedoff: {
         const int port = closedport();
         if (port == 0) return false;
@@ -292,14 +322,20 @@ paced_clock::paced_clock(double factor) : factor_(factor), previous_(&clock()) {
     install_clock(this);
 }
 
-paced_clock::~paced_clock() { install_clock(previous_); }
+paced_clock::~paced_clock() {
+    install_clock(previous_);
+}
 
-double paced_clock::now() { return 1000.0 + static_cast<double>(real_.nsecsElapsed()) * 1e-9 * factor_; }
+double paced_clock::now() {
+    return 1000.0 + static_cast<double>(real_.nsecsElapsed()) * 1e-9 * factor_;
+}
 
 void paced_clock::process_events() {
     if (QCoreApplication::instance()) QCoreApplication::processEvents();
 }
 
-void paced_clock::rest() { QThread::usleep(1000); }
+void paced_clock::rest() {
+    QThread::usleep(1000);
+}
 
 } // namespace tlv

@@ -45,13 +45,29 @@ class cups_scheduler {
     };
     // A raw queue printing on `kind`; false when lpadmin refused it.
     bool addqueue(const std::string& name, printer kind);
+    // The three printers that never print a job they took: switched off, failing after it took
+    // the job, never finishing. `asks`: the job is still printing after half a minute, so the
+    // program asks whether to wait on.
+    struct faultyqueue {
+        const char* queue;
+        printer kind;
+        bool asks;
+    };
+    static constexpr faultyqueue faultyqueues[] = {
+        {"Switched_Off", printer::switchedoff, true},
+        {"Failing", printer::fails, false},
+        {"Hanging", printer::hangs, true},
+    };
+    // Adds the three faulty queues and lists them; false when one was refused.
+    bool addfaultyqueues();
     // The printer system lists this scheduler's queues (added so far, in order) while it lives,
     // whatever the desktop's printer list holds; jobs go through the CUPS library as always.
     void listqueues();
     // Stops the queue (cupsdisable), as a printer paused by the administrator.
     bool stopqueue(const std::string& name);
     // Runs one of the CUPS client programs against this scheduler; its standard output.
-    std::string run(const std::string& program, const std::vector<std::string>& args, bool* ok = nullptr) const;
+    std::string run(const std::string& program, const std::vector<std::string>& args,
+                    bool* ok = nullptr) const;
     // The jobs not completed, one a line ("" when none), as lpstat -o lists them.
     std::string unfinished() const { return run("lpstat", {"-o"}); }
 
@@ -65,7 +81,9 @@ class cups_scheduler {
     struct queue_list : print_queues {
         std::vector<std::string> queues;
         std::vector<std::string> names() override { return queues; }
-        std::string default_name() override { return queues.empty() ? std::string() : queues.front(); }
+        std::string default_name() override {
+            return queues.empty() ? std::string() : queues.front();
+        }
     };
     queue_list list_;
     bool listed_ = false;

@@ -594,22 +594,11 @@ TEST_F(tagpass_test, TagsAQueueTookAndThenHeldStoppedOrAbortedMarkNoLine) {
 // half a minute whether to wait on; No takes the job out. Each run ends said once, the list
 // keeps every byte (no T, no tag date, no last tag number) and no job is left to print later.
 TEST_F(tagpass_test, TagsOnAPrinterSwitchedOffFailingOrHangingMarkNothing) {
-    using printer = cups_scheduler::printer;
     cups_scheduler cups;
     if (!cups.ok()) GTEST_SKIP() << "no private CUPS scheduler: " << cups.why();
-    const struct {
-        const char* queue;
-        printer kind;
-        bool asks;
-    } cases[] = {
-        {"Switched_Off", printer::switchedoff, true},
-        {"Failing", printer::fails, false},
-        {"Hanging", printer::hangs, true},
-    };
-    for (const auto& c : cases) ASSERT_TRUE(cups.addqueue(c.queue, c.kind));
-    cups.listqueues();
+    ASSERT_TRUE(cups.addfaultyqueues());
     install_printer_system(&qt_printers());
-    for (const auto& c : cases) {
+    for (const auto& c : cups_scheduler::faultyqueues) {
         SCOPED_TRACE(c.queue);
         writebarlist("A1", {"", "", ""});
         const std::string before = drive.read_file(barlistfilepath("A1"));
