@@ -190,14 +190,9 @@ struct symbolroom {
 // blanks. Measured on a document of its own: the one being drawn keeps its font.
 std::optional<roombox> letters(const print_item& it) {
     if (it.angle != 0) return std::nullopt;
-    static printdoc measure;
-    measure.set_fontname(it.fontname);
-    measure.set_fontsize(it.fontsize);
-    measure.set_fontbold(it.bold);
-    measure.set_fontitalic(it.italic);
-    const std::optional<printdoc::inkbox> ink = measure.textink(it.text);
+    const std::optional<printdoc::inkbox> ink = straightletters(it);
     if (!ink) return std::nullopt;
-    return roombox{it.x1 + ink->x1, it.y1 + ink->y1, it.x1 + ink->x2, it.y1 + ink->y2};
+    return roombox{ink->x1, ink->y1, ink->x2, ink->y2};
 }
 
 symbolroom roomof(const printdoc& doc, const symbolplace& p) {

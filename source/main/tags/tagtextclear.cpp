@@ -16,6 +16,17 @@ namespace tlv {
 
 unfittedtagtexts tagtextsunfitted;
 
+std::optional<printdoc::inkbox> straightletters(const print_item& it) {
+    static printdoc measure;
+    measure.set_fontname(it.fontname);
+    measure.set_fontsize(it.fontsize);
+    measure.set_fontbold(it.bold);
+    measure.set_fontitalic(it.italic);
+    const std::optional<printdoc::inkbox> ink = measure.textink(it.text);
+    if (!ink) return std::nullopt;
+    return printdoc::inkbox{it.x1 + ink->x1, it.y1 + ink->y1, it.x1 + ink->x2, it.y1 + ink->y2};
+}
+
 namespace {
 
 // The tag's area as the layout gave it (tenths, 0 a side at the page's edge), and the boxes
@@ -97,14 +108,9 @@ std::optional<inkbox> itemletters(const print_item& it) {
         if (!b) return std::nullopt;
         return inkbox{b->x1, b->y1, b->x2, b->y2};
     }
-    static printdoc measure;
-    measure.set_fontname(it.fontname);
-    measure.set_fontsize(it.fontsize);
-    measure.set_fontbold(it.bold);
-    measure.set_fontitalic(it.italic);
-    const std::optional<printdoc::inkbox> ink = measure.textink(it.text);
+    const std::optional<printdoc::inkbox> ink = straightletters(it);
     if (!ink) return std::nullopt;
-    return inkbox{it.x1 + ink->x1, it.y1 + ink->y1, it.x1 + ink->x2, it.y1 + ink->y2};
+    return inkbox{ink->x1, ink->y1, ink->x2, ink->y2};
 }
 
 // Everything the current page holds that a text keeps clear of, and with `kept` the boxes kept

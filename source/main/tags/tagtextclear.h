@@ -9,6 +9,7 @@
 #include "platform/printdoc.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,10 @@ struct tagcell {
     double left = 0, top = 0, right = 0, bottom = 0;
     bool empty() const { return !(right > left) || !(bottom > top); }
 };
+
+// The box a straight text item's letters cover on the page (its ink, not its line), measured
+// on a document of its own (the one being drawn keeps its font); none for blanks.
+std::optional<printdoc::inkbox> straightletters(const print_item& it);
 
 // The tag's area on the page being drawn (tenths): the page, unless the layout of a tag that
 // shares its page (a pair across, a sheet's slot) gives its own; 0 for a side leaves it at the
