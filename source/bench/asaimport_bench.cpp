@@ -85,44 +85,58 @@ void BM_ImportAsaFile(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportAsaFile)->Unit(benchmark::kMillisecond);
 
-// The floor: the same work in its plainest form. The lines split once; the bend records
-// kept by their marks in a hash map; each bar record's quantity, multiplier, size, length,
-// grade and mark read, its bend record found by the mark and that record's size and eleven
-// dimensions (feet, inches, quarters each) read.
+// The floor: the same work in its plainest form. The lines found once as views of the bytes;
+// the bend records kept by their marks in a hash map; each bar record's quantity, multiplier,
+// size, length, grade and mark read, its bend record found by the mark and that record's size
+// and eleven dimensions (feet, inches, quarters each) read, every column of digits by
+// from_chars. Before the run the same pass with the program's general number reader must give
+// the same figures, so the plain reading reads what the file holds.
+struct asa_plain_sums {
+    double sum = 0;
+    std::size_t marks = 0, matched = 0;
+    bool operator==(const asa_plain_sums&) const = default;
+};
+
+template <typename Number>
+asa_plain_sums asa_plain(std::string_view bytes, Number number) {
+    asa_plain_sums r;
+    const std::vector<std::string_view> lines = tlvbench::plainlines(bytes);
+    std::unordered_map<std::string_view, std::string_view> bendof;
+    for (const std::string_view line : lines)
+        if (line.size() > 17 && line[0] == '2' && line[1] == 'R') bendof[tlv::trimview(line.substr(11, 6))] = line;
+    for (const std::string_view v : lines) {
+        if (v.size() < 2 || v[0] != '6') continue;
+        r.sum += number(v.substr(3, 5)) * number(v.substr(8, 3)) + number(v.substr(12, 2)) +
+                 number(v.substr(16, 2)) * 48 + number(v.substr(18, 2)) * 4 + number(v.substr(20, 1)) +
+                 number(v.substr(48, 4));
+        const std::string_view mark = tlv::trimview(v.substr(21, 6));
+        r.marks += mark.size();
+        const auto bend = bendof.find(mark);
+        if (bend == bendof.end()) continue;
+        ++r.matched;
+        const std::string_view b = bend->second;
+        r.sum += number(b.substr(2, 2));
+        for (std::size_t k = 0; k < 11; ++k) {
+            const std::size_t at = 17 + 5 * k;
+            if (at >= b.size()) break;
+            const std::string_view d = b.substr(at, 5);
+            r.sum += number(d.substr(0, 2)) * 48 + number(d.substr(std::min<std::size_t>(2, d.size()), 2)) * 4 +
+                     number(d.substr(std::min<std::size_t>(4, d.size()), 1));
+        }
+    }
+    return r;
+}
+
 void BM_SplitAsaLines(benchmark::State& state) {
     const std::string bytes = sample_file();
+    const auto digits = [](std::string_view f) { return static_cast<double>(tlvbench::plaindigits(f)); };
+    if (!(asa_plain(bytes, digits) == asa_plain(bytes, [](std::string_view f) { return tlv::val(f); })))
+        state.SkipWithError("the plain reading of the columns differs from the general reader's");
     for (auto _ : state) {
-        double sum = 0;
-        std::size_t marks = 0, matched = 0;
-        const std::vector<std::string> lines = tlv::split_file_lines(bytes);
-        std::unordered_map<std::string_view, std::string_view> bendof;
-        for (const std::string& line : lines)
-            if (line.size() > 17 && line[0] == '2' && line[1] == 'R')
-                bendof[tlv::trimview(std::string_view(line).substr(11, 6))] = line;
-        for (const std::string& line : lines) {
-            if (line.size() < 2 || line[0] != '6') continue;
-            const std::string_view v(line);
-            sum += tlv::val(v.substr(3, 5)) * tlv::val(v.substr(8, 3)) + tlv::val(v.substr(12, 2)) +
-                   tlv::val(v.substr(16, 2)) * 48 + tlv::val(v.substr(18, 2)) * 4 + tlv::val(v.substr(20, 1)) +
-                   tlv::val(v.substr(48, 4));
-            const std::string_view mark = tlv::trimview(v.substr(21, 6));
-            marks += mark.size();
-            const auto bend = bendof.find(mark);
-            if (bend == bendof.end()) continue;
-            ++matched;
-            const std::string_view b = bend->second;
-            sum += tlv::val(b.substr(2, 2));
-            for (std::size_t k = 0; k < 11; ++k) {
-                const std::size_t at = 17 + 5 * k;
-                if (at >= b.size()) break;
-                const std::string_view d = b.substr(at, 5);
-                sum += tlv::val(d.substr(0, 2)) * 48 + tlv::val(d.substr(std::min<std::size_t>(2, d.size()), 2)) * 4 +
-                       tlv::val(d.substr(std::min<std::size_t>(4, d.size()), 1));
-            }
-        }
-        benchmark::DoNotOptimize(sum);
-        benchmark::DoNotOptimize(marks);
-        tlvbench::made(state, "records", static_cast<double>(matched), bench_records - bench_records / 5);
+        const asa_plain_sums r = asa_plain(bytes, digits);
+        benchmark::DoNotOptimize(r.sum);
+        benchmark::DoNotOptimize(r.marks);
+        tlvbench::made(state, "records", static_cast<double>(r.matched), bench_records - bench_records / 5);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }

@@ -21,6 +21,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -131,6 +132,31 @@ inline tlv::barline straightline(std::string_view szgr, std::int32_t qty, std::i
     b.taglen = length;
     b.cutlen = length;
     return b;
+}
+
+// The lines of a file's bytes as views of them, found in one pass (CR LF, LF or CR ends a
+// line): the plain forms' line split, no line copied.
+inline std::vector<std::string_view> plainlines(std::string_view bytes) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\r' && bytes[i] != '\n') continue;
+        lines.push_back(bytes.substr(start, i - start));
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < bytes.size()) lines.push_back(bytes.substr(start));
+    return lines;
+}
+
+// A whole number in a field of digits as the plain forms read it: the blanks before it passed
+// over, then an optional minus and the digits; a field without digits reads 0.
+inline std::int32_t plaindigits(std::string_view field) {
+    std::size_t at = 0;
+    while (at < field.size() && field[at] == ' ') ++at;
+    std::int32_t v = 0;
+    std::from_chars(field.data() + at, field.data() + field.size(), v);
+    return v;
 }
 
 } // namespace tlvbench

@@ -113,8 +113,8 @@ std::int32_t convertbench_feetinches(std::string_view text) {
     return (feet * 12 + inches) * 4;
 }
 
-// The floor: the same work in its plainest form. The lines split once, each line's commas
-// found once, its seven fields read (the lengths as feet and inches directly), each line's
+// The floor: the same work in its plainest form. The lines found once as views of the bytes,
+// each line's commas found once, its seven fields read (the lengths as feet and inches directly), each line's
 // record filled, the bent lines' legs and lengths worked out and every line weighed by the
 // same calls the import makes.
 void BM_SplitMappedCsv(benchmark::State& state) {
@@ -124,20 +124,20 @@ void BM_SplitMappedCsv(benchmark::State& state) {
         lines.reserve(tlv::import_buffer_lines + 1);
         lines.emplace_back();
         double weight = 0;
-        for (const std::string& line : tlv::split_file_lines(bytes)) {
+        for (const std::string_view line : tlvbench::plainlines(bytes)) {
             if (lines.size() > tlv::import_buffer_lines) break;
             std::string_view f[7];
             std::size_t start = 0;
             for (std::string_view& field : f) {
                 std::size_t end = line.find(',', start);
-                if (end == std::string::npos) end = line.size();
-                field = std::string_view(line).substr(std::min(start, line.size()), end - std::min(start, end));
+                if (end == std::string_view::npos) end = line.size();
+                field = line.substr(std::min(start, line.size()), end - std::min(start, end));
                 start = end + 1;
             }
             tlv::barline& b = lines.emplace_back();
             b.mark = tlv::trimview(f[0]);
             b.taglen = convertbench_feetinches(f[1]);
-            b.qty = static_cast<std::int16_t>(tlv::val(f[2]));
+            b.qty = static_cast<std::int16_t>(tlvbench::plaindigits(f[2]));
             b.szgr = f[3].substr(f[3].empty() || f[3][0] != '#' ? 0 : 1);
             if (f[4] != "0") {
                 b.typ = f[4];
@@ -168,27 +168,45 @@ void BM_ImportShpFile(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportShpFile)->Unit(benchmark::kMillisecond);
 
-// The floor: the lines split once, the quantity, size, two lengths, mark, code and fourteen
-// dimension fields read by their columns.
+// A length of the .shp columns as the plain form reads it: feet, two digits of inches and the
+// quarter digit.
+std::int32_t convertbench_shplength(std::string_view field) {
+    const std::size_t n = field.size();
+    return tlvbench::plaindigits(field.substr(0, n - 3)) * 48 + tlvbench::plaindigits(field.substr(n - 3, 2)) * 4 +
+           tlvbench::plaindigits(field.substr(n - 1, 1));
+}
+
+// The floor: the same work in its plainest form. The lines found once as views of the bytes,
+// the quantity, size, tag and cut lengths, mark, code and the fourteen dimension fields read by
+// their columns with from_chars, and each line's record filled (a bent line's dimensions, a
+// straight line's cut length its tag length when the file gives none), the insert buffer's
+// 5,000 lines as the import takes them.
 void BM_SplitShpLines(benchmark::State& state) {
     const std::string bytes = shp_file();
     for (auto _ : state) {
-        double sum = 0;
-        std::size_t marks = 0;
-        std::size_t n = 0, read = 0;
-        for (const std::string& line : tlv::split_file_lines(bytes)) {
-            if (++n > tlv::import_buffer_lines) break;
-            const std::string_view v(line);
+        std::vector<tlv::barline> lines;
+        lines.reserve(tlv::import_buffer_lines + 1);
+        lines.emplace_back();
+        for (const std::string_view v : tlvbench::plainlines(bytes)) {
+            if (lines.size() > tlv::import_buffer_lines) break;
             if (v.size() < 99) continue;
-            ++read;
-            sum += tlv::val(v.substr(0, 4)) + tlv::val(v.substr(4, 2)) + tlv::val(v.substr(6, 6)) +
-                   tlv::val(v.substr(12, 6));
-            marks += tlv::trimvalue(v.substr(18, 8)).size() + tlv::trimvalue(v.substr(26, 3)).size();
-            for (int k = 0; k < 14; ++k) sum += tlv::val(v.substr(static_cast<std::size_t>(29 + 5 * k), 5));
+            tlv::barline& b = lines.emplace_back();
+            b.qty = tlvbench::plaindigits(v.substr(0, 4));
+            const std::string_view size = tlv::trimview(v.substr(4, 2));
+            b.szgr = size.substr(!size.empty() && size.front() == '0' ? 1 : 0);
+            b.taglen = convertbench_shplength(v.substr(6, 6));
+            b.cutlen = convertbench_shplength(v.substr(12, 6));
+            b.mark = tlv::trimview(v.substr(18, 8));
+            const std::string_view code = tlv::trimview(v.substr(26, 3));
+            if (code.find_first_not_of('0') != std::string_view::npos) {
+                b.typ = code;
+                for (std::size_t k = 0; k < 12; ++k) b.dim[k + 1] = convertbench_shplength(v.substr(29 + 5 * k, 5));
+            } else if (b.cutlen == 0) {
+                b.cutlen = b.taglen;
+            }
         }
-        benchmark::DoNotOptimize(sum);
-        benchmark::DoNotOptimize(marks);
-        tlvbench::made(state, "lines", static_cast<double>(read), tlv::import_buffer_lines);
+        benchmark::DoNotOptimize(lines.data());
+        tlvbench::made(state, "lines", static_cast<double>(lines.size() - 1), tlv::import_buffer_lines);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
