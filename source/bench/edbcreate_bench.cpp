@@ -18,11 +18,16 @@
 #include "store/jobmasfile.h"
 #include "store/releasefile.h"
 
+#include <QCryptographicHash>
+#include <QStringList>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -127,30 +132,97 @@ void BM_EdbConvertFlatFiles(benchmark::State& state) {
 }
 BENCHMARK(BM_EdbConvertFlatFiles)->Unit(benchmark::kMillisecond);
 
-// Baseline: the same rows, already in memory, in one transaction of plain INSERTs.
-void BM_EdbPlainInsertOneTransaction(benchmark::State& state) {
-    edbcreatebench();
-    std::vector<std::vector<tlv::barline>> lists;
-    for (int r = 1; r <= edbcreatebench_jobs * edbcreatebench_releases; ++r) lists.push_back(edbcreatebench_list(r));
-    for (auto _ : state) {
-        tlv::sql_connection c;
-        std::string error;
-        if (!tlv::EDBopenconnection(c, error) || !c.begin(error)) state.SkipWithError(error.c_str());
-        QSqlQuery del(c.db());
-        del.exec(QStringLiteral("DELETE FROM Barlines"));
-        tlv::edb_write_plan plan;
-        if (!tlv::edb_plan_write(c.db(), tlv::edb_barlines(), plan, error)) state.SkipWithError(error.c_str());
-        QSqlQuery q(c.db());
-        q.prepare(plan.insert);
-        int n = 0;
-        for (const auto& list : lists) {
-            const QString key = QStringLiteral("R%1").arg(++n);
+// The plain form of the conversion's writes: one DELETE, then the rows of every list (each
+// job's five lists as its files hold them, under the key the conversion stores a list under,
+// its release name, and each line at its place) through one prepared INSERT of the columns
+// the table holds, in one transaction. Each value is bound by its placeholder's name, the
+// names made once: the client finds a value bound by its position through a name it makes
+// for the position each time, which costs more than the engine's insert. False, with the
+// client's description, when a step fails.
+bool edbcreatebench_plain(const std::vector<std::vector<tlv::barline>>& lists, std::string& error) {
+    tlv::sql_connection c;
+    if (!tlv::EDBopenconnection(c, error) || !c.begin(error)) return false;
+    QSqlQuery del(c.db());
+    if (!del.exec(QStringLiteral("DELETE FROM Barlines"))) {
+        error = tlv::sql_error_text(del.lastError());
+        return false;
+    }
+    const tlv::edb_table& table = tlv::edb_barlines();
+    tlv::edb_write_plan plan;
+    if (!tlv::edb_plan_write(c.db(), table, plan, error)) return false;
+    QStringList columns, names;
+    std::vector<QString> keyname(table.keys.size()), fieldname(table.fields.size());
+    const auto take = [&](const tlv::edb_column& column, bool held, QString& name, QString prefix, std::size_t k) {
+        if (!held) return;
+        name = prefix + QString::number(k);
+        columns << QString::fromStdString(column.name);
+        names << name;
+    };
+    for (std::size_t k = 0; k < table.keys.size(); ++k) take(table.keys[k], plan.keyhere[k], keyname[k], QStringLiteral(":k"), k);
+    for (std::size_t k = 0; k < table.fields.size(); ++k)
+        take(table.fields[k], plan.fieldhere[k], fieldname[k], QStringLiteral(":f"), k);
+    QSqlQuery q(c.db());
+    if (!q.prepare(QStringLiteral("INSERT INTO Barlines (") + columns.join(u',') + QStringLiteral(") VALUES (") +
+                   names.join(u',') + QStringLiteral(")"))) {
+        error = tlv::sql_error_text(q.lastError());
+        return false;
+    }
+    for (int j = 1; j <= edbcreatebench_jobs; ++j)
+        for (int r = 1; r <= edbcreatebench_releases; ++r) {
+            const QString release = QStringLiteral("J%1R%2").arg(j).arg(r);
+            const std::vector<tlv::barline>& list = lists[static_cast<std::size_t>(r)];
             for (std::size_t i = 1; i < list.size(); ++i) {
-                tlv::edb_bind_row(plan, q, {0, 0, key}, &list[i], tlv::edb_mapper{"bench", true});
-                if (!q.exec()) state.SkipWithError("insert failed");
+                const QVariant keys[] = {0, 0, release, static_cast<int>(i)};
+                for (std::size_t k = 0; k < std::min(table.keys.size(), std::size(keys)); ++k)
+                    if (plan.keyhere[k]) q.bindValue(keyname[k], keys[k]);
+                for (std::size_t k = 0; k < table.fields.size(); ++k)
+                    if (plan.fieldhere[k]) q.bindValue(fieldname[k], tlv::edb_value(table.fields[k], &list[i]));
+                if (!q.exec()) {
+                    error = tlv::sql_error_text(q.lastError());
+                    return false;
+                }
             }
         }
-        if (!c.commit(error)) state.SkipWithError(error.c_str());
+    return c.commit(error);
+}
+
+// Every bar-line row of the store, each value in turn, in the order of the lists and places.
+QByteArray edbcreatebench_digest() {
+    tlv::sql_connection c;
+    std::string error;
+    if (!tlv::EDBopenconnection(c, error)) return {};
+    QSqlQuery q(c.db());
+    if (!q.exec(QStringLiteral("SELECT * FROM Barlines ORDER BY releasenumber, place"))) return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    const int columns = q.record().count();
+    while (q.next())
+        for (int k = 0; k < columns; ++k) {
+            const QVariant v = q.value(k);
+            hash.addData(v.isNull() ? QByteArrayLiteral("\x01null") : v.toString().toUtf8());
+            hash.addData(QByteArrayLiteral("\0"));
+        }
+    return hash.result();
+}
+
+void BM_EdbPlainInsertOneTransaction(benchmark::State& state) {
+    edbcreatebench();
+    std::vector<std::vector<tlv::barline>> lists(1);
+    for (int r = 1; r <= edbcreatebench_releases; ++r) lists.push_back(edbcreatebench_list(r));
+    std::string error;
+    {
+        // The rows the conversion leaves, and no others (the store emptied first), are those the
+        // plain form writes, value for value, or no figure.
+        if (!edbcreatebench_plain(lists, error)) state.SkipWithError(error.c_str());
+        tlv::cfg.sqlonetimecreate = true;
+        std::int32_t status = 0;
+        tlv::EDBconvertflatfiles(status, false);
+        const QByteArray converted = edbcreatebench_digest();
+        if (!edbcreatebench_plain(lists, error)) state.SkipWithError(error.c_str());
+        if (status != 0 || converted.isEmpty() || converted != edbcreatebench_digest())
+            state.SkipWithError("the plain form writes other rows than the conversion");
+    }
+    for (auto _ : state) {
+        if (!edbcreatebench_plain(lists, error)) state.SkipWithError(error.c_str());
         state.PauseTiming();
         tlvbench::made(state, "rows", edbcreatebench_rows(), edbcreatebench_jobs * edbcreatebench_releases * edbcreatebench_lines);
         state.ResumeTiming();
