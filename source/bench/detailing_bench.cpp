@@ -1,6 +1,20 @@
 // A placement list of 10,000 bar lines printed to the PDF printer (choices taken as they
-// stand, no dialogs), beside the bare print-document cost of the same pages: the same texts,
-// row boxes and column rules drawn straight on a document and written as a PDF.
+// stand, no dialogs), beside the bare print-document cost of the same pages: the items the
+// workload's document holds, drawn straight on a document and written as a PDF.
+//
+// The workload's pages hold, each, its heading (the title in 18-point bold, the release, the
+// date, 17 column headings in a row box with 16 column rules), 31 rows each in its box with 16
+// rules (the quantity, size, length and mark; the type, A and B of a bent line only) and the
+// page number: 66,782 texts, 165,168 lines and 10,323 rectangles on 323 pages. The bare form
+// drew no headings and no page numbers and 8 texts on every row (the empty type and legs of
+// a straight line among them): 66,666 texts, 160,000 lines, 10,000 rectangles. It now draws
+// the workload's items, and before the run its pages are checked against the workload's, page
+// by page: texts, their characters, lines and rectangles. Beyond it the workload lays out each
+// cell's text, copies and chooses the lines and keeps the print settings; both spend most of
+// their time in the PDF engine (drawing the texts, compressing the page streams, allocating).
+// Measured (2 cores, 5 repetitions, medians, a machine loaded to 14 on 15 cores, other test
+// runs on the same cores): before, 881 ms beside 737 ms (1.20x) and 936 ms beside 723 ms
+// (1.29x); after, 881 ms beside 807 ms (1.09x) and 848 ms beside 774 ms (1.10x).
 #include "benchcheck.h"
 #include "benchdrive.h"
 #include "common/lengthtext.h"

@@ -1,6 +1,24 @@
 // Converting a 50,000-line data drive (10 jobs of 5 releases, 1,000 bar-list lines each) into
 // the embedded SQL store through EDBconvertflatfiles, beside the plain form of the same writes:
-// one DELETE and 50,000 INSERTs of the same rows, already in memory, in one transaction.
+// one DELETE and the 50,000 INSERTs of the conversion's rows, already in memory, in one
+// transaction.
+//
+// The conversion reads the job master, each job's releases and its five lists, and writes in
+// one transaction a job (its old rows deleted by release, its job, release and bar-line rows
+// through prepared inserts), then the materials, the prompts and the site's preferences, each
+// commit flushed to the disk. The plain form wrote other rows: under keys the conversion never
+// writes ("R1" to "R50"), without their places, so after both ran the table held 100,000
+// rows; and it bound each of a row's 106 values by its position, for which the client makes
+// the placeholder's name again at every value and looks it up (about two thirds of the plain
+// form's time): it took four fifths of the whole conversion's time. It now writes the
+// conversion's rows, each list under its release name with its lines at their places, checked
+// before the run (every value of every row, in order, the same as the conversion leaves), and
+// binds each value by its name, the names made once. Measured (2 cores, 5 repetitions, medians, a machine loaded
+// to 14 on 15 cores, other test runs on the same cores and disk): before, 2,147 ms beside
+// 1,737 ms (1.24x) and 2,191 ms beside 1,757 ms (1.25x); after, 2,379 ms beside 920 ms
+// (2.59x) and 2,215 ms beside 831 ms (2.67x); of processor time 1,714 ms beside 806 ms (2.1x)
+// and 1,668 ms beside 761 ms (2.2x), the rest of the conversion's time its flushed commits.
+// The conversion binds by position too (edb_bind_row).
 #include "benchcheck.h"
 #include "benchdrive.h"
 #include "common/datapaths.h"
