@@ -43,27 +43,29 @@
 // records into the array the last load did not fill (the list read before stays whole) are
 // as dear as the plain read's whole copy: alone, 0.27 to 0.34 ms, where the kernel's copy into
 // a cached piece takes 0.24 ms. The array is cold in a cache of 32 MB that 15 cores share, so
-// the ratio follows the other cores' load: measured side by side with main's binary, both
-// 0.68 to 1.09 ms beside 0.32 to 0.52 ms (2.1x to 2.8x on a machine loaded to 15 to 20), no
-// faster (in a separate trial) with the piece smaller, the records stored past the cache or
-// decoded in place.
-// The load now looks at the file once (the resolution's look gives its type; its length from
-// the open file).
+// the ratio follows the other cores' load: measured side by side with main's binary in one
+// session (2 cores, 5 repetitions, a machine loaded to 6 to 20), main's 0.62 to 1.60 ms beside
+// 0.32 to 0.56 ms (1.9x to 3.7x), this one's 0.68 to 1.41 ms beside 0.32 to 0.50 ms (2.0x to
+// 3.1x; 4.6x and 4.8x in one stretch at a load of 20): no faster, and no slower, with the piece smaller, the
+// records stored past the cache or decoded in place (each tried in a separate trial). The load
+// now looks at the file once (the resolution's look gives its type; its length comes from the
+// open file), a few microseconds.
 //
 // The release load's path work is once per load: the resolution of a path that exists as
 // written is one look at it (the drive's folder holds it, so it is ready), that look answers
 // the existence checks and the read's open, and the file's day is one local-time conversion:
 // 5 stats of the path and 1 of the zone a load, where there were 12 and 6. Measured side by
-// side with main's binary (2 cores, 5 repetitions, a machine loaded to 6 to 20): 0.155 to
-// 0.211 ms beside 0.085 to 0.102 ms (1.7x to 2.3x; 1.8x to 2.5x before, 0.162 to 0.264 ms).
+// side with main's binary (as above): 0.155 to 0.239 ms beside 0.085 to 0.112 ms (1.7x to
+// 2.3x, median 2.0x, 11 runs), main's 0.162 to 0.264 ms beside 0.083 to 0.107 ms (1.8x to
+// 2.6x, median 2.2x, 10 runs). The rest is the kernel's copy (33%) and the decode (27%), each at the memory's speed.
 //
 // The saves: each is of a list changed since the last (a save of an unchanged list finds the
 // file holds its bytes and writes nothing, which is all the saves measured before: 0.85 ms and
 // 0.24 ms, no write, beside plain writes that truncated the file in place and flushed it). The
 // plain write is now the plain form of the save's own work, a durable atomic replacement: a
 // new file beside the target, flushed, renamed over it, the folder flushed. Measured side by
-// side (as above): the list's save 16.3 to 23.7 ms beside 15.6 to 19.3 ms (1.0x to 1.3x), the
-// releases' 5.9 to 7.2 ms beside 5.4 to 7.1 ms (1.0x to 1.1x): the disk's flushes are the time.
+// side (as above): the list's save 16.3 to 23.7 ms beside 15.6 to 19.6 ms (1.0x to 1.3x), the
+// releases' 5.9 to 8.1 ms beside 5.4 to 7.7 ms (1.0x to 1.1x): the disk's flushes are the time.
 #include "benchcheck.h"
 #include "benchdrive.h"
 #include "core/settings.h"
