@@ -35,6 +35,37 @@
 // the same session measured 0.87 ms beside 0.37 ms (2.4x) before; runs side by side on two
 // other cores, 0.54 to 0.65 ms beside 0.59 to 0.72 ms before. The load is checked to read
 // whole, its first and last lines those saved.
+//
+// The bar-list load's spread (1.8x in a whole run, 2.7x filtered) is no first-load allocation
+// nor page faults (a run of the load alone and one after the save take the same 6,578 faults,
+// the arrays are sized once) but the memory: of its time (perf, 2 cores) 30% is the kernel's
+// copy of the 5 MB, 33% the decode and 21% the screen, and the decode's stores of 5.2 MB of
+// records into the array the last load did not fill (the list read before stays whole) are
+// as dear as the plain read's whole copy: alone, 0.27 to 0.34 ms, where the kernel's copy into
+// a cached piece takes 0.24 ms. The array is cold in a cache of 32 MB that 15 cores share, so
+// the ratio follows the other cores' load: measured side by side with main's binary in one
+// session (2 cores, 5 repetitions, a machine loaded to 6 to 20), main's 0.62 to 1.60 ms beside
+// 0.32 to 0.56 ms (1.9x to 3.7x), this one's 0.68 to 1.41 ms beside 0.32 to 0.50 ms (2.0x to
+// 3.1x; 4.6x and 4.8x in one stretch at a load of 20): no faster, and no slower, with the piece smaller, the
+// records stored past the cache or decoded in place (each tried in a separate trial). The load
+// now looks at the file once (the resolution's look gives its type; its length comes from the
+// open file), a few microseconds.
+//
+// The release load's path work is once per load: the resolution of a path that exists as
+// written is one look at it (the drive's folder holds it, so it is ready), that look answers
+// the existence checks and the read's open, and the file's day is one local-time conversion:
+// 5 stats of the path and 1 of the zone a load, where there were 12 and 6. Measured side by
+// side with main's binary (as above): 0.155 to 0.239 ms beside 0.085 to 0.112 ms (1.7x to
+// 2.3x, median 2.0x, 11 runs), main's 0.162 to 0.264 ms beside 0.083 to 0.107 ms (1.8x to
+// 2.6x, median 2.2x, 10 runs). The rest is the kernel's copy (33%) and the decode (27%), each at the memory's speed.
+//
+// The saves: each is of a list changed since the last (a save of an unchanged list finds the
+// file holds its bytes and writes nothing, which is all the saves measured before: 0.85 ms and
+// 0.24 ms, no write, beside plain writes that truncated the file in place and flushed it). The
+// plain write is now the plain form of the save's own work, a durable atomic replacement: a
+// new file beside the target, flushed, renamed over it, the folder flushed. Measured side by
+// side (as above): the list's save 16.3 to 23.7 ms beside 15.6 to 19.6 ms (1.0x to 1.3x), the
+// releases' 5.9 to 8.1 ms beside 5.4 to 7.7 ms (1.0x to 1.1x): the disk's flushes are the time.
 #include "benchcheck.h"
 #include "benchdrive.h"
 #include "core/settings.h"
@@ -45,6 +76,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
@@ -67,10 +100,14 @@ struct bench_drive : tlvbench::temp_data_drive {
     fs::path native(std::string_view winpath) const { return tlv::resolve_path(winpath).path; }
 };
 
+// The drive, kept for the run. Each benchmark puts it in use (drive_in_use) as a first start
+// sets the store up (flat files, no zip store, no work copies): a benchmark run before it, in
+// any order, may have mapped X: elsewhere, changed the settings or taken the clock away.
 bench_drive& drive() {
     static bench_drive d;
     return d;
 }
+tlvbench::temp_data_drive& kept_drive() { return drive(); }
 
 // Ties of #5 whose legs vary, their lengths the engine's.
 std::vector<tlv::barline> sample_lines() {
@@ -101,10 +138,13 @@ std::string read_plain(const fs::path& p) {
     return bytes;
 }
 
-// The plain write is flushed to the disk as the store's save is, so the comparison is of the
-// file work and not of the disk.
+// The plain form of a durable atomic replacement, with the store's save's durability and no
+// more: the bytes written to a new file beside the target, flushed to the disk, renamed over
+// the target, and the folder flushed. (A write in place with O_TRUNC and fsync is no plainer
+// form of that work and, on ext4, several times slower.)
 void write_plain(const fs::path& p, const std::string& bytes) {
-    const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const fs::path temp = p.parent_path() / ("~" + p.filename().string() + ".plain.tmp");
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) std::abort();
     for (std::size_t done = 0; done < bytes.size();) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -112,17 +152,43 @@ void write_plain(const fs::path& p, const std::string& bytes) {
         done += static_cast<std::size_t>(n);
     }
     if (::fsync(fd) != 0 || ::close(fd) != 0) std::abort();
+    if (std::rename(temp.c_str(), p.c_str()) != 0) std::abort();
+    const int folder = ::open(p.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0 || ::fsync(folder) != 0 || ::close(folder) != 0) std::abort();
+}
+
+// The bytes of the file at `p` differ from `bytes` at `at` (the byte the edit changed) or in
+// their length: the plain write took the place of the file.
+bool holds_at(const fs::path& p, const std::string& bytes, std::size_t at) {
+    const std::string now = read_plain(p);
+    return now.size() == bytes.size() && now[at] == bytes[at];
+}
+
+// Each save is of a list changed since the last one (one line's mark, in the middle of the
+// list, edited back and forth): a save of an unchanged list finds the file holds its bytes
+// and writes nothing.
+constexpr int edited_line = bench_barlines / 2;
+
+std::vector<tlv::barline> edited(std::vector<tlv::barline> lines) {
+    lines[edited_line].mark = "5B" + std::to_string(edited_line);
+    return lines;
 }
 
 void BM_SaveBarlist(benchmark::State& state) {
-    drive();
-    const auto lines = sample_lines();
+    const tlvbench::drive_in_use in_use('X', kept_drive);
+    const std::vector<tlv::barline> versions[2] = {sample_lines(), edited(sample_lines())};
+    tlv::fputahbarlstwithheader(bench_list, versions[1]); // so the first save timed writes too
+    int turn = 0;
     for (auto _ : state) {
+        const auto& lines = versions[turn];
         if (!tlv::fputahbarlstwithheader(bench_list, lines)) state.SkipWithError("the list was not saved");
         state.PauseTiming();
         std::vector<tlv::barline> back;
         tlv::fgetahbarlstwithheader(bench_list, back);
+        if (back.size() != lines.size() || !(back[edited_line] == lines[edited_line]))
+            state.SkipWithError("the list read back is not the one saved");
         tlvbench::made(state, "lines", static_cast<double>(back.size()) - 1, bench_barlines);
+        turn = 1 - turn;
         state.ResumeTiming();
     }
     state.SetBytesProcessed(state.iterations() * (3000 + 500 * bench_barlines));
@@ -130,7 +196,7 @@ void BM_SaveBarlist(benchmark::State& state) {
 BENCHMARK(BM_SaveBarlist)->Unit(benchmark::kMillisecond);
 
 void BM_LoadBarlist(benchmark::State& state) {
-    drive();
+    const tlvbench::drive_in_use in_use('X', kept_drive);
     const auto saved = sample_lines();
     tlv::fputahbarlstwithheader(bench_list, saved);
     std::vector<tlv::barline> lines;
@@ -147,18 +213,30 @@ void BM_LoadBarlist(benchmark::State& state) {
 BENCHMARK(BM_LoadBarlist)->Unit(benchmark::kMillisecond);
 
 void BM_PlainWriteBarlistBytes(benchmark::State& state) {
+    const tlvbench::drive_in_use in_use('X', kept_drive);
     const fs::path p = drive().native(bench_list);
+    tlv::fputahbarlstwithheader(bench_list, edited(sample_lines()));
+    const std::string edit = read_plain(p);
     tlv::fputahbarlstwithheader(bench_list, sample_lines());
-    const std::string bytes = read_plain(p);
+    const std::string versions[2] = {read_plain(p), edit};
+    // The byte of the edited line's mark that the edit changed.
+    const std::size_t at = static_cast<std::size_t>(
+        std::mismatch(versions[0].begin(), versions[0].end(), versions[1].begin()).first - versions[0].begin());
+    int turn = 0;
     for (auto _ : state) {
-        write_plain(p, bytes);
-        tlvbench::made(state, "bytes", static_cast<double>(fs::file_size(p)), static_cast<double>(bytes.size()));
+        write_plain(p, versions[turn]);
+        state.PauseTiming();
+        if (!holds_at(p, versions[turn], at)) state.SkipWithError("the file does not hold the bytes written");
+        tlvbench::made(state, "bytes", static_cast<double>(fs::file_size(p)), 3000 + 500 * bench_barlines);
+        turn = 1 - turn;
+        state.ResumeTiming();
     }
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(versions[0].size()));
 }
 BENCHMARK(BM_PlainWriteBarlistBytes)->Unit(benchmark::kMillisecond);
 
 void BM_PlainReadBarlistBytes(benchmark::State& state) {
+    const tlvbench::drive_in_use in_use('X', kept_drive);
     const fs::path p = drive().native(bench_list);
     tlv::fputahbarlstwithheader(bench_list, sample_lines());
     for (auto _ : state) {
@@ -169,15 +247,30 @@ void BM_PlainReadBarlistBytes(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainReadBarlistBytes)->Unit(benchmark::kMillisecond);
 
+// As for the list: each save is of releases changed since the last one (one release's
+// number, in the middle, edited back and forth).
+constexpr int edited_release = bench_releases / 2;
+
+std::vector<tlv::relline> edited(std::vector<tlv::relline> list) {
+    list[edited_release].relno = "S" + std::to_string(edited_release);
+    return list;
+}
+
 void BM_SaveReleases(benchmark::State& state) {
-    drive();
-    auto list = sample_releases();
+    const tlvbench::drive_in_use in_use('X', kept_drive);
+    std::vector<tlv::relline> versions[2] = {sample_releases(), edited(sample_releases())};
+    tlv::fputahrellst("BENCH", versions[1]); // so the first save timed writes too
+    int turn = 0;
     for (auto _ : state) {
+        auto& list = versions[turn];
         if (!tlv::fputahrellst("BENCH", list)) state.SkipWithError("the releases were not saved");
         state.PauseTiming();
         std::vector<tlv::relline> back;
         tlv::fgetahrellst("BENCH", back);
+        if (back.size() != list.size() || back[edited_release].relno.view() != list[edited_release].relno.view())
+            state.SkipWithError("the releases read back are not those saved");
         tlvbench::made(state, "releases", static_cast<double>(back.size()) - 1, bench_releases);
+        turn = 1 - turn;
         state.ResumeTiming();
     }
     state.SetBytesProcessed(state.iterations() * 693 * bench_releases);
@@ -185,7 +278,7 @@ void BM_SaveReleases(benchmark::State& state) {
 BENCHMARK(BM_SaveReleases)->Unit(benchmark::kMillisecond);
 
 void BM_LoadReleases(benchmark::State& state) {
-    drive();
+    const tlvbench::drive_in_use in_use('X', kept_drive);
     auto source = sample_releases();
     tlv::fputahrellst("BENCH", source);
     std::vector<tlv::relline> list;
@@ -199,19 +292,31 @@ void BM_LoadReleases(benchmark::State& state) {
 BENCHMARK(BM_LoadReleases)->Unit(benchmark::kMillisecond);
 
 void BM_PlainWriteReleaseBytes(benchmark::State& state) {
+    const tlvbench::drive_in_use in_use('X', kept_drive);
     const fs::path p = drive().native("X:\\TALVERN\\DATA\\REL\\BENCH.REL");
-    auto source = sample_releases();
+    auto source = edited(sample_releases());
     tlv::fputahrellst("BENCH", source);
-    const std::string bytes = read_plain(p);
+    const std::string edit = read_plain(p);
+    source = sample_releases();
+    tlv::fputahrellst("BENCH", source);
+    const std::string versions[2] = {read_plain(p), edit};
+    const std::size_t at = static_cast<std::size_t>(
+        std::mismatch(versions[0].begin(), versions[0].end(), versions[1].begin()).first - versions[0].begin());
+    int turn = 0;
     for (auto _ : state) {
-        write_plain(p, bytes);
-        tlvbench::made(state, "bytes", static_cast<double>(fs::file_size(p)), static_cast<double>(bytes.size()));
+        write_plain(p, versions[turn]);
+        state.PauseTiming();
+        if (!holds_at(p, versions[turn], at)) state.SkipWithError("the file does not hold the bytes written");
+        tlvbench::made(state, "bytes", static_cast<double>(fs::file_size(p)), 693 * bench_releases);
+        turn = 1 - turn;
+        state.ResumeTiming();
     }
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(versions[0].size()));
 }
 BENCHMARK(BM_PlainWriteReleaseBytes)->Unit(benchmark::kMillisecond);
 
 void BM_PlainReadReleaseBytes(benchmark::State& state) {
+    const tlvbench::drive_in_use in_use('X', kept_drive);
     const fs::path p = drive().native("X:\\TALVERN\\DATA\\REL\\BENCH.REL");
     auto source = sample_releases();
     tlv::fputahrellst("BENCH", source);
@@ -234,6 +339,7 @@ constexpr std::uintmax_t oversized_bytes = std::uintmax_t{2} << 30;
 constexpr std::int64_t largest_list_bytes = 3000 + 500 * 32767;
 
 void BM_LoadOversizedBarlist(benchmark::State& state) {
+    const tlvbench::drive_in_use in_use('X', kept_drive);
     const fs::path p = drive().native(bench_oversized);
     tlv::fputahbarlstwithheader(bench_oversized, sample_lines());
     fs::resize_file(p, oversized_bytes);
@@ -249,6 +355,7 @@ void BM_LoadOversizedBarlist(benchmark::State& state) {
 BENCHMARK(BM_LoadOversizedBarlist)->Unit(benchmark::kMillisecond);
 
 void BM_PlainReadLargestBarlistBytes(benchmark::State& state) {
+    const tlvbench::drive_in_use in_use('X', kept_drive);
     const fs::path p = drive().native(bench_oversized);
     tlv::fputahbarlstwithheader(bench_oversized, sample_lines());
     fs::resize_file(p, static_cast<std::uintmax_t>(largest_list_bytes));

@@ -105,9 +105,8 @@ bool fileexists(std::string_view path) {
 
 bool fileexistsbyattributes(std::string_view path) {
     if (trimvalue(path).empty()) return false;
-    auto p = native_of(path);
-    std::error_code ec;
-    return p && fs::exists(*p, ec);
+    const native_path r = resolve_path(path);
+    return r.ok && fs::exists(status_of(r));
 }
 
 bool fileexistsbydir(std::string_view pattern) {
@@ -118,9 +117,8 @@ bool fileexistsbydir(std::string_view pattern) {
 bool folderexists(std::string_view path) {
     if (!path.empty() && path.back() == '\\') path.remove_suffix(1);
     if (trimvalue(path).empty()) return false;
-    auto p = native_of(path);
-    std::error_code ec;
-    return p && fs::exists(*p, ec);
+    const native_path r = resolve_path(path);
+    return r.ok && fs::exists(status_of(r));
 }
 
 bool isvaliddrive(std::string_view drive) {

@@ -181,17 +181,27 @@ native_path resolve_path(std::string_view winpath) {
         parts.push_back(part);
     }
 
-    if (!drive_ready(letter)) return failure("Drive not ready");
+    const std::optional<fs::path> folder = drive_folder(letter);
+    if (!folder) return failure("Drive not ready");
     native_path r;
     r.ok = true;
     // A path that exists as written has each of its entries as written (there is no ".."
-    // left in it): one look at the whole path answers for every entry. Only a path that does
-    // not is matched entry by entry.
-    const fs::path root = *drive_folder(letter);
+    // left in it): one look at the whole path answers for every entry, and for the drive's
+    // folder, which holds it. Only a path that does not is matched entry by entry.
+    const fs::path& root = *folder;
     fs::path path = root;
     for (std::string_view part : parts) path /= native_name(part);
     std::error_code ec;
-    if (parts.empty() || fs::exists(path, ec)) {
+    if (!parts.empty()) {
+        const fs::file_status st = fs::status(path, ec);
+        if (fs::exists(st)) {
+            r.path = std::move(path);
+            r.status = st;
+            return r;
+        }
+    }
+    if (!drive_ready(letter)) return failure("Drive not ready");
+    if (parts.empty()) {
         r.path = std::move(path);
         return r;
     }
@@ -200,6 +210,12 @@ native_path resolve_path(std::string_view winpath) {
     for (std::string_view part : parts) path /= match_entry(path, part, exists);
     r.path = std::move(path);
     return r;
+}
+
+fs::file_status status_of(const native_path& resolved) {
+    if (fs::status_known(resolved.status)) return resolved.status;
+    std::error_code ec;
+    return fs::status(resolved.path, ec);
 }
 
 std::string windows_path(const fs::path& native) {

@@ -16,7 +16,15 @@ struct native_path {
     bool ok = false;
     std::filesystem::path path; // the native path when ok
     std::string error;          // why not: "Drive not ready", "Path outside its drive", ...
+    // What the resolution's look at the whole path found (links followed): the entry's type
+    // when it exists as written, else file_type::none (not looked at, or matched entry by
+    // entry). status_of answers from it without a second look.
+    std::filesystem::file_status status;
 };
+
+// The status of a resolved path (links followed): the resolution's own look when it made one,
+// else a fresh one.
+std::filesystem::file_status status_of(const native_path& resolved);
 
 // The drive map. Letters are case-insensitive. Paths given here are native folders.
 void set_drive(char letter, const std::filesystem::path& folder);

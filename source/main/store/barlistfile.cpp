@@ -29,6 +29,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #if defined(__SSE2__)
@@ -243,8 +244,7 @@ bool stream_list(std::string_view path, std::string& header, std::vector<barline
         error = std::string(path) + ": " + r.error;
         return false;
     }
-    std::error_code ec;
-    const fs::file_status st = fs::status(r.path, ec);
+    const fs::file_status st = status_of(r);
     if (st.type() == fs::file_type::not_found) {
         missing = true;
         return true;
@@ -271,9 +271,9 @@ bool stream_list(std::string_view path, std::string& header, std::vector<barline
     std::size_t count = 0;
     const auto most = static_cast<std::size_t>(barlistfileformat.most);
     if (header.size() == barlist_lines_offset) {
-        const auto size = fs::file_size(r.path, ec);
-        if (!ec) {
-            length = static_cast<std::int64_t>(size);
+        struct stat info {};
+        if (::fstat(fd, &info) == 0) {
+            length = static_cast<std::int64_t>(info.st_size);
             lines.resize(static_cast<std::size_t>(std::max<std::int64_t>(wholerecords(barlistfileformat, length), 1)) + 1);
         }
         static std::string piece(piece_bytes, '\0');

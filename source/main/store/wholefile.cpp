@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
@@ -248,8 +249,7 @@ int open_to_read(std::string_view path, file_bytes& out) {
         out.error = std::string(path) + ": " + r.error;
         return -1;
     }
-    std::error_code ec;
-    const fs::file_status st = fs::status(r.path, ec);
+    const fs::file_status st = status_of(r);
     if (st.type() == fs::file_type::not_found) {
         out.status = read_status::missing;
         return -1;
@@ -479,10 +479,13 @@ std::optional<std::int64_t> file_day_number(std::string_view path) {
     // local time.
     struct stat info {};
     if (::stat(p->c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-    const QDateTime changed = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(info.st_mtim.tv_sec) * 1000 +
-                                                             info.st_mtim.tv_nsec / 1000000);
+    // One conversion to the local calendar day, in the zone as it is now (TZ may have changed).
+    ::tzset();
+    struct tm local {};
+    if (::localtime_r(&info.st_mtim.tv_sec, &local) == nullptr) return std::nullopt;
+    const QDate changed(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
     if (!changed.isValid()) return std::nullopt;
-    return changed.date().toJulianDay();
+    return changed.toJulianDay();
 }
 
 std::int64_t today_day_number() {

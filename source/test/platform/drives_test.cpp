@@ -71,15 +71,44 @@ TEST(Drives, NewNamesAreTakenAsWritten) {
     EXPECT_EQ(resolve_path("C:\\Caf\xE9").path, c / utf8_path("Caf\xC3\xA9"));
 }
 
+// The status a resolution carries answers as a fresh look at the path would, for an entry
+// found as written, found by its case, a folder, and a path that does not exist.
+TEST(Drives, TheStatusOfAResolvedPathIsThatOfItsEntry) {
+    temp_drive drive;
+    const fs::path c = drive.folder();
+    touch(c / "Talvern" / "Data" / "Job.rel");
+    struct { const char* winpath; fs::file_type type; } cases[] = {
+        {"C:\\Talvern\\Data\\Job.rel", fs::file_type::regular},
+        {"C:\\TALVERN\\DATA\\JOB.REL", fs::file_type::regular},
+        {"C:\\Talvern\\Data", fs::file_type::directory},
+        {"C:", fs::file_type::directory},
+        {"C:\\Talvern\\Data\\Other.rel", fs::file_type::not_found},
+        {"C:\\Talvern\\Gone\\Job.rel", fs::file_type::not_found},
+    };
+    for (const auto& tc : cases) {
+        const native_path p = resolve_path(tc.winpath);
+        ASSERT_TRUE(p.ok) << tc.winpath;
+        EXPECT_EQ(status_of(p).type(), tc.type) << tc.winpath;
+    }
+    // A resolution made after the file went says so.
+    fs::remove(c / "Talvern" / "Data" / "Job.rel");
+    EXPECT_EQ(status_of(resolve_path("C:\\Talvern\\Data\\Job.rel")).type(), fs::file_type::not_found);
+}
+
 TEST(Drives, PathsThatCannotResolveGiveTheReason) {
-    temp_drive drive("CD");
+    temp_drive drive("CDE");
     fs::remove(drive.folder('D'));
+    // E: mapped to a plain file: no path on it exists, so it is not ready either.
+    fs::remove(drive.folder('E'));
+    std::ofstream(drive.folder('E')) << "x";
     struct { std::string winpath; const char* error; } cases[] = {
         {"C:\\..\\etc\\passwd", "Path outside its drive"},
         {"C:\\TALVERN\\..\\..\\x", "Path outside its drive"},
         {"..\\x", "Path outside its drive"},
         {"Q:\\TALVERN", "Drive not ready"},
         {"D:\\TALVERN", "Drive not ready"}, // mapped, but its folder is gone
+        {"E:\\TALVERN", "Drive not ready"},
+        {"E:", "Drive not ready"},
         {"\\\\server\\share\\x", "Network path not found"},
         {std::string("C:\\a\0b", 6), "Invalid path"},
     };

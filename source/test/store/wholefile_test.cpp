@@ -3,11 +3,16 @@
 // and the temporaries that must stay (a save under way, names not of our making).
 #include "store/wholefile.h"
 
+#include "platform/drives.h"
+
 #include "store/datafile_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/wait.h>
@@ -130,6 +135,25 @@ TEST_F(wholefile_test, the_start_up_sweep_keeps_live_saves_and_names_not_of_ours
 
 // A head read stops where it is told and still gives the whole length; a copy goes piece by
 // piece and gives the same bytes, a missing source copying nothing.
+// The calendar day of a file's last change is the local day of that instant: over changes a
+// few minutes either side of local midnight through a year, the day Qt's local time gives.
+TEST_F(wholefile_test, a_files_day_is_the_local_day_of_its_last_change) {
+    ASSERT_TRUE(replace_file(barlist, "x", write_gate::data_file));
+    const fs::path native = resolve_path(barlist).path;
+    const QDateTime start(QDate(2026, 1, 1), QTime(0, 0));
+    for (int day = 0; day < 365; day += 7) {
+        for (const int minutes : {-3, -1, 0, 1, 3, 720}) {
+            const QDateTime when = start.addDays(day).addSecs(minutes * 60);
+            const timespec times[2] = {{static_cast<time_t>(when.toSecsSinceEpoch()), 0},
+                                       {static_cast<time_t>(when.toSecsSinceEpoch()), 0}};
+            ASSERT_EQ(::utimensat(AT_FDCWD, native.c_str(), times, 0), 0);
+            EXPECT_EQ(file_day_number(barlist), QDateTime::fromSecsSinceEpoch(when.toSecsSinceEpoch()).date().toJulianDay())
+                << when.toString(Qt::ISODate).toStdString();
+        }
+    }
+    EXPECT_FALSE(file_day_number(barlists + "\\NONE.DAT"));
+}
+
 TEST_F(wholefile_test, a_head_read_stops_at_its_limit_and_copies_keep_every_byte) {
     std::string content(3 * (1 << 20) + 7, '\0');
     for (std::size_t i = 0; i < content.size(); ++i) content[i] = static_cast<char>(i * 7 + i / 4096);
