@@ -692,14 +692,18 @@ private:
         // in their order, the first pass taking those within reach and the second the rest.
         const std::vector<std::pair<int, int>>& steps = neareststeps();
         // Whether a step keeps the text inside its room: across it depends on the step across
-        // alone and down on the step down alone, so each is worked out once for the search.
+        // alone and down on the step down alone, so each is worked out once for the search (the
+        // steps across past the text's reach only when a search goes past it).
         std::array<bool, 2 * widest + 1> acrossin;
         std::array<bool, 2 * deepest + 1> downin;
-        for (int m = -widest; m <= widest; ++m) {
-            const double dx = m * colstep;
-            const box b = at(cx + dx, cy);
-            acrossin[static_cast<std::size_t>(m + widest)] = b.x1 >= bounds.x1 && b.x2 <= bounds.x2;
-        }
+        auto workacross = [&](int from, int to) {
+            for (int m = from; m <= to; ++m) {
+                const double dx = m * colstep;
+                const box b = at(cx + dx, cy);
+                acrossin[static_cast<std::size_t>(m + widest)] = b.x1 >= bounds.x1 && b.x2 <= bounds.x2;
+            }
+        };
+        workacross(-reach, reach);
         for (int k = -deepest; k <= deepest; ++k) {
             const double dy = k * rowstep;
             const box b = at(cx, cy + dy);
@@ -709,6 +713,10 @@ private:
             return acrossin[static_cast<std::size_t>(m + widest)] && downin[static_cast<std::size_t>(k + deepest)];
         };
         for (const bool withinreach : {true, false}) {
+            if (!withinreach) {
+                workacross(-widest, -reach - 1);
+                workacross(reach + 1, widest);
+            }
             for (const auto& [m, k] : steps) {
                 if ((std::abs(m) <= reach) != withinreach || !inroomat(m, k)) continue;
                 const double dx = m * colstep, dy = k * rowstep;
