@@ -4,6 +4,15 @@
 // picture of the type. Measured (2 cores, a loaded machine, one run): 179 ms beside 94 ms
 // (1.9x); 5.9x (305 ms beside 52 ms) while each text's search copied its list of steps,
 // walked the dots under every window and looked at every item of the page for each picture.
+// Measured again (cores 6 and 7, other developers' builds on the machine, 5 repetitions, the
+// binary before the change and after it in turn): 130 ms beside 50.7 ms (2.6x) before, 118.5 ms
+// beside 52.8 ms (2.2x) with the file looked up once and the page's marks in runs; under a
+// test run on the other cores the figures swing by half and are not worth a ratio. The time
+// went (perf record -g) a fifth to finding the picture's file (its existence asked twice and
+// the path resolved three times before the one open: eight stats a picture), a third to the
+// placement's searches, and for each picture a pass over every rule and dot the page's pictures
+// drew before it. By instructions (callgrind, one iteration with the fonts' first loading):
+// 912 M before, 844 M after, beside the bare form's 414 M.
 #include "benchcheck.h"
 #include "core/state.h"
 #include "pictures/bendshape.h"

@@ -109,7 +109,9 @@ void bendpicturefrombytes(std::string_view bytes, picturerows& rows) {
 }
 
 bool readbendpicture(std::string_view path, picturerows& rows) {
-    if (path.empty() || !fileexists(path)) return false;
+    // The path is resolved once, for the file's opening: a file that is not there does not open.
+    // A name with a wildcard is read only when a file matches it, as fileexists has it.
+    if (trimview(path).empty() || (path.find('*') != std::string_view::npos && !fileexists(path))) return false;
     const native_path np = resolve_path(path);
     if (!np.ok) return false;
     std::ifstream in(np.path, std::ios::binary);

@@ -692,14 +692,18 @@ private:
         // in their order, the first pass taking those within reach and the second the rest.
         const std::vector<std::pair<int, int>>& steps = neareststeps();
         // Whether a step keeps the text inside its room: across it depends on the step across
-        // alone and down on the step down alone, so each is worked out once for the search.
+        // alone and down on the step down alone, so each is worked out once for the search (the
+        // steps across past the text's reach only when a search goes past it).
         std::array<bool, 2 * widest + 1> acrossin;
         std::array<bool, 2 * deepest + 1> downin;
-        for (int m = -widest; m <= widest; ++m) {
-            const double dx = m * colstep;
-            const box b = at(cx + dx, cy);
-            acrossin[static_cast<std::size_t>(m + widest)] = b.x1 >= bounds.x1 && b.x2 <= bounds.x2;
-        }
+        auto workacross = [&](int from, int to) {
+            for (int m = from; m <= to; ++m) {
+                const double dx = m * colstep;
+                const box b = at(cx + dx, cy);
+                acrossin[static_cast<std::size_t>(m + widest)] = b.x1 >= bounds.x1 && b.x2 <= bounds.x2;
+            }
+        };
+        workacross(-reach, reach);
         for (int k = -deepest; k <= deepest; ++k) {
             const double dy = k * rowstep;
             const box b = at(cx, cy + dy);
@@ -709,6 +713,10 @@ private:
             return acrossin[static_cast<std::size_t>(m + widest)] && downin[static_cast<std::size_t>(k + deepest)];
         };
         for (const bool withinreach : {true, false}) {
+            if (!withinreach) {
+                workacross(-widest, -reach - 1);
+                workacross(reach + 1, widest);
+            }
             for (const auto& [m, k] : steps) {
                 if ((std::abs(m) <= reach) != withinreach || !inroomat(m, k)) continue;
                 const double dx = m * colstep, dy = k * rowstep;
@@ -752,14 +760,37 @@ private:
     // page for a symbol. Apart from the marks, for a quick pass over them.
     struct markreach {
         double x1, y1, x2, y2;
+        bool meets(const box& b) const { return x1 < b.x2 && b.x1 < x2 && y1 < b.y2 && b.y1 < y2; }
+        // Widened to take `r` in; a reach with a figure that is not a number reaches all.
+        void widen(const markreach& r) {
+            constexpr double all = std::numeric_limits<double>::infinity();
+            if (std::isnan(r.x1) || std::isnan(r.y1) || std::isnan(r.x2) || std::isnan(r.y2)) {
+                *this = {-all, -all, all, all};
+                return;
+            }
+            x1 = std::min(x1, r.x1), y1 = std::min(y1, r.y1), x2 = std::max(x2, r.x2), y2 = std::max(y2, r.y2);
+        }
     };
+    // The marks in runs of this many in the page's order, each run's reach all its marks' reaches:
+    // a picture passes over the runs away from it (the dots of the page's other pictures) whole.
+    static constexpr std::size_t marksarun = 32;
     struct pagelook {
         std::uint64_t version = 0;     // the document's pagesversion as looked at
         std::size_t seen = 0;          // the items looked at
         std::vector<pagemark> marks;   // the symbols and rules, in the page's order
         std::vector<markreach> reaches; // each mark's reach
+        std::vector<markreach> runs;   // each run's reach
         std::vector<box> texts;        // the texts' lines and ink
         bool measured = true;          // false: a text's font is none the document takes
+        void add(const pagemark& m, const markreach& r) {
+            if (marks.size() % marksarun == 0) {
+                constexpr double all = std::numeric_limits<double>::infinity();
+                runs.push_back({all, all, -all, -all});
+            }
+            marks.push_back(m);
+            reaches.push_back(r);
+            runs.back().widen(r);
+        }
     };
     static pagelook& lastpage() {
         thread_local pagelook look;
@@ -774,6 +805,7 @@ private:
             look.seen = 0;
             look.marks.clear();
             look.reaches.clear();
+            look.runs.clear();
             look.texts.clear();
             look.measured = true;
         }
@@ -786,8 +818,7 @@ private:
             if (it.kind == item_kind::bars) {
                 if (const std::optional<print_box> b = print_item_box(it)) {
                     constexpr double all = std::numeric_limits<double>::infinity();
-                    look.marks.push_back({b->x1, b->y1, b->x2, b->y2, 0, true, false});
-                    look.reaches.push_back({-all, -all, all, all});
+                    look.add({b->x1, b->y1, b->x2, b->y2, 0, true, false}, {-all, -all, all, all});
                 }
                 continue;
             }
@@ -813,8 +844,7 @@ private:
             const double half = std::max(it.penwidth, 15.0) / 2; // the thinnest pen is about a point
             const double x1 = std::min(it.x1, it.x2), x2 = std::max(it.x1, it.x2);
             const double y1 = std::min(it.y1, it.y2), y2 = std::max(it.y1, it.y2);
-            look.marks.push_back({x1, y1, x2, y2, half, false, frame});
-            look.reaches.push_back({x1 - half, y1 - half, x2 + half, y2 + half});
+            look.add({x1, y1, x2, y2, half, false, frame}, {x1 - half, y1 - half, x2 + half, y2 + half});
         }
         look.seen = items.size();
         doc_.set_fontname(name);
@@ -835,9 +865,13 @@ private:
         const box room{x_ - 2 * 144 * s_ - 480, y_ - 960, x_ + (picturecolumns + 2) * 24 * s_ + 480,
                        y_ + 11 * 160 * s_ + 960};
         for (std::size_t i = 0; i < look.marks.size(); ++i) {
-            // An item whose box is away from the picture has no rule by it.
-            const markreach& r = look.reaches[i];
-            if (!(r.x1 < room.x2 && room.x1 < r.x2 && r.y1 < room.y2 && room.y1 < r.y2)) continue;
+            // An item whose box is away from the picture has no rule by it; nor has any of a run
+            // whose reach is away.
+            if (i % marksarun == 0 && !look.runs[i / marksarun].meets(room)) {
+                i += marksarun - 1;
+                continue;
+            }
+            if (!look.reaches[i].meets(room)) continue;
             const pagemark& m = look.marks[i];
             if (m.symbol) {
                 kept_.push_back({m.x1, m.y1, m.x2, m.y2, picturesymbolwhite});
