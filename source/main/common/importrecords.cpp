@@ -181,6 +181,21 @@ bool splitimportfields(std::string_view line, std::vector<std::string>& fields) 
     return true;
 }
 
+bool splitimportviews(std::string_view line, std::vector<std::string_view>& fields, std::vector<std::string>& store) {
+    fields.clear();
+    if (line.find('"') == std::string_view::npos) {
+        for (std::size_t start = 0;;) {
+            const std::size_t comma = line.find(',', start);
+            fields.push_back(line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+            if (comma == std::string_view::npos) return true;
+            start = comma + 1;
+        }
+    }
+    if (!splitimportfields(line, store)) return false;
+    fields.assign(store.begin(), store.end());
+    return true;
+}
+
 bool importblankfields(const std::vector<std::string>& fields) {
     for (const std::string& f : fields)
         for (const char c : f)
