@@ -27,6 +27,14 @@ constexpr int textlists_A = 1, textlists_B = 2, textlists_C = 3, textlists_D = 4
               textlists_F = 6, textlists_G = 7, textlists_J = 8, textlists_O = 9, textlists_H = 10,
               textlists_K = 11, textlists_R = 12;
 
+// True when the text holds the character: a plain loop, as the fields are a few characters,
+// shorter than a library search pays for.
+bool textlists_holds(std::string_view text, char c) {
+    for (const char x : text)
+        if (x == c) return true;
+    return false;
+}
+
 // Field n (from 1) of a CSF line's fields; "" past the last.
 std::string_view textlists_field(const std::vector<std::string_view>& fields, int n) {
     return n >= 1 && static_cast<std::size_t>(n) <= fields.size() ? fields[static_cast<std::size_t>(n - 1)]
@@ -37,7 +45,7 @@ std::string_view textlists_field(const std::vector<std::string_view>& fields, in
 // mark, as most do, else the tidied text in `buffer`.
 std::string_view textlists_lengthfield(const std::vector<std::string_view>& fields, int n, std::string& buffer) {
     const std::string_view f = textlists_field(fields, n);
-    if (f.find_first_of("\"'") == std::string_view::npos) return f;
+    if (!textlists_holds(f, '"') && !textlists_holds(f, '\'')) return f;
     buffer = tidyimportfield(f);
     return buffer;
 }
@@ -45,7 +53,7 @@ std::string_view textlists_lengthfield(const std::vector<std::string_view>& fiel
 // The CSF form of a length field: blanks by the dash out (a field without a blank has none to
 // take out), then the shared rewriting.
 std::string textlists_csfform(std::string_view field) {
-    return normalizeimportlength(field.find(' ') == std::string_view::npos ? std::string(field) : joindashes(field));
+    return normalizeimportlength(textlists_holds(field, ' ') ? joindashes(field) : std::string(field));
 }
 // The TXT forms: the site layout's "." for "-" in feet and inches, the standard layout's text
 // as it stands.
@@ -333,7 +341,7 @@ import_output readcsfbytes(std::string_view bytes) {
         barline* b = textlists_newline(out);
         if (!b) return out;
         // "/E" in the coating in any case; tidying its marks puts no "/" in a field without one.
-        if (textlists_field(fields, 5).find('/') != std::string_view::npos &&
+        if (textlists_holds(textlists_field(fields, 5), '/') &&
             ucase(textlists_lengthfield(fields, 5, tidied)).find("/E") != std::string::npos)
             b->ep = "E";
         b->qty = static_cast<std::int32_t>(count * *mult);

@@ -46,7 +46,7 @@ const import_reader* import_reader_for(import_kind kind) {
 }
 
 std::string importcountfault(double value, std::string_view what) {
-    if (value >= 0 && value <= 32000) return "";
+    if (value >= 0 && value <= 32000) return {};
     return "the " + std::string(what) + " " + numtext(value) + " does not fit a bar line";
 }
 
