@@ -5,11 +5,20 @@
 // also cleans each line of quotes and tabs, tidies the feet-inch marks of every field it
 // reads, takes the length field through the unit forms it may take before reading it, checks
 // each count and length against what a bar line holds and upper-cases and cuts the marks.
-// Measured (2 cores of a loaded machine, runs apart): 1.3x to 2.7x (2.2 to 4.6 ms beside 1.0 to
-// 3.5 ms), once 3.7x on a run with the machine at twice its cores; 4x to 8.7x against the
-// earlier floor that read the count and multiplier only,
-// before whole numbers were read in one pass, the length texts rewritten without temporaries
-// and plain fields split and searched without library calls per character.
+// Both check that the 5,000 inserted lines hold the file's quantities, tag length, size and
+// marks (csfheld).
+// Measured (2 cores of a loaded machine, 5 repetitions, medians): 3.7x (5.80 ms beside 1.55 ms,
+// load 5 to 12), 3.2x and 6.2x with the machine at its cores and past them (6.24 and 11.1 ms
+// beside 1.97 and 1.80 ms, load 18); the time went to the fields copied into strings, each
+// count read twice, the size of every line looked up through the materials and the size
+// table, every length taken through the whole form check and parser, and all 10,000 lines
+// split a byte at a time. Now fields are views of the line, each distinct size field is named
+// once a read, a count read once, a rewritten "12-06" read at once and line ends found eight
+// bytes at a time: 1.2x to 1.3x (2.15 to 2.43 ms beside 1.67 to 1.89 ms, load 10), 0.9x and
+// 1.7x in the runs at load 18 above (2.47 and 3.31 ms beside 2.70 and 1.97 ms).
+// Earlier: 4x to 8.7x against the floor that read the count and multiplier only, before whole
+// numbers were read in one pass, the length texts rewritten without temporaries and plain
+// fields split and searched without library calls per character.
 #include "benchcheck.h"
 #include "blockops/textlists.h"
 
@@ -33,6 +42,20 @@ std::string csf10000() {
     return text;
 }
 
+// The inserted lines (1 to 5,000 of the list) that hold what the file wrote: count times
+// multiplier, 12-6 as quarter inches, size 5 and an "A" mark. A few compares a line, so that the
+// check weighs nothing beside the work it checks.
+double csfheld(const std::vector<tlv::barline>& lines) {
+    double held = 0;
+    for (std::size_t k = 1; k <= 5000 && k < lines.size(); ++k) {
+        const tlv::barline& b = lines[k];
+        if (b.qty == static_cast<std::int32_t>(2 * (1 + (k - 1) % 9)) && b.taglen == 600 && b.szgr[0] == '5' &&
+            b.szgr[1] == ' ' && b.mark[0] == 'A')
+            ++held;
+    }
+    return held;
+}
+
 void BM_BlockopsCsfReadAndInsert(benchmark::State& state) {
     tlv::app.barlistingmode = true;
     const std::string text = csf10000();
@@ -42,7 +65,7 @@ void BM_BlockopsCsfReadAndInsert(benchmark::State& state) {
         std::vector<tlv::barline> lines = list;
         lines.insert(lines.begin() + 1, out.lines.begin() + 1, out.lines.end());
         benchmark::DoNotOptimize(lines.data());
-        tlvbench::made(state, "lines", static_cast<double>(out.count()), 5000);
+        tlvbench::made(state, "lines", csfheld(lines), 5000);
     }
     state.SetItemsProcessed(state.iterations() * 5000);
 }
@@ -88,7 +111,7 @@ void BM_BlockopsCsfPlainSplit(benchmark::State& state) {
         std::vector<tlv::barline> lines = list;
         lines.insert(lines.begin() + 1, read.begin(), read.end());
         benchmark::DoNotOptimize(lines.data());
-        tlvbench::made(state, "lines", static_cast<double>(read.size()), 5000);
+        tlvbench::made(state, "lines", csfheld(lines), 5000);
     }
     state.SetItemsProcessed(state.iterations() * 5000);
 }

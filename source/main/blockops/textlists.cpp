@@ -14,6 +14,8 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace tlv {
@@ -25,13 +27,34 @@ constexpr int textlists_A = 1, textlists_B = 2, textlists_C = 3, textlists_D = 4
               textlists_F = 6, textlists_G = 7, textlists_J = 8, textlists_O = 9, textlists_H = 10,
               textlists_K = 11, textlists_R = 12;
 
-// Field n of the split fields with its feet-inch marks tidied.
-std::string textlists_lengthfield(const std::vector<std::string>& fields, int n) {
-    return tidyimportfield(importfield(fields, n));
+// True when the text holds the character: a plain loop, as the fields are a few characters,
+// shorter than a library search pays for.
+bool textlists_holds(std::string_view text, char c) {
+    for (const char x : text)
+        if (x == c) return true;
+    return false;
 }
 
-// The CSF form of a length field: blanks by the dash out, then the shared rewriting.
-std::string textlists_csfform(std::string_view field) { return normalizeimportlength(joindashes(field)); }
+// Field n (from 1) of a CSF line's fields; "" past the last.
+std::string_view textlists_field(const std::vector<std::string_view>& fields, int n) {
+    return n >= 1 && static_cast<std::size_t>(n) <= fields.size() ? fields[static_cast<std::size_t>(n - 1)]
+                                                                    : std::string_view();
+}
+
+// Field n with its feet-inch marks tidied (tidyimportfield): the field itself when it holds no
+// mark, as most do, else the tidied text in `buffer`.
+std::string_view textlists_lengthfield(const std::vector<std::string_view>& fields, int n, std::string& buffer) {
+    const std::string_view f = textlists_field(fields, n);
+    if (!textlists_holds(f, '"') && !textlists_holds(f, '\'')) return f;
+    buffer = tidyimportfield(f);
+    return buffer;
+}
+
+// The CSF form of a length field: blanks by the dash out (a field without a blank has none to
+// take out), then the shared rewriting.
+std::string textlists_csfform(std::string_view field) {
+    return normalizeimportlength(textlists_holds(field, ' ') ? joindashes(field) : std::string(field));
+}
 // The TXT forms: the site layout's "." for "-" in feet and inches, the standard layout's text
 // as it stands.
 std::string textlists_siteform(std::string_view field) { return pointtodash(field); }
@@ -62,12 +85,22 @@ bool textlists_split(std::string_view raw, std::size_t number, std::vector<std::
     return false;
 }
 
-// A mark text upper-cased and trimmed; one longer than a bar line's mark is said as cut.
+// The same for a reader that looks at the fields in place (splitimportviews).
+bool textlists_split(std::string_view raw, std::size_t number, std::vector<std::string_view>& fields,
+                     std::vector<std::string>& store, import_output& out) {
+    if (splitimportviews(raw, fields, store)) return true;
+    out.notread.push_back(importlinename(number) + ": a quoted field is not closed");
+    return false;
+}
+
+// A mark text upper-cased and trimmed; one longer than a bar line's mark is said as cut. (The
+// upper case changes no blank or NUL, so the text is trimmed first and only what is kept is
+// upper-cased.)
 std::string textlists_mark(std::string_view raw, std::size_t number, import_output& out) {
-    const std::string whole = trimvalue(ucase(raw));
-    const std::string cut = leftchars(whole, 8);
+    const std::string_view whole = trimview(raw);
+    std::string cut = ucase(whole.substr(0, 8));
     if (cut.size() < whole.size())
-        out.changed.push_back(importlinename(number) + ": the mark " + whole + " was cut to " + cut);
+        out.changed.push_back(importlinename(number) + ": the mark " + ucase(whole) + " was cut to " + cut);
     return cut;
 }
 
@@ -76,7 +109,7 @@ std::string textlists_mark(std::string_view raw, std::size_t number, import_outp
 struct textlists_lengthguard {
     std::string why; // the first such length
 
-    std::int32_t take(const std::string& field, std::string (*form)(std::string_view), std::string_view shown = {}) {
+    std::int32_t take(std::string_view field, std::string (*form)(std::string_view), std::string_view shown = {}) {
         std::string fault;
         if (const std::optional<std::int32_t> v = importlengthfield(field, form, fault, shown)) return *v;
         if (why.empty()) why = std::move(fault);
@@ -93,7 +126,7 @@ struct textlists_lengthguard {
 
 // A count text as the file holds it (a quantity, a required count, pieces a set): a whole
 // number not below 0 within a line's 16 bits; otherwise the line is refused and named (false).
-bool textlists_count(const std::string& raw, std::int16_t& into, std::size_t number, import_output& out,
+bool textlists_count(std::string_view raw, std::int16_t& into, std::size_t number, import_output& out,
                      const char* what = "quantity") {
     std::string why;
     const std::optional<double> v = importcountfield(raw, what, why);
@@ -106,7 +139,7 @@ bool textlists_count(const std::string& raw, std::int16_t& into, std::size_t num
 }
 
 // Field n upper-cased, without "#", trimmed: a size text.
-std::string textlists_size(std::string field) { return trimvalue(replaceall(ucase(field), "#", "")); }
+std::string textlists_size(std::string_view field) { return trimvalue(replaceall(ucase(field), "#", "")); }
 
 // A size as the job's materials name it (importsize); one no material knows refuses the line,
 // named (false).
@@ -117,6 +150,34 @@ bool textlists_knownsize(std::string& size, std::size_t number, import_output& o
     out.notread.push_back(importlinename(number) + ": " + why);
     return false;
 }
+
+// The sizes of one CSF read by their size fields: the field upper-cased, without "#" and
+// trimmed, a final "M" (twice) off a number, then named as the job's materials name it
+// (importsize), with why a size no material knows is refused. A file repeats a few sizes over
+// all its lines and nothing changes the materials while it is read, so each distinct field
+// is looked up once a read.
+class textlists_csfsizes {
+public:
+    struct named {
+        std::string size, why;
+    };
+    const named& of(std::string_view field) {
+        if (const auto found = byfield_.find(field); found != byfield_.end()) return found->second;
+        std::string size = textlists_size(tidyimportfield(field));
+        for (int pass = 0; pass < 2; ++pass)
+            if (valdigits(size) != 0 && size.size() > 1 && size.back() == 'M') size.pop_back();
+        named n;
+        n.size = importsize(size, n.why);
+        return byfield_.emplace(std::string(field), std::move(n)).first->second;
+    }
+
+private:
+    struct texthash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view t) const { return std::hash<std::string_view>{}(t); }
+    };
+    std::unordered_map<std::string, named, texthash, std::equal_to<>> byfield_;
+};
 
 void textlists_lengths(barline& b) {
     bool bad = false;
@@ -221,7 +282,12 @@ void textlists_csfbendtypes(barline& b) {
 
 import_output readcsfbytes(std::string_view bytes) {
     import_output out;
-    std::vector<std::string> fields;
+    // The fields of the line read, in place; `quoted` holds those of a line with quotes, and
+    // `tidied` a field whose marks were tidied.
+    std::vector<std::string_view> fields;
+    std::vector<std::string> quoted;
+    std::string tidied;
+    textlists_csfsizes sizes;
     std::size_t number = 0;
     const import_records file(bytes);
     const std::vector<std::string_view>& rows = file.lines();
@@ -256,39 +322,43 @@ import_output readcsfbytes(std::string_view bytes) {
             continue;
         }
         if (t.rfind("BARSET", 0) != 0) continue;
-        if (!textlists_split(raw, number, fields, out)) continue;
+        if (!textlists_split(raw, number, fields, quoted, out)) continue;
         std::int16_t count = 0;
-        if (!textlists_count(importfield(fields, 7), count, number, out)) continue;
+        if (!textlists_count(textlists_field(fields, 7), count, number, out)) continue;
         // The multiplier is a count, blank or 0 counting 1 (as every reader takes it).
         std::string why;
-        const std::optional<double> mult = importmultiplierfield(importfield(fields, 8), why);
+        const std::optional<double> mult = importmultiplierfield(textlists_field(fields, 8), why);
         if (mult) why = importcountfault(count * *mult, "quantity");
         if (!why.empty()) {
             out.notread.push_back(importlinename(number) + ": " + why);
             continue;
         }
-        std::string size = textlists_size(textlists_lengthfield(fields, 6));
-        for (int pass = 0; pass < 2; ++pass)
-            if (valdigits(size) != 0 && size.size() > 1 && size.back() == 'M') size.pop_back();
-        if (!textlists_knownsize(size, number, out)) continue;
+        const textlists_csfsizes::named& size = sizes.of(textlists_field(fields, 6));
+        if (!size.why.empty()) {
+            out.notread.push_back(importlinename(number) + ": " + size.why);
+            continue;
+        }
         barline* b = textlists_newline(out);
         if (!b) return out;
-        if (ucase(textlists_lengthfield(fields, 5)).find("/E") != std::string::npos) b->ep = "E";
+        // "/E" in the coating in any case; tidying its marks puts no "/" in a field without one.
+        if (textlists_holds(textlists_field(fields, 5), '/') &&
+            ucase(textlists_lengthfield(fields, 5, tidied)).find("/E") != std::string::npos)
+            b->ep = "E";
         b->qty = static_cast<std::int32_t>(count * *mult);
-        b->szgr = size;
+        b->szgr = size.size;
         textlists_lengthguard guard;
-        b->taglen = guard.take(textlists_lengthfield(fields, 9), textlists_csfform, importfield(fields, 9));
-        b->typ = trimvalue(ucase(textlists_lengthfield(fields, 10)));
+        b->taglen = guard.take(textlists_lengthfield(fields, 9, tidied), textlists_csfform, textlists_field(fields, 9));
+        b->typ = ucase(trimview(textlists_lengthfield(fields, 10, tidied)));
         static constexpr int letters[12] = {textlists_A, textlists_B, textlists_C, textlists_D,
                                             textlists_E, textlists_F, textlists_G, textlists_H,
                                             textlists_J, textlists_K, textlists_O, textlists_R};
         const bool bent = !isblank(b->typ.view());
         if (bent)
             for (int f = 0; f < 12; ++f)
-                b->dim[letters[f]] =
-                    guard.take(textlists_lengthfield(fields, 11 + f), textlists_csfform, importfield(fields, 11 + f));
+                b->dim[letters[f]] = guard.take(textlists_lengthfield(fields, 11 + f, tidied), textlists_csfform,
+                                                textlists_field(fields, 11 + f));
         if (guard.refused(number, out)) continue;
-        b->mark = textlists_mark(textlists_lengthfield(fields, 4), number, out);
+        b->mark = textlists_mark(textlists_lengthfield(fields, 4, tidied), number, out);
         if (bent) textlists_csfbendtypes(*b);
     }
     return out;

@@ -3,19 +3,46 @@
 
 #include "platform/ansi.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace tlv {
+
+namespace {
+
+// The place of the first CR or LF at or after `from`, the text's size when there is none.
+// Eight bytes at a time: both are below 14, and a word with no byte below 14 (no borrow into
+// the top bit of a byte that had it clear) holds neither.
+std::size_t importer_lineend(std::string_view s, std::size_t from) {
+    constexpr std::uint64_t ones = 0x0101010101010101, tops = 0x8080808080808080;
+    std::size_t i = from;
+    const std::size_t n = s.size();
+    while (i + 8 <= n) {
+        std::uint64_t word;
+        std::memcpy(&word, s.data() + i, 8);
+        if (((word - 14 * ones) & ~word & tops) == 0) {
+            i += 8;
+            continue;
+        }
+        for (const std::size_t end = i + 8; i < end; ++i)
+            if (s[i] == '\r' || s[i] == '\n') return i;
+    }
+    for (; i < n; ++i)
+        if (s[i] == '\r' || s[i] == '\n') return i;
+    return n;
+}
+
+} // namespace
 
 std::vector<std::string_view> splitimportlines(std::string_view bytes) {
     std::vector<std::string_view> out;
-    std::size_t start = 0;
     const std::size_t n = bytes.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        if (bytes[i] != '\r' && bytes[i] != '\n') continue;
-        out.push_back(bytes.substr(start, i - start));
-        if (bytes[i] == '\r' && i + 1 < n && bytes[i + 1] == '\n') ++i;
-        start = i + 1;
+    for (std::size_t start = 0; start < n;) {
+        const std::size_t end = importer_lineend(bytes, start);
+        out.push_back(bytes.substr(start, end - start));
+        if (end == n) break;
+        start = end + (bytes[end] == '\r' && end + 1 < n && bytes[end + 1] == '\n' ? 2 : 1);
     }
-    if (start < n) out.push_back(bytes.substr(start));
     return out;
 }
 
@@ -178,6 +205,24 @@ bool splitimportfields(std::string_view line, std::vector<std::string>& fields) 
             return splitimportfields(inside, fields);
         }
     }
+    return true;
+}
+
+bool splitimportviews(std::string_view line, std::vector<std::string_view>& fields, std::vector<std::string>& store) {
+    fields.clear();
+    if (line.find('"') == std::string_view::npos) {
+        // One pass: the fields are a few characters, shorter than a library search pays for.
+        std::size_t start = 0;
+        for (std::size_t i = 0; i < line.size(); ++i)
+            if (line[i] == ',') {
+                fields.push_back(line.substr(start, i - start));
+                start = i + 1;
+            }
+        fields.push_back(line.substr(start));
+        return true;
+    }
+    if (!splitimportfields(line, store)) return false;
+    fields.assign(store.begin(), store.end());
     return true;
 }
 

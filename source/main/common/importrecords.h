@@ -54,6 +54,13 @@ private:
 // quoted field is not closed by the end of the line.
 bool splitimportfields(std::string_view line, std::vector<std::string>& fields);
 
+// The fields of splitimportfields as views, for a reader that looks at them in place: a line
+// without a double quote is split at its commas, the fields views into `line` (no quoting
+// applies to it, so these are the fields splitimportfields gives); any other line is split by
+// splitimportfields into `store`, and the views are of its strings. The views stay valid while
+// `line` and `store` do. False as splitimportfields (`fields` empty then).
+bool splitimportviews(std::string_view line, std::vector<std::string_view>& fields, std::vector<std::string>& store);
+
 // True when every split field is empty once the blanks, tabs and NULs around it are taken off
 // (",,,", two quoted empty fields, a line of blanks and a tab): a row that holds no value, passed over.
 bool importblankfields(const std::vector<std::string>& fields);

@@ -46,7 +46,7 @@ const import_reader* import_reader_for(import_kind kind) {
 }
 
 std::string importcountfault(double value, std::string_view what) {
-    if (value >= 0 && value <= 32000) return "";
+    if (value >= 0 && value <= 32000) return {};
     return "the " + std::string(what) + " " + numtext(value) + " does not fit a bar line";
 }
 
@@ -59,12 +59,13 @@ std::string importlengthfault(std::string_view raw, std::int64_t length, bool im
 
 std::optional<double> importcountfield(std::string_view raw, std::string_view what, std::string& why,
                                        outsideform form) {
-    const std::string fault = outsidecountfault(raw, form);
-    if (!fault.empty()) {
+    // The number read once: its fault as a count, then its value.
+    const std::optional<double> number = outsidenumber(raw, form);
+    if (const std::string fault = countfault(number); !fault.empty()) {
         why = "the " + std::string(what) + " " + trimvalue(raw) + " " + fault;
         return std::nullopt;
     }
-    const double v = *outsidenumber(raw, form);
+    const double v = *number;
     if (std::string toolarge = importcountfault(v, what); !toolarge.empty()) {
         why = std::move(toolarge);
         return std::nullopt;
@@ -88,7 +89,36 @@ std::string importsize(std::string_view size, std::string& why) {
     return given;
 }
 
+namespace {
+
+// The quarter inches of a text in the feet-inch form most imported lengths take once a reader
+// made them the system's text: up to three digits of feet (or none), a dash, two digits of
+// inches from 00 to 11 and perhaps a quarter digit from 0 to 3 ("12-06", "-06", "5-113"). Such
+// a text is in the length form, not below 0 and within what a bar line takes, and the
+// parser reads it as 48 a foot, 4 an inch and the quarters; -1 for every other text, which
+// the whole checks read.
+std::int32_t importer_plainfeetinches(std::string_view t) {
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t dash = 0;
+    while (dash < t.size() && dash <= 3 && digit(t[dash])) ++dash;
+    if (dash > 3 || dash >= t.size() || t[dash] != '-') return -1;
+    const std::string_view after = t.substr(dash + 1);
+    if (after.size() != 2 && after.size() != 3) return -1;
+    for (const char c : after)
+        if (!digit(c)) return -1;
+    const int inches = (after[0] - '0') * 10 + (after[1] - '0');
+    const int quarters = after.size() == 3 ? after[2] - '0' : 0;
+    if (inches > 11 || quarters > 3) return -1;
+    int feet = 0;
+    for (std::size_t k = 0; k < dash; ++k) feet = feet * 10 + (t[k] - '0');
+    return 48 * feet + 4 * inches + quarters;
+}
+
+} // namespace
+
 std::optional<std::int32_t> importlengthtext(std::string_view raw, std::string text, bool imperial, std::string& why) {
+    if (imperial)
+        if (const std::int32_t quarters = importer_plainfeetinches(text); quarters >= 0) return quarters;
     // The length the form check judges, blanks around it off: the parser reads a quarter digit
     // only at the very end ("0-001 " would read 0).
     text = trimvalue(text);

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace tlv {
 namespace {
@@ -59,6 +60,21 @@ TEST_F(textlists_test, CsfSizesQuantitiesAndCoating) {
         EXPECT_EQ(out.lines[1].ep.view().substr(0, 1), "E");
         EXPECT_EQ(out.lines[1].taglen, 1200);
     }
+}
+
+// One file names a few sizes over its lines, each written in its ways: every line gets the
+// size its own field names, and every line of a size no material knows is named, each time.
+TEST_F(textlists_test, CsfSizesRepeatedOverTheLinesOfAFile) {
+    const char* const fields[] = {"#5", "19", "5", "10M", "19", "#11M", "#5", "", "19M"};
+    std::string file;
+    for (const char* f : fields) file += barset("a1", f, "1", "1") + "\r\n";
+    const import_output out = readcsfbytes(file);
+    ASSERT_EQ(out.count(), 6u) << importproblemstext(out);
+    const char* const sizes[] = {"5", "5", "10", "11", "5", ""};
+    for (std::size_t k = 0; k < 6; ++k) EXPECT_EQ(trimvalue(out.lines[k + 1].szgr.view()), sizes[k]) << k;
+    EXPECT_EQ(out.notread, (std::vector<std::string>{"line 2: the size 19 is no material of the job's",
+                                                     "line 5: the size 19 is no material of the job's",
+                                                     "line 9: the size 19 is no material of the job's"}));
 }
 
 TEST_F(textlists_test, CsfT11ExchangesItsDimensionsEndToEnd) {

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ostream>
+#include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tlv {
@@ -84,6 +87,58 @@ TEST(importrecords, AByteOrderMarkIsPassedOverAndItsTextDecoded) {
     const std::string plain = "a\r\nb";
     const import_records r(plain);
     EXPECT_EQ(r.text().data(), plain.data());
+}
+
+// Texts of a few characters drawn from `alphabet`, every length up to `longest`, the same
+// each run.
+std::vector<std::string> generatedtexts(std::string_view alphabet, std::size_t longest, int count) {
+    std::mt19937 random(160);
+    std::vector<std::string> texts;
+    for (int i = 0; i < count; ++i) {
+        std::string t(random() % (longest + 1), ' ');
+        for (char& c : t) c = alphabet[random() % alphabet.size()];
+        texts.push_back(t);
+    }
+    return texts;
+}
+
+// The views a reader looks at in place are the fields splitimportfields gives, for every line:
+// without quotes views of the line itself, with them of the split strings.
+TEST(importfields, ViewsAreTheSplitFields) {
+    std::vector<std::string> lines = {"", ",", "a,,b,", "\"a,b\",c", "\"a,b,c\"", "a,\"b", "5'6\",x", " \" q \" ,"};
+    for (const std::string& g : generatedtexts(std::string("ab ,\"'\t\0", 8), 12, 3000)) lines.push_back(g);
+    std::vector<std::string> strings, store{"left over"};
+    std::vector<std::string_view> views{"left over"};
+    for (const std::string& line : lines) {
+        const bool ok = splitimportfields(line, strings);
+        ASSERT_EQ(splitimportviews(line, views, store), ok) << line;
+        EXPECT_EQ(std::vector<std::string>(views.begin(), views.end()), strings) << line;
+        if (line.find('"') == std::string::npos)
+            for (const std::string_view v : views)
+                EXPECT_TRUE(v.data() >= line.data() && v.data() + v.size() <= line.data() + line.size()) << line;
+    }
+}
+
+// Lines end at CR LF, CR or LF wherever they stand against the eight bytes the search takes at
+// a time, a tab, a NUL and bytes above 127 beside them (the bytes below and above an end's),
+// checked against the byte-by-byte reading of the rule.
+TEST(importrecords, LinesEndWhereverTheyStand) {
+    const auto bybyte = [](std::string_view t) {
+        std::vector<std::string> lines;
+        std::size_t start = 0;
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            if (t[i] != '\r' && t[i] != '\n') continue;
+            lines.emplace_back(t.substr(start, i - start));
+            if (t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n') ++i;
+            start = i + 1;
+        }
+        if (start < t.size()) lines.emplace_back(t.substr(start));
+        return lines;
+    };
+    for (const std::string& t : generatedtexts(std::string("ab\r\n\t\0\x0B\x0C\x0E\x8D\x8A\xFF", 12), 40, 5000)) {
+        const std::vector<std::string_view> lines = splitimportlines(t);
+        EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.end()), bybyte(t)) << t;
+    }
 }
 
 TEST(importproblems, SaysEachKindOnceWithTheFirstOnesListed) {

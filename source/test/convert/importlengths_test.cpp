@@ -8,7 +8,9 @@
 // millimetres, decimals in feet and inches, inches past 11, letters, a length below 0).
 #include "blockops/textlists.h"
 #include "convert/csvimport.h"
+#include "convert/importer.h"
 
+#include "common/lengthtext.h"
 #include "common/material_fixture.h"
 #include "common/text.h"
 #include "core/settings.h"
@@ -17,9 +19,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace tlv {
@@ -166,6 +170,41 @@ TEST_F(importlengths_test, EveryFormReadsToItsLengthInEachReader) {
             }
         }
     }
+}
+
+// The feet-inch texts a reader's rewriting makes of most fields ("12-06", "-06", "5-113") are
+// read at once: every such text, and those beside the form (inches past 11, a quarter digit
+// past 3, four digits of feet, blanks, a sign, a point), reads as the length form's checks and
+// the parser read it, and a text of the form as 48 a foot, 4 an inch and its quarters.
+TEST_F(importlengths_test, PlainFeetInchTextsReadAsTheWholeChecksReadThem) {
+    const auto general = [](const std::string& text) -> std::optional<std::int32_t> {
+        std::string t = trimvalue(text);
+        if (!lengthtextfault(t, true).empty()) return std::nullopt;
+        const std::string asgiven = t;
+        const std::int32_t v = parselengthunits(t, true);
+        if (lengthtextbelowzero(asgiven, v, true) || !importlengthfits(v, true)) return std::nullopt;
+        return v;
+    };
+    for (int feet = -1; feet <= 1001; feet += feet < 20 || feet > 990 ? 1 : 37)
+        for (int inches = 0; inches <= 13; ++inches)
+            for (int quarters = -1; quarters <= 4; ++quarters) {
+                std::string inch = (inches < 10 ? "0" : "") + std::to_string(inches);
+                const std::string form = (feet < 0 ? "" : std::to_string(feet)) + "-" + inch +
+                                         (quarters < 0 ? "" : std::to_string(quarters));
+                const bool plain = feet < 1000 && inches <= 11 && quarters <= 3;
+                for (const std::string& text : {form, " " + form, form + " ", "+" + form, "0" + form, form + ".",
+                                                std::string(form).insert(form.size() - 1, "0")}) {
+                    std::string why;
+                    const std::optional<std::int32_t> got = importlengthtext(text, text, true, why);
+                    EXPECT_EQ(got, general(text)) << "'" << text << "' " << why;
+                }
+                if (plain) {
+                    std::string why;
+                    EXPECT_EQ(importlengthtext(form, form, true, why),
+                              48 * std::max(feet, 0) + 4 * inches + std::max(quarters, 0))
+                        << form;
+                }
+            }
 }
 
 } // namespace
