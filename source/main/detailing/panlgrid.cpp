@@ -13,6 +13,7 @@
 #include "store/custswitches.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <utility>
 
@@ -568,10 +569,16 @@ std::vector<panlcellrun> panlcellruns(const panlcells& grid) {
     const std::size_t walks = grid.walks.size();
     std::vector<std::vector<taken>> cells(walks);
     std::vector<std::vector<panlcellrun>> runs(walks);
+    // The first walk that can take from a value of b bits: every walk before it has a code of
+    // more than b bits.
+    std::array<std::size_t, 33> firstfor{};
+    for (std::size_t b = 0; b < firstfor.size(); ++b)
+        while (firstfor[b] < walks && grid.walks[firstfor[b]].code >= (std::int64_t{1} << b)) ++firstfor[b];
     // The walks come to a cell in their order over the grid, each taking its code as often as
     // it goes into what the walks before left; the cell is kept for the walks of one direction.
     const auto take = [&](std::int32_t v, std::int32_t x, std::int32_t y, bool vertical) {
-        for (std::size_t w = 0; v > 0 && w < walks; ++w) {
+        for (std::size_t w = firstfor[static_cast<std::size_t>(std::bit_width(static_cast<std::uint32_t>(v)))];
+             v > 0 && w < walks; ++w) {
             const panlcodewalk& walk = grid.walks[w];
             const std::int32_t line = walk.vertical ? x : y;
             if (v < walk.code || line < walk.from || line > walk.to) continue;
