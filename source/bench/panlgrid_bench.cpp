@@ -11,10 +11,12 @@
 // 31 to 43 ms beside 23 to 26 ms, then 36 to 64 ms beside 5.9 to 12.9 ms on a loaded machine;
 // in a profile nine tenths of its time were that walk (74 %) and the copy and line maxima
 // (16 %). Measured in one session (2 cores, 5 repetitions, the machine lightly loaded):
-// that walk 47.5 to 48.7 ms beside 24.3 to 24.8 ms for the plain form then, whose column scan
-// went down the row-major cells one cache line a cell; the plain form read as above 7.2 to
-// 8.7 ms, and the walk beside it 6x; the grid now 10.1 to 12.5 ms beside it (1.2x to 1.6x),
-// its time the two passes over the cells (about three quarters) and the fill.
+// that walk 47.5 to 48.7 ms beside 24.3 to 24.8 ms (1.9x to 2x) for the plain form then, whose
+// column scan went down the row-major cells a cache line a cell; beside the plain form read as
+// above, 6.5 to 7.2 ms, the walk took 35 to 37 ms (5.2x); the grid now takes 9.0 to 12.2 ms
+// beside 7.9 to 9.1 ms (1.15x to 1.35x; 16.6 to 17.4 ms beside 13.1 to 14.4 ms while the
+// machine was busier), its time the two passes over the cells (about three quarters, the share
+// of each cell that holds a code the most of it) and the fill.
 #include "detailing/panlgrid.h"
 
 #include "benchcheck.h"
