@@ -1,17 +1,22 @@
 // The bar grid of a 30 by 40 ft panel (1440 x 1920 quarter-inch cells) with six openings,
 // both mats at 12 inches, edge bars and opening extra bars, beside the plain form of the same
 // work: one fill of the same cell array with the blocked strips and openings, the mat codes
-// marked line by line, and one scan per column and row that reads the runs. The grid reads
-// the runs code by code (18 codes) and reads a line again after each bar it takes (two bars
-// may share a line); it keeps a column-major copy of the cells for the vertical lines, so
-// those are read as contiguous cells too (the copy is one transposition, and each change a
-// run makes goes to both copies). Measured (2 cores, 3 repetitions, a loaded machine):
-// 31 to 43 ms beside 23 to 26 ms (1.2x to 1.8x; 4.2x to 5x before the copy); measured again
-// (5 and 7 repetitions, the machine at twice its cores): 36 to 64 ms beside 5.9 to 12.9 ms
-// (4.4x to 6x), the plain form now at a quarter to a half of its time then. In one profile nine
-// tenths of the grid's time is the walk of the lines, code by code, each line read again after
-// each bar it takes, every cell a run takes off changed in the column-major copy as well
-// (those writes go across the copy's rows); the plain form marks and scans each line once.
+// marked line by line, and one pass over the rows that reads the runs of each row and, with one
+// flag a column, those of the columns. The grid reads the runs of all 18 codes in two passes
+// over the cells (whole rows for the codes along the rows, strips of columns for the others):
+// each cell that holds a code gives every code its share of it at once, and each line's runs,
+// two bars on a line as two layers, are read from those shares in one go.
+// Measured before: the grid walked the lines code by code, read a line again after each bar it
+// took, and kept a column-major copy of the cells that each run's change also wrote across;
+// 31 to 43 ms beside 23 to 26 ms, then 36 to 64 ms beside 5.9 to 12.9 ms on a loaded machine;
+// in a profile nine tenths of its time were that walk (74 %) and the copy and line maxima
+// (16 %). Measured in one session (2 cores, 5 repetitions, the machine lightly loaded):
+// that walk 47.5 to 48.7 ms beside 24.3 to 24.8 ms (1.9x to 2x) for the plain form then, whose
+// column scan went down the row-major cells a cache line a cell; beside the plain form read as
+// above, 6.5 to 7.2 ms, the walk took 35 to 37 ms (5.2x); the grid now takes 9.0 to 12.2 ms
+// beside 7.9 to 9.1 ms (1.15x to 1.35x; 16.6 to 17.4 ms beside 13.1 to 14.4 ms while the
+// machine was busier), its time the two passes over the cells (about three quarters, the share
+// of each cell that holds a code the most of it) and the fill.
 #include "detailing/panlgrid.h"
 
 #include "benchcheck.h"
@@ -58,7 +63,10 @@ void BM_PanelGridSixOpenings(benchmark::State& state) {
         std::int32_t openings = 0, rect = 0;
         tlv::panlbarsgenerate(line, rows, openings, rect, "");
         benchmark::DoNotOptimize(rows.data());
+        std::int32_t bars = 0;
+        for (const tlv::panlrow& r : rows) bars += r.count;
         tlvbench::made(state, "rows", static_cast<double>(rows.size()) - 1, 10);
+        tlvbench::made(state, "bars", bars, 143); // every bar of the panel
     }
 }
 BENCHMARK(BM_PanelGridSixOpenings)->Unit(benchmark::kMillisecond);
@@ -85,18 +93,19 @@ void BM_PanelGridPlainFillAndScan(benchmark::State& state) {
         for (std::int32_t y = e + 1; y <= h - e; y += panlbench_sp)
             for (std::int32_t x = 1; x <= w; ++x)
                 if (at(x, y) != -1) at(x, y) += 32;
+        // One pass over the rows reads the runs of each row and, one flag a column, those of
+        // the columns.
         std::int64_t runs = 0;
-        for (std::int32_t x = 1; x <= w; ++x)
-            for (std::int32_t y = 1, in = 0; y <= h; ++y) {
-                const bool on = at(x, y) >= 4 && (at(x, y) & 4);
-                if (on && !in) ++runs;
-                in = on;
-            }
+        std::vector<char> incolumn(static_cast<std::size_t>(w) + 1, 0);
         for (std::int32_t y = 1; y <= h; ++y)
             for (std::int32_t x = 1, in = 0; x <= w; ++x) {
-                const bool on = at(x, y) >= 32;
+                const std::int32_t c = at(x, y);
+                const bool on = c >= 32, up = c >= 4 && (c & 4);
                 if (on && !in) ++runs;
                 in = on;
+                char& column = incolumn[static_cast<std::size_t>(x)];
+                if (up && !column) ++runs;
+                column = up;
             }
         benchmark::DoNotOptimize(runs);
         tlvbench::made(state, "runs", static_cast<double>(runs), 10);

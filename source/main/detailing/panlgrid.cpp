@@ -13,7 +13,9 @@
 #include "store/custswitches.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <utility>
 
 namespace tlv {
 
@@ -21,7 +23,6 @@ namespace panlgrid {
 
 constexpr std::int32_t blocked = -1;
 constexpr std::int64_t maxcells = 1LL << 28; // 1 GB of cells: past it the panel is refused
-constexpr std::size_t copylimit = std::size_t{1} << 25; // 128 MB: the largest grid read through a second copy
 constexpr std::array<int, 7> slotbase{0, 13, 17, 38, 42, 63, 67};
 
 // Inputs that are sizes, counts or codes; every other element is a length.
@@ -49,14 +50,14 @@ struct panel {
     bool symh = false, symv = false, zones = false;
     panlzonetable zone{};
     std::string knockouts;
-    std::vector<std::int32_t> cell; // row-major, row y from 1 at the bottom
+    panlcells grid; // W by rows cells, row-major, row y from 1 at the bottom
     std::array<bool, 7> opening{};
     std::int32_t leftmost = 0, lowest = 0, rightmost = 0, highest = 0;
     std::int32_t openings = 0, rectopenings = 0;
 
     bool inside(std::int64_t x, std::int64_t y) const { return x >= 1 && x <= W && y >= 1 && y <= rows; }
     std::int32_t& at(std::int64_t x, std::int64_t y) {
-        return cell[static_cast<std::size_t>((y - 1) * W + (x - 1))];
+        return grid.cells[static_cast<std::size_t>((y - 1) * W + (x - 1))];
     }
     bool knockout(int n) const { return knockouts.find(static_cast<char>('0' + n)) != std::string::npos; }
 
@@ -120,6 +121,7 @@ struct panel {
     void block();
     void edgesandmats();
     void extras();
+    std::vector<panlcodewalk> walks() const;
     void readruns(std::vector<panlrow>& out);
 };
 
@@ -345,6 +347,26 @@ void panel::extras() {
     }
 }
 
+// The walks of the kind bits from the highest down, each over the lines that can carry it; the
+// bits of openings the panel has not are not walked.
+std::vector<panlcodewalk> panel::walks() const {
+    std::vector<panlcodewalk> out;
+    const std::int64_t e = E;
+    for (int k = 18; k >= 1; --k) {
+        const std::int32_t code = 1 << (k - 1);
+        if (k >= 7 && !opening[static_cast<std::size_t>((k - 7) / 2 + 1)]) continue;
+        const bool vertical = k <= 3 || (k >= 8 && k % 2 == 0);
+        std::int64_t first = 1, last = vertical ? W : rows;
+        if (code == 1) first = last = e + 1;
+        if (code == 2) first = last = W - e;
+        if (code == 8) first = last = e + 1;
+        if (code == 16 && P == 0) first = last = H - e;
+        const std::int64_t from = std::max<std::int64_t>(first, 1), to = std::min<std::int64_t>(last, vertical ? W : rows);
+        if (from <= to) out.push_back({code, vertical, static_cast<std::int32_t>(from), static_cast<std::int32_t>(to)});
+    }
+    return out;
+}
+
 void panel::readruns(std::vector<panlrow>& out) {
     std::vector<panlrow> found;
     const std::int64_t e = E;
@@ -368,71 +390,11 @@ void panel::readruns(std::vector<panlrow>& out) {
         }
         return 0;
     };
-    // The largest value of each column and row: a line whose largest value is below a code
-    // cannot carry it (values only fall while the runs are read), so it is not walked.
-    std::vector<std::int32_t> colmax(static_cast<std::size_t>(W) + 1, blocked),
-        rowmax(static_cast<std::size_t>(rows) + 1, blocked);
-    for (std::int64_t y = 1; y <= rows; ++y)
-        for (std::int64_t x = 1; x <= W; ++x) {
-            const std::int32_t c = at(x, y);
-            colmax[static_cast<std::size_t>(x)] = std::max(colmax[static_cast<std::size_t>(x)], c);
-            rowmax[static_cast<std::size_t>(y)] = std::max(rowmax[static_cast<std::size_t>(y)], c);
-        }
-    // A column-major copy of the cells, so that a vertical line is read as contiguous cells
-    // as a horizontal one is; every change a walk makes goes to both copies. A grid too large
-    // to hold twice is walked down its columns in place, the changes to the copy going to
-    // one spare cell.
-    const bool copied = cell.size() <= copylimit;
-    std::vector<std::int32_t> columns(copied ? cell.size() : 1);
-    constexpr std::int64_t tile = 64;
-    for (std::int64_t y0 = 1; copied && y0 <= rows; y0 += tile)
-        for (std::int64_t x0 = 1; x0 <= W; x0 += tile)
-            for (std::int64_t y = y0; y <= std::min<std::int64_t>(rows, y0 + tile - 1); ++y)
-                for (std::int64_t x = x0; x <= std::min<std::int64_t>(W, x0 + tile - 1); ++x)
-                    columns[static_cast<std::size_t>((x - 1) * rows + (y - 1))] = at(x, y);
-    for (int k = 18; k >= 1; --k) {
-        const std::int32_t code = 1 << (k - 1);
-        if (k >= 7 && !opening[static_cast<std::size_t>((k - 7) / 2 + 1)]) continue;
-        const bool vertical = k <= 3 || (k >= 8 && k % 2 == 0);
-        std::int64_t first = 1, last = vertical ? W : rows;
-        if (code == 1) first = last = e + 1;
-        if (code == 2) first = last = W - e;
-        if (code == 8) first = last = e + 1;
-        if (code == 16 && P == 0) first = last = H - e;
-        const std::int64_t length = vertical ? rows : W;
-        // A run's cells lose the code in both copies of the grid.
-        const auto walk = [&](std::int64_t line, std::int32_t* cells, std::int64_t step, std::int32_t* other,
-                              std::int64_t otherstep) {
-            const auto cellat = [&](std::int64_t i) -> std::int32_t& { return cells[(i - 1) * step]; };
-            for (std::int64_t i = 1; i <= length; ++i) {
-                if (cellat(i) < code) continue;
-                const std::int64_t start = i;
-                while (i <= length && cellat(i) >= code) {
-                    cellat(i) -= code;
-                    other[(i - 1) * otherstep] -= code;
-                    ++i;
-                }
-                const std::int64_t end = i - 1, n = end - start + 1;
-                const int pos = position(code, start, end, line);
-                if (n >= 4 && n >= minlen) found.push_back({code, static_cast<std::int32_t>(n), pos, 1});
-                // Two bars on one line leave the code in the cells once more: read them again.
-                i = start - 1;
-            }
-        };
-        const std::int64_t from = std::max<std::int64_t>(first, 1), to = std::min<std::int64_t>(last, vertical ? W : rows);
-        for (std::int64_t line = from; line <= to; ++line) {
-            if ((vertical ? colmax : rowmax)[static_cast<std::size_t>(line)] < code) continue;
-            std::int32_t* const rowmajor = cell.data();
-            std::int32_t* const colmajor = columns.data();
-            if (!copied) {
-                if (vertical) walk(line, rowmajor + (line - 1), W, colmajor, 0);
-                else walk(line, rowmajor + (line - 1) * W, 1, colmajor, 0);
-            } else if (vertical) {
-                walk(line, colmajor + (line - 1) * rows, 1, rowmajor + (line - 1), W);
-            } else {
-                walk(line, rowmajor + (line - 1) * W, 1, colmajor + (line - 1), rows);
-            }
-        }
+    grid.walks = walks();
+    for (const panlcellrun& run : panlcellruns(grid)) {
+        const std::int64_t n = static_cast<std::int64_t>(run.end) - run.start + 1;
+        if (n >= 4 && n >= minlen)
+            found.push_back({run.code, static_cast<std::int32_t>(n), position(run.code, run.start, run.end, run.line), 1});
     }
     // Equal rows merge into the first of them, in three passes of growing strides.
     const std::size_t count = found.size();
@@ -509,11 +471,11 @@ bool belowpeakedge(std::int16_t y, std::int16_t x, std::int16_t peakheight, std:
     return true;
 }
 
-void panlbarsgenerate(const barline& line, std::vector<panlrow>& rows, std::int32_t& openings,
-                      std::int32_t& rectopenings, std::string_view knockouts) {
-    using namespace panlgrid;
-    openings = rectopenings = 0;
-    panel p;
+namespace panlgrid {
+
+// The panel of a PANL line from its inputs with its grid filled: blocked, edge bars and mats
+// marked, the opening extra bars marked; false where there is no grid to read.
+bool fill(const barline& line, std::string_view knockouts, panel& p) {
     p.knockouts = std::string(knockouts);
     for (int q = 1; q <= 49; ++q) p.in[static_cast<std::size_t>(q)] = line.dfinputs[q];
     p.zones = panldimstableget(line, p.zone);
@@ -550,23 +512,143 @@ void panlbarsgenerate(const barline& line, std::vector<panlrow>& rows, std::int3
     p.symv = p.in[25] == 2 || p.in[25] == 3;
     if (p.W == 0) {
         msgbox("Panel Width can not be zero", vbOKOnly, "Panel Function");
-        return;
+        return false;
     }
     const std::int64_t height = static_cast<std::int64_t>(p.H) + p.P;
-    if (p.W < 0 || height < 1) return;
+    if (p.W < 0 || height < 1) return false;
     if ((p.P > 0 && (p.W > 32767 || height > 32767)) || static_cast<std::int64_t>(p.W) * height > maxcells) {
         msgbox("The panel is too large for its bar grid (at most 32,767 cells wide and high with a peak, "
                "268,435,456 cells in all); make it smaller or split it.",
                vbOKOnly, "Panel Function");
-        return;
+        return false;
     }
     p.rows = static_cast<std::int32_t>(height);
-    p.cell.assign(static_cast<std::size_t>(p.W) * static_cast<std::size_t>(p.rows), 0);
+    p.grid.width = p.W;
+    p.grid.height = p.rows;
+    p.grid.cells.assign(static_cast<std::size_t>(p.W) * static_cast<std::size_t>(p.rows), 0);
     p.block();
-    openings = p.openings;
-    rectopenings = p.rectopenings;
     p.edgesandmats();
     p.extras();
+    return true;
+}
+
+} // namespace panlgrid
+
+namespace {
+
+// What one walk takes from one cell: the cell's line and place along it, and how many times.
+struct taken {
+    std::int32_t line, along, layers;
+};
+
+// The runs of one walk's cells, ordered by line and along each line, layer on layer: a layer's
+// run opens at the first cell that holds it and closes before the first that does not, and
+// the runs are listed as they open, so by first cell and from the lowest layer up.
+void peel(const std::vector<taken>& cells, std::int32_t code, std::vector<panlcellrun>& runs) {
+    std::vector<std::size_t> open; // the runs open at the last cell, lowest layer first
+    std::int32_t line = 0, last = 0;
+    const auto closeabove = [&](std::size_t layers) {
+        for (; open.size() > layers; open.pop_back()) runs[open.back()].end = last;
+    };
+    for (const taken& c : cells) {
+        const auto layers = static_cast<std::size_t>(c.layers);
+        closeabove(c.line == line && c.along == last + 1 ? layers : 0);
+        line = c.line;
+        while (open.size() < layers) {
+            open.push_back(runs.size());
+            runs.push_back({code, line, c.along, 0});
+        }
+        last = c.along;
+    }
+    closeabove(0);
+}
+
+} // namespace
+
+std::vector<panlcellrun> panlcellruns(const panlcells& grid) {
+    const std::size_t walks = grid.walks.size();
+    std::vector<std::vector<taken>> cells(walks);
+    std::vector<std::vector<panlcellrun>> runs(walks);
+    // The first walk that can take from a value of b bits: every walk before it has a code of
+    // more than b bits.
+    std::array<std::size_t, 33> firstfor{};
+    for (std::size_t b = 0; b < firstfor.size(); ++b)
+        while (firstfor[b] < walks && grid.walks[firstfor[b]].code >= (std::int64_t{1} << b)) ++firstfor[b];
+    // The walks come to a cell in their order over the grid, each taking its code as often as
+    // it goes into what the walks before left; the cell is kept for the walks of one direction.
+    const auto take = [&](std::int32_t v, std::int32_t x, std::int32_t y, bool vertical) {
+        for (std::size_t w = firstfor[static_cast<std::size_t>(std::bit_width(static_cast<std::uint32_t>(v)))];
+             v > 0 && w < walks; ++w) {
+            const panlcodewalk& walk = grid.walks[w];
+            const std::int32_t line = walk.vertical ? x : y;
+            if (v < walk.code || line < walk.from || line > walk.to) continue;
+            if (walk.vertical == vertical) cells[w].push_back({line, vertical ? y : x, v / walk.code});
+            v %= walk.code;
+        }
+    };
+    const auto peelall = [&] {
+        for (std::size_t w = 0; w < walks; ++w) {
+            peel(cells[w], grid.walks[w].code, runs[w]);
+            cells[w].clear();
+        }
+    };
+    const auto rowof = [&](std::int64_t y) { return grid.cells.data() + (y - 1) * grid.width; };
+    // The cells are read a band at a time, so that what is kept of them stays small: whole rows
+    // for the walks along the rows, then strips of whole columns for the others.
+    constexpr std::int64_t band = 1 << 20;
+    const std::int64_t width = grid.width, height = grid.height;
+    const std::int64_t bandrows = std::max<std::int64_t>(1, band / std::max<std::int64_t>(width, 1));
+    const std::int64_t strip = std::max<std::int64_t>(1, band / std::max<std::int64_t>(height, 1));
+    for (std::int64_t y0 = 1; y0 <= height; y0 += bandrows) {
+        for (std::int64_t y = y0; y <= std::min(height, y0 + bandrows - 1); ++y) {
+            const std::int32_t* row = rowof(y);
+            for (std::int64_t x = 1; x <= width; ++x)
+                if (row[x - 1] > 0)
+                    take(row[x - 1], static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), false);
+        }
+        peelall();
+    }
+    for (std::int64_t x0 = 1; x0 <= width; x0 += strip) {
+        const std::int64_t x1 = std::min(width, x0 + strip - 1);
+        for (std::int64_t y = 1; y <= height; ++y) {
+            const std::int32_t* row = rowof(y);
+            for (std::int64_t x = x0; x <= x1; ++x)
+                if (row[x - 1] > 0)
+                    take(row[x - 1], static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), true);
+        }
+        // Met row by row: ordered by column, each column from the bottom up.
+        for (std::size_t w = 0; w < walks; ++w) {
+            if (!grid.walks[w].vertical || cells[w].empty()) continue;
+            std::vector<std::size_t> first(static_cast<std::size_t>(x1 - x0) + 2, 0);
+            for (const taken& c : cells[w]) ++first[static_cast<std::size_t>(c.line - x0) + 1];
+            for (std::size_t i = 1; i < first.size(); ++i) first[i] += first[i - 1];
+            std::vector<taken> bycolumn(cells[w].size());
+            for (const taken& c : cells[w]) bycolumn[first[static_cast<std::size_t>(c.line - x0)]++] = c;
+            cells[w].swap(bycolumn);
+        }
+        peelall();
+    }
+    std::vector<panlcellrun> all;
+    for (const std::vector<panlcellrun>& r : runs) all.insert(all.end(), r.begin(), r.end());
+    return all;
+}
+
+bool panlcellsfill(const barline& line, std::string_view knockouts, panlcells& grid) {
+    panlgrid::panel p;
+    if (!panlgrid::fill(line, knockouts, p)) return false;
+    p.grid.walks = p.walks();
+    grid = std::move(p.grid);
+    return true;
+}
+
+void panlbarsgenerate(const barline& line, std::vector<panlrow>& rows, std::int32_t& openings,
+                      std::int32_t& rectopenings, std::string_view knockouts) {
+    using namespace panlgrid;
+    openings = rectopenings = 0;
+    panel p;
+    if (!fill(line, knockouts, p)) return;
+    openings = p.openings;
+    rectopenings = p.rectopenings;
     trap([&] { p.readruns(rows); });
 }
 

@@ -45,6 +45,38 @@ bool withinradius(double y, double x, double centrey, double centrex, double rad
 bool belowpeakedge(std::int16_t y, std::int16_t x, std::int16_t peakheight, std::int16_t peakdist,
                    std::int16_t height, std::int16_t width, std::int16_t clearance);
 
+// A filled panel grid and the walks that read its runs. The cells are row-major from the bottom
+// row, -1 blocked, else the sum of the kind bits marked on the cell (a bit may be marked twice);
+// each walk reads the lines `from` to `to` (1-based) of its direction, columns for a vertical
+// walk, rows for the others, with its code (above 0), in the order of the list.
+struct panlcodewalk {
+    std::int32_t code = 0;
+    bool vertical = false;
+    std::int32_t from = 0, to = 0;
+};
+struct panlcells {
+    std::int32_t width = 0, height = 0;
+    std::vector<std::int32_t> cells;
+    std::vector<panlcodewalk> walks;
+};
+// One straight run a walk took: its code, its line (column or row) and its first and last
+// cell along that line, 1-based.
+struct panlcellrun {
+    std::int32_t code = 0, line = 0, start = 0, end = 0;
+    bool operator==(const panlcellrun&) const = default;
+};
+
+// The runs of the grid, walk by walk, line by line. A walk takes each unbroken stretch of cells
+// that hold at least its code, takes the code off them and reads the line again (two bars may
+// share a line) until no cell of it holds the code; so a cell gives up the code as often as it
+// goes into what the walks before left of the cell, and a line's runs come in the order of
+// their first cells, the lower layer first where two start together.
+std::vector<panlcellrun> panlcellruns(const panlcells& grid);
+
+// The grid and walks the runs of a PANL line are read from: false where panlbarsgenerate gives
+// no rows for want of a grid (a width of 0, which the user is told, or a grid too big).
+bool panlcellsfill(const barline& line, std::string_view knockouts, panlcells& grid);
+
 // The runs of the panel of a PANL line from its inputs (dfinputs 1-49 and the dim area):
 // `rows` comes with one empty row, which the first run found fills; `openings` counts every
 // opening slot (knockouts and the circle too), `rectopenings` the same without the circle.

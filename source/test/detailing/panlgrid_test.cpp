@@ -9,7 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
+#include <random>
+#include <string>
 #include <vector>
 
 namespace tlv {
@@ -212,6 +215,131 @@ TEST(Panlbarsgenerate, ATooBigPeakedGridIsRefused) {
     dialogs.expect_message("too large", vbOK, std::string("Panel Function"));
     const panlgridrun r = generated(panlline({{1, 40000}, {2, 10}, {48, 10}, {49, 100}}));
     EXPECT_EQ(r.rows, (std::vector<panlrow>{panlrow{}}));
+}
+
+// The runs as the grid read them line by line: walk by walk, each line from its start, a run's
+// cells losing the code and the line read again from the run's start after each run.
+std::vector<panlcellrun> walkedlinebyline(panlcells grid) {
+    std::vector<panlcellrun> runs;
+    for (const panlcodewalk& w : grid.walks) {
+        const std::int32_t length = w.vertical ? grid.height : grid.width;
+        for (std::int32_t line = w.from; line <= w.to; ++line) {
+            const auto cell = [&](std::int32_t i) -> std::int32_t& {
+                const std::int32_t x = w.vertical ? line : i, y = w.vertical ? i : line;
+                return grid.cells[static_cast<std::size_t>(y - 1) * static_cast<std::size_t>(grid.width) +
+                                  static_cast<std::size_t>(x - 1)];
+            };
+            for (std::int32_t i = 1; i <= length; ++i) {
+                if (cell(i) < w.code) continue;
+                const std::int32_t start = i;
+                for (; i <= length && cell(i) >= w.code; ++i) cell(i) -= w.code;
+                runs.push_back({w.code, line, start, i - 1});
+                i = start - 1;
+            }
+        }
+    }
+    return runs;
+}
+
+// Draws from a fixed seed with its own arithmetic, so every library draws the same panels.
+struct draws {
+    std::mt19937 gen{20261230u};
+    std::int32_t in(std::int32_t lo, std::int32_t hi) {
+        return lo + static_cast<std::int32_t>(gen() % static_cast<std::uint32_t>(hi - lo + 1));
+    }
+    bool oneof(std::uint32_t n) { return gen() % n == 0; }
+};
+
+// A panel of a random size with random mats, edge bars, openings (some knocked out, some
+// beyond the edge or over each other), circle, zones, peak, extensions and clearances.
+barline randompanel(draws& d, std::string& knockouts) {
+    const std::int32_t w = d.in(20, 320), h = d.in(20, 320);
+    barline b = panlline({{1, w}, {2, h}, {3, d.in(0, 6)}, {8, d.in(3, 60)}, {9, d.in(3, 60)}});
+    for (int q : {4, 5, 6, 7}) b.dfinputs[q] = d.oneof(4) ? 0 : 5;
+    if (d.oneof(3)) b.dfinputs[21] = d.in(0, 40);
+    b.dfinputs[25] = d.in(0, 3);
+    if (d.oneof(3)) b.dfinputs[33] = d.in(0, 12);
+    if (d.oneof(2)) b.dfinputs[34] = d.in(0, 60);
+    if (d.oneof(2)) b.dfinputs[35] = d.in(0, 60);
+    for (int base : {13, 17, 38, 42}) {
+        if (d.oneof(4)) continue;
+        b.dfinputs[base] = d.in(0, w / 2);
+        b.dfinputs[base + 1] = d.in(0, h / 2);
+        b.dfinputs[base + 2] = d.in(-10, w);
+        b.dfinputs[base + 3] = d.in(-10, h);
+    }
+    if (d.oneof(4)) { // two openings stacked in line, as their extra bars may share
+        b.dfinputs[38] = b.dfinputs[13];
+        b.dfinputs[40] = b.dfinputs[15];
+    }
+    if (d.oneof(5)) {
+        b.dfinputs[44] = d.in(0, w);
+        b.dfinputs[45] = d.in(0, h);
+        b.dfinputs[46] = d.in(1, 40);
+    }
+    if (d.oneof(5)) {
+        for (int k = 1; k <= 8; ++k) b.dim[k] = d.in(0, 60);
+        b.dim[9] = 1;
+    } else {
+        for (int k = 1; k <= 8; ++k) b.dim[k] = d.oneof(3) ? 0 : d.in(0, k % 2 == 1 ? w / 2 : h / 2);
+    }
+    if (d.oneof(5)) {
+        b.dfinputs[48] = d.in(1, 80);
+        b.dfinputs[49] = d.in(0, w);
+    }
+    knockouts.clear();
+    for (char n = '1'; n <= '6'; ++n)
+        if (d.oneof(6)) knockouts += n;
+    return b;
+}
+
+TEST(Panlcellruns, TakeEachPanelsRunsAsTheLineByLineWalkDid) {
+    draws d;
+    std::size_t runs = 0, layered = 0;
+    for (int panel = 0; panel < 80; ++panel) {
+        std::string knockouts;
+        const barline line = randompanel(d, knockouts);
+        panlcells grid;
+        ASSERT_TRUE(panlcellsfill(line, knockouts, grid)) << "panel " << panel;
+        const std::vector<panlcellrun> expected = walkedlinebyline(grid);
+        EXPECT_EQ(panlcellruns(grid), expected) << "panel " << panel << " " << line.dfinputs[1] << " x "
+                                                << line.dfinputs[2] << " knockouts " << knockouts;
+        runs += expected.size();
+        for (std::size_t i = 1; i < expected.size(); ++i)
+            if (expected[i].code == expected[i - 1].code && expected[i].line == expected[i - 1].line &&
+                expected[i].start <= expected[i - 1].end)
+                ++layered;
+    }
+    EXPECT_GT(runs, 1000u) << "the panels carry bars";
+    EXPECT_GT(layered, 0u) << "some lines carry two bars over one stretch";
+}
+
+TEST(Panlcellruns, TakeLayeredCellsAsTheLineByLineWalkDid) {
+    // Cells marked with codes many times over, blocked cells among them, walks in any order
+    // over any lines, codes of any size: what each walk leaves is what the next one reads.
+    draws d;
+    for (int g = 0; g < 300; ++g) {
+        panlcells grid;
+        grid.width = d.in(1, 24);
+        grid.height = d.in(1, 24);
+        grid.cells.assign(static_cast<std::size_t>(grid.width) * static_cast<std::size_t>(grid.height), 0);
+        for (std::int32_t& c : grid.cells)
+            c = d.oneof(8) ? -1 : d.oneof(3) ? 0 : d.in(1, 3) * (1 << d.in(0, 5)) + (d.oneof(2) ? d.in(0, 40) : 0);
+        for (int n = d.in(0, 8); n > 0; --n) {
+            const bool vertical = d.oneof(2);
+            const std::int32_t lines = vertical ? grid.width : grid.height;
+            const std::int32_t from = d.in(1, lines);
+            grid.walks.push_back({d.oneof(3) ? d.in(1, 40) : 1 << d.in(0, 5), vertical, from, d.in(from, lines)});
+        }
+        EXPECT_EQ(panlcellruns(grid), walkedlinebyline(grid)) << "grid " << g;
+    }
+}
+
+TEST(Panlcellruns, ALineOfTwoLayersGivesItsRunsByFirstCellLowerLayerFirst) {
+    // One row: 4 8 4 8 0 8 4 under the code 4 is two layers at cells 2, 4 and 6.
+    const panlcells grid{7, 1, {4, 8, 4, 8, 0, 8, 4}, {{4, false, 1, 1}}};
+    EXPECT_EQ(panlcellruns(grid),
+              (std::vector<panlcellrun>{{4, 1, 1, 4}, {4, 1, 2, 2}, {4, 1, 4, 4}, {4, 1, 6, 7}, {4, 1, 6, 6}}));
 }
 
 TEST(Panlgetters, OpeningSixAndZones) {
