@@ -44,6 +44,9 @@ std::string fieldlengthtext(std::string_view line, int column, bool shortfield, 
 bool fieldlength(std::string_view line, int column, bool shortfield, bool metric, std::int16_t& value, std::string& why) {
     value = 0;
     const std::string_view field = columns(line, column, asaformat_width(shortfield, metric));
+    // Columns past the end of the line are blank, 0 in either form: the dimensions a bend does
+    // not use stand there in a record written without its trailing blanks.
+    if (field.empty()) return true;
     double v = 0;
     if (metric) {
         const std::optional<double> n = outsidenumber(field, outsideform::column); // read once

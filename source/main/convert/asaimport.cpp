@@ -169,8 +169,12 @@ private:
 
     // The multiplier of columns 9-11: a count, blank or 0 counting 1.
     double multiplier(std::string_view line) {
+        const std::string_view field = columns(line, 9, 3);
+        // Blank in nearly every record (a file gives one only for more pieces than bars): what
+        // importmultiplierfield makes of a blank field, 1, without reading it.
+        if (isblank(field)) return 1;
         std::string why;
-        if (const std::optional<double> m = importmultiplierfield(columns(line, 9, 3), why, outsideform::column)) return *m;
+        if (const std::optional<double> m = importmultiplierfield(field, why, outsideform::column)) return *m;
         refuse(std::move(why));
         return 1;
     }
@@ -339,11 +343,15 @@ private:
         const std::string_view entry = bends_[i];
         // A field of the bend record that is not what it must hold refuses the bar, naming the
         // bend record's line.
-        const std::string before = std::move(fault_);
-        fault_.clear();
-        b.type = replaceall(rtrimnul(ucase(columns(entry, 5, 3))), " ", "");
+        std::string before;
+        before.swap(fault_);
+        // The type upper-cased, the NULs and blanks behind it cut and every blank inside taken out.
+        b.type = ucase(columns(entry, 5, 3));
+        b.type.resize(asaimport_rtrim(b.type).size());
+        std::erase(b.type, ' ');
         // The J field of a spiral holds its turns, of S14 a count: read by the translation.
-        const bool jtext = b.type == "X" || b.type == "XL" || b.type == "XM" || b.type == "S14";
+        const std::string_view type = b.type;
+        const bool jtext = type == "X" || type == "XL" || type == "XM" || type == "S14";
         asadims dims{};
         for (int k = 1; k <= 11; ++k)
             if (!(jtext && k == J)) dims[static_cast<std::size_t>(k)] = length(entry, 18 + 5 * (k - 1), true);
@@ -362,7 +370,7 @@ private:
             if (t.overall) b.taglen = to16(t.taglen, "overall length");
         }
         if (!fault_.empty()) b.fault = "the bend record of " + importlinename(bendlines_[i]) + ": " + fault_;
-        fault_ = before;
+        fault_.swap(before);
         return b;
     }
 
@@ -381,7 +389,7 @@ private:
             }
         }
         // A fault of the bar's own fields, found before, is the one named.
-        if (fault_.empty()) fault_ = b.fault;
+        if (fault_.empty() && !b.fault.empty()) fault_ = b.fault;
     }
 
     // A value the translation worked out, as a 16-bit field: one past it refuses the bar.
