@@ -73,15 +73,21 @@ bool fieldlength(std::string_view line, int column, bool shortfield, bool metric
 
 char coatingchar(std::string_view gradefield) {
     // Looked for in place in either case, in one pass: only the ASCII letter in either case
-    // clears bit 5 to these letters, and the one latest in the order of looking wins wherever
-    // it stands.
-    static constexpr std::string_view order = "EGSW";
-    std::size_t found = 0; // 1 + the index in `order` of the latest letter found
+    // clears bit 5 to these letters, and the one latest in the order of looking (E, G, S, W)
+    // wins wherever it stands.
+    int found = 0; // the rank of the latest letter found, 0 for none
     for (const char g : gradefield) {
-        const std::size_t at = order.find(static_cast<char>(g & ~0x20));
-        if (at != std::string_view::npos && at + 1 > found) found = at + 1;
+        int rank = 0;
+        switch (g & ~0x20) {
+        case 'E': rank = 1; break;
+        case 'G': rank = 2; break;
+        case 'S': rank = 3; break;
+        case 'W': rank = 4; break;
+        default: break;
+        }
+        if (rank > found) found = rank;
     }
-    return found ? order[found - 1] : '\0';
+    return found ? "EGSW"[found - 1] : '\0';
 }
 
 std::string coatingletter(std::string_view gradefield) {

@@ -55,6 +55,14 @@ public:
 
     import_result run() {
         weight();
+        const std::size_t bendlines = static_cast<std::size_t>(std::count_if(lines_.begin(), lines_.end(), [](std::string_view line) {
+            return hascode(line, "2R") || hascode(line, "2P") || hascode(line, "2V");
+        }));
+        const std::size_t kept = std::min(bendlines, s_.bendcapacity);
+        bends_.reserve(kept);
+        bendlines_.reserve(kept);
+        nextbend_.reserve(kept);
+        bendsbymark_.reserve(kept);
         for (const std::string_view& line : lines_) {
             header(line);
             if (hascode(line, "2R") || hascode(line, "2P") || hascode(line, "2V")) {
@@ -300,20 +308,25 @@ private:
         }
         if (!first) return;
         // Nor can a key that bars of different marks share.
-        if (key.marks.empty()) key.first = number_;
-        if (std::find(key.marks.begin(), key.marks.end(), mark) == key.marks.end()) key.marks.push_back(mark);
+        if (key.firstmark.empty()) {
+            key.first = number_;
+            key.firstmark = mark;
+        } else if (key.firstmark != mark && std::find(key.othermarks.begin(), key.othermarks.end(), mark) == key.othermarks.end()) {
+            key.othermarks.push_back(mark);
+        }
     }
 
     void sayclashes() {
         std::vector<std::pair<std::size_t, std::string>> said;
         for (const auto& [key, c] : bendsbymark_) {
-            if (c.marks.size() < 2 && !c.differ) continue;
+            if (c.othermarks.empty() && !c.differ) continue;
             std::string t = importlinename(c.first) + ": ";
-            if (c.marks.size() >= 2) {
-                t += "the marks";
-                for (std::size_t i = 0; i < c.marks.size(); ++i) {
-                    t += i ? ", " : " ";
-                    t += c.marks[i];
+            if (!c.othermarks.empty()) {
+                t += "the marks ";
+                t += c.firstmark;
+                for (const std::string_view m : c.othermarks) {
+                    t += ", ";
+                    t += m;
                 }
                 t += " all read the bend records of mark " + std::string(key) + ", so they share one shape";
             } else {
@@ -603,8 +616,9 @@ private:
     std::vector<std::size_t> nextbend_; // for each bend record, the next of its key, or nobend
     struct bendkey {
         std::size_t head = nobend, last = nobend;
-        std::size_t first = 0;               // the line of the first bar that matched
-        std::vector<std::string_view> marks; // the bars' marks, each once
+        std::size_t first = 0;                    // the line of the first bar that matched
+        std::string_view firstmark;               // its mark (a bar that matches has one)
+        std::vector<std::string_view> othermarks; // the other bars' marks, each once
         bool differ = false;                 // the matched records differ
     };
     // Keyed by views of the bend records' lines, which outlive the import.
