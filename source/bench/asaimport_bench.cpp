@@ -12,12 +12,24 @@
 // bend types compared in place and the columns of digits read and stored directly). Measured
 // again (2 cores, a loaded machine, one run): 7.6 ms beside 3.7 ms (2.1x; 3.2x while each count
 // was read twice and each bend record read again for every bar of its mark).
+// Beside the fairer plain form (lines as views, columns of digits by from_chars), 2 cores of a
+// loaded machine, one session, medians of 5: 5.75 ms beside 1.43 ms (4.0x; up to 6.8x as the
+// load rose), where a sixth of the time went to looking for the weight word in every line, and
+// to the texts of every bar record (mark, note, codes, coating, grade digits) copied into
+// strings, the bend records' marks made strings for every lookup and a list allocated for each
+// mark. Now the stated weight is read from the last line that holds the word, the bar's texts
+// are views of its line, the bend records are keyed by views of theirs, record codes and
+// coating letters are compared in place, a blank multiplier counts 1 unread and dimensions past
+// the end of a bend record read 0 at once: 3.4 to 3.6 ms beside 1.45 to 1.55 ms (2.2x to 2.5x).
+// What is left beyond the plain form is mostly shared: the line split the plain form does too,
+// the counts read by outsidenumber and countfault, the bend types translated.
 #include "benchcheck.h"
 #include "barlist/linecategories.h"
 #include "common/number.h"
 #include "common/text.h"
 #include "convert/asaimport.h"
 #include "convert/asareader.h"
+#include "convert/asaworkrecord.h"
 #include "records/jobline.h"
 
 #include <benchmark/benchmark.h>
@@ -74,6 +86,18 @@ void BM_ImportAsaFile(benchmark::State& state) {
     const std::string bytes = sample_file();
     tlv::asa::import_settings s;
     s.capacity = bench_records;
+    {
+        // Every bar taken with its bend record: its quantity, the bend's size, bent.
+        tlv::relline release{};
+        tlv::asa::import_result r = tlv::asa::importasafile(bytes, release, s, [] { return false; });
+        for (std::int32_t k = 1; k <= r.count; ++k) {
+            tlv::olddetline& w = r.records[static_cast<std::size_t>(k)];
+            if (tlv::asa::wqty(w) != 12 || tlv::asa::wsizenumber(w) != 5 || tlv::asa::wbentflag(w) != 1) {
+                state.SkipWithError("a bar record was not read with its bend record");
+                return;
+            }
+        }
+    }
     for (auto _ : state) {
         tlv::relline release{};
         tlv::asa::import_result r = tlv::asa::importasafile(bytes, release, s, [] { return false; });

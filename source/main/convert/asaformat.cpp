@@ -17,11 +17,6 @@ bool isinterchangefile(std::string_view bytes) {
     return false;
 }
 
-std::string_view columns(std::string_view line, int first, int width) {
-    if (first < 1 || width <= 0 || static_cast<std::size_t>(first) > line.size()) return {};
-    return line.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(width));
-}
-
 std::optional<double> number(std::string_view line, int first, int width) {
     return outsidenumber(columns(line, first, width), outsideform::column);
 }
@@ -46,34 +41,58 @@ std::string fieldlengthtext(std::string_view line, int column, bool shortfield, 
     return trimvalue(columns(line, column, asaformat_width(shortfield, metric)));
 }
 
-std::string fieldlengthfault(std::string_view line, int column, bool shortfield, bool metric, std::int16_t& value) {
+bool fieldlength(std::string_view line, int column, bool shortfield, bool metric, std::int16_t& value, std::string& why) {
     value = 0;
     const std::string_view field = columns(line, column, asaformat_width(shortfield, metric));
+    // Columns past the end of the line are blank, 0 in either form: the dimensions a bend does
+    // not use stand there in a record written without its trailing blanks.
+    if (field.empty()) return true;
     double v = 0;
     if (metric) {
         const std::optional<double> n = outsidenumber(field, outsideform::column); // read once
-        if (std::string why = countfault(n); !why.empty()) return why;
+        if (std::string fault = countfault(n); !fault.empty()) {
+            why = std::move(fault);
+            return false;
+        }
         v = *n;
     } else {
         const std::optional<std::int32_t> q = importfeetinches(field, 2);
-        if (!q) return "is not a length in feet, inches and quarters (FFIIQ)";
+        if (!q) {
+            why = "is not a length in feet, inches and quarters (FFIIQ)";
+            return false;
+        }
         v = *q;
     }
-    if (v > 32767) return "is longer than a length field holds";
+    if (v > 32767) {
+        why = "is longer than a length field holds";
+        return false;
+    }
     value = static_cast<std::int16_t>(v);
-    return {};
+    return true;
+}
+
+char coatingchar(std::string_view gradefield) {
+    // Looked for in place in either case, in one pass: only the ASCII letter in either case
+    // clears bit 5 to these letters, and the one latest in the order of looking (E, G, S, W)
+    // wins wherever it stands.
+    int found = 0; // the rank of the latest letter found, 0 for none
+    for (const char g : gradefield) {
+        int rank = 0;
+        switch (g & ~0x20) {
+        case 'E': rank = 1; break;
+        case 'G': rank = 2; break;
+        case 'S': rank = 3; break;
+        case 'W': rank = 4; break;
+        default: break;
+        }
+        if (rank > found) found = rank;
+    }
+    return found ? "EGSW"[found - 1] : '\0';
 }
 
 std::string coatingletter(std::string_view gradefield) {
-    // Looked for in place in either case: no other byte upper-cases to these letters.
-    std::string letter;
-    for (const char c : {'E', 'G', 'S', 'W'})
-        for (const char g : gradefield)
-            if (g == c || g == c + ('a' - 'A')) {
-                letter = std::string(1, c);
-                break;
-            }
-    return letter;
+    const char c = coatingchar(gradefield);
+    return c ? std::string(1, c) : std::string();
 }
 
 recordline::recordline(int width) : line_(static_cast<std::size_t>(width > 0 ? width : 0), ' ') {}

@@ -25,8 +25,12 @@ std::vector<std::string> filelines(std::string_view bytes);
 // file is an interchange file rather than a printed ASA report.
 bool isinterchangefile(std::string_view bytes);
 
-// The characters of columns first .. first + width - 1 ("" past the end).
-std::string_view columns(std::string_view line, int first, int width);
+// The characters of columns first .. first + width - 1 ("" past the end). In line: the import
+// reads a dozen fields of every record.
+inline std::string_view columns(std::string_view line, int first, int width) {
+    if (first < 1 || width <= 0 || static_cast<std::size_t>(first) > line.size()) return {};
+    return line.substr(static_cast<std::size_t>(first - 1), static_cast<std::size_t>(width));
+}
 
 // The number in a column range, read whole (outsidenumber in the column form: blanks, tabs and
 // NULs around it, an optional sign, digits, at most one point); nothing when the columns hold
@@ -36,10 +40,11 @@ std::optional<double> number(std::string_view line, int first, int width);
 
 // A length field at `column` in the job's unit, read whole: metric, whole millimetres in 5
 // columns (`shortfield`) or 6; imperial, FFIIQ from the column (importfeetinches: feet in 2
-// columns, inches 0 to 11, a quarter digit 0 to 3 or blank). Blank columns are 0. Why the field
-// is none, said after its text ("the length 99999 is not a length in feet, inches and
-// quarters (FFIIQ)"), or "" with `value` set; a length past 16 bits is none either.
-std::string fieldlengthfault(std::string_view line, int column, bool shortfield, bool metric, std::int16_t& value);
+// columns, inches 0 to 11, a quarter digit 0 to 3 or blank). Blank columns are 0. True with
+// `value` set when the field is a length; false with `value` 0 and `why` saying why the field is
+// none after its text ("the length 99999 is not a length in feet, inches and quarters
+// (FFIIQ)"); a length past 16 bits is none either. `why` is not touched when the field is read.
+bool fieldlength(std::string_view line, int column, bool shortfield, bool metric, std::int16_t& value, std::string& why);
 // The field's text as a message quotes it (trimmed).
 std::string fieldlengthtext(std::string_view line, int column, bool shortfield, bool metric);
 
@@ -49,6 +54,8 @@ std::int16_t field16(double value, bool& overflow);
 // The coating letter of a grade field: the last of E, G, S, W found in it (in that order of
 // looking), "" for none.
 std::string coatingletter(std::string_view gradefield);
+// The same letter as one character (upper case), 0 for none.
+char coatingchar(std::string_view gradefield);
 
 // One record line being built: a line of blanks of its width, values written over their
 // columns (a value never moves the rest of the line, nor makes it longer; where two overlap

@@ -21,37 +21,56 @@ namespace tlv::asa {
 
 namespace asaimport_detail {
 
-// The values of one bar record (or of one end of a series).
+// The values of one bar record (or of one end of a series). The texts are views of the
+// record's line, which outlives the import.
 struct barvalues {
     double multiplier = 1;
     std::int16_t qty = 0, size = 0, length = 0, half = 0, gradecode = 0;
-    std::string coat, mark, note, code1, code2;
+    char coat = 0; // the coating letter, 0 for none
+    std::string_view mark, note, code1, code2;
 };
 
-// Two short texts equal, compared in place: the record codes and letters are one or two
-// characters, looked at on every line.
-bool asaimport_same(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i] != b[i]) return false;
-    return true;
+// The line's record code (its first two columns) is `code`, compared in place: looked at on
+// every line.
+inline bool hascode(std::string_view line, const char (&code)[3]) {
+    return line.size() >= 2 && line[0] == code[0] && line[1] == code[1];
+}
+
+// Trailing NULs, then trailing blanks, cut off the view (rtrimnul without the copy).
+std::string_view asaimport_rtrim(std::string_view text) {
+    std::size_t n = text.size();
+    while (n > 0 && text[n - 1] == '\0') --n;
+    while (n > 0 && text[n - 1] == ' ') --n;
+    return text.substr(0, n);
 }
 
 class importer {
 public:
     importer(std::string_view bytes, relline& release, const import_settings& s, const std::function<bool()>& ask)
-        : records_(bytes), lines_(records_.lines()), release_(release), s_(s), ask_(ask) {
+        : records_(bytes), lines_(records_.lines()), release_(release), s_(s), ask_(ask),
+          nogradecode_(s.szish == "H" && s.lenim == "M") {
         out_.records.assign(s.capacity + 1, olddetline{});
         out_.notes.assign(s.capacity + 1, std::string());
     }
 
     import_result run() {
-        headers();
+        weight();
+        const std::size_t bendlines = static_cast<std::size_t>(std::count_if(lines_.begin(), lines_.end(), [](std::string_view line) {
+            return hascode(line, "2R") || hascode(line, "2P") || hascode(line, "2V");
+        }));
+        const std::size_t kept = std::min(bendlines, s_.bendcapacity);
+        bends_.reserve(kept);
+        bendlines_.reserve(kept);
+        nextbend_.reserve(kept);
+        bendsbymark_.reserve(kept);
         for (const std::string_view& line : lines_) {
-            const std::string_view code = columns(line, 1, 2);
-            if (asaimport_same(code, "2R") || asaimport_same(code, "2P") || asaimport_same(code, "2V")) {
+            header(line);
+            if (hascode(line, "2R") || hascode(line, "2P") || hascode(line, "2V")) {
                 if (bends_.size() < s_.bendcapacity) {
-                    bendsbymark_[bendmark(line)].records.push_back(bends_.size());
+                    bendkey& key = bendsbymark_[bendmark(line)];
+                    (key.last == nobend ? key.head : nextbend_[key.last]) = bends_.size();
+                    key.last = bends_.size();
+                    nextbend_.push_back(nobend);
                     bends_.push_back(line);
                     bendlines_.push_back(static_cast<std::size_t>(&line - lines_.data()) + 1);
                 } else {
@@ -104,26 +123,30 @@ private:
         return std::string_view::npos;
     }
 
-    void headers() {
-        for (std::size_t n = 0; n < lines_.size(); ++n) {
-            const std::string_view line = lines_[n];
+    // The stated weight: the last line that holds the word decides (a weight that is no number
+    // is not known), so the lines are looked at from the end, and only that line is read.
+    void weight() {
+        for (std::size_t n = lines_.size(); n > 0; --n) {
+            const std::string_view line = lines_[n - 1];
             const std::size_t w = findweightword(line);
-            if (w != std::string::npos) {
-                // The last line of the word decides: a weight that is no number is not known.
-                const std::string_view text = w + 7 < line.size() ? line.substr(w + 7) : std::string_view{};
-                out_.weightstated = true;
-                const std::optional<double> weight = importweighttext(text, &weightwhy_);
-                out_.statedweight = weight ? *weight : std::nan("");
-                weightline_ = weight ? 0 : n + 1;
-                weighttext_ = trimvalue(text);
-            }
-            const std::string_view code = columns(line, 1, 2);
-            if (asaimport_same(code, "1A")) releaserule(std::string(columns(line, 82, 4)));
-            else if (asaimport_same(code, "3B")) releaserule(std::string(columns(line, 21, 4)));
-            else if (asaimport_same(code, "3A")) {
-                if (isblank(release_.Materialusage)) release_.Materialusage = trimvalue(columns(line, 24, 30));
-                if (isblank(release_.dwgno)) release_.dwgno = leftchars(trimvalue(columns(line, 55, 10)), 8);
-            }
+            if (w == std::string::npos) continue;
+            const std::string_view text = w + 7 < line.size() ? line.substr(w + 7) : std::string_view{};
+            out_.weightstated = true;
+            const std::optional<double> weight = importweighttext(text, &weightwhy_);
+            out_.statedweight = weight ? *weight : std::nan("");
+            weightline_ = weight ? 0 : n;
+            weighttext_ = trimvalue(text);
+            return;
+        }
+    }
+
+    // The header records fill the release's blank fields, in file order.
+    void header(std::string_view line) {
+        if (hascode(line, "1A")) releaserule(std::string(columns(line, 82, 4)));
+        else if (hascode(line, "3B")) releaserule(std::string(columns(line, 21, 4)));
+        else if (hascode(line, "3A")) {
+            if (isblank(release_.Materialusage)) release_.Materialusage = trimvalue(columns(line, 24, 30));
+            if (isblank(release_.dwgno)) release_.dwgno = leftchars(trimvalue(columns(line, 55, 10)), 8);
         }
     }
 
@@ -147,15 +170,19 @@ private:
 
     std::int16_t length(std::string_view line, int column, bool shortfield) {
         std::int16_t v = 0;
-        if (std::string why = fieldlengthfault(line, column, shortfield, s_.metric, v); !why.empty())
+        if (std::string why; !fieldlength(line, column, shortfield, s_.metric, v, why))
             refuse("the length " + fieldlengthtext(line, column, shortfield, s_.metric) + " " + why);
         return v;
     }
 
     // The multiplier of columns 9-11: a count, blank or 0 counting 1.
     double multiplier(std::string_view line) {
+        const std::string_view field = columns(line, 9, 3);
+        // Blank in nearly every record (a file gives one only for more pieces than bars): what
+        // importmultiplierfield makes of a blank field, 1, without reading it.
+        if (isblank(field)) return 1;
         std::string why;
-        if (const std::optional<double> m = importmultiplierfield(columns(line, 9, 3), why, outsideform::column)) return *m;
+        if (const std::optional<double> m = importmultiplierfield(field, why, outsideform::column)) return *m;
         refuse(std::move(why));
         return 1;
     }
@@ -186,23 +213,24 @@ private:
         v.qty = pieces(count(line, 4, 5, "quantity"), v.multiplier);
         v.size = static_cast<std::int16_t>(s_.imperialsizes ? count(line, 13, 2, "size") : count(line, 13, 4, "size"));
         const std::string_view grade = columns(line, 49, 4);
-        if (!isblank(grade)) v.coat = coatingletter(grade);
+        v.coat = coatingchar(grade);
         v.gradecode = gradewithswitch(grade, asagradecode(grade, s_.imperialsizes));
-        if (s_.szish == "H" && s_.lenim == "M") v.gradecode = 0;
-        if (asaimport_same(columns(line, 1, 2), "6P")) v.gradecode = 2;
+        if (nogradecode_) v.gradecode = 0;
+        if (hascode(line, "6P")) v.gradecode = 2;
         v.length = s_.metric ? length(line, 16, false) : length(line, 17, true);
         v.half = static_cast<std::int16_t>(round_half_even(v.length * 0.5));
         v.mark = wholemark(line, 22, 91);
-        v.note = rtrimnul(columns(line, 63, 16));
-        v.code1 = std::string(columns(line, 31, 1));
-        v.code2 = std::string(columns(line, 32, 1));
+        v.note = asaimport_rtrim(columns(line, 63, 16));
+        v.code1 = columns(line, 31, 1);
+        v.code2 = columns(line, 32, 1);
         return v;
     }
 
     // A mark longer than a bar line's 8 characters is said as cut.
-    void cutmark(const std::string& mark) {
+    void cutmark(std::string_view mark) {
         if (mark.size() > 8)
-            out_.changed.push_back(importlinename(number_) + ": the mark " + mark + " was cut to " + mark.substr(0, 8));
+            out_.changed.push_back(importlinename(number_) + ": the mark " + std::string(mark) + " was cut to " +
+                                   std::string(mark.substr(0, 8)));
     }
 
     void track(std::int16_t code) {
@@ -231,11 +259,10 @@ private:
             v.half == 0 && v.length > 0 ? static_cast<std::int16_t>(round_half_even(v.length * 0.5)) : v.half;
         wqty(*r) = v.qty;
         wsizenumber(*r) = v.size;
-        const std::string c = ucase(v.coat);
-        if (c == "E") wcoatcode(*r) = 1;
-        else if (c == "G") wcoatcode(*r) = 2;
-        else if (c == "S") wcoatcode(*r) = 3;
-        else if (c == "W") wcoatcode(*r) = 4;
+        if (v.coat == 'E') wcoatcode(*r) = 1;
+        else if (v.coat == 'G') wcoatcode(*r) = 2;
+        else if (v.coat == 'S') wcoatcode(*r) = 3;
+        else if (v.coat == 'W') wcoatcode(*r) = 4;
         wtaglen(*r) = v.length;
         whalfcutlen(*r) = half;
         wgradecode(*r) = v.gradecode;
@@ -246,23 +273,23 @@ private:
 
     // The mark of a record: the whole mark of the 10-column field when it is filled and begins
     // with the 6-column mark (a longer mark is written there whole), else the 6-column mark.
-    static std::string wholemark(std::string_view line, int shortcolumn, int wholecolumn) {
-        const std::string shortmark = trimvalue(columns(line, shortcolumn, 6));
-        const std::string whole = trimvalue(columns(line, wholecolumn, 10));
-        if (whole.size() > shortmark.size() && whole.compare(0, shortmark.size(), shortmark) == 0) return whole;
+    static std::string_view wholemark(std::string_view line, int shortcolumn, int wholecolumn) {
+        const std::string_view shortmark = trimview(columns(line, shortcolumn, 6));
+        const std::string_view whole = trimview(columns(line, wholecolumn, 10));
+        if (whole.size() > shortmark.size() && whole.starts_with(shortmark)) return whole;
         return shortmark;
     }
 
-    static std::string bendmark(std::string_view entry) {
+    static std::string_view bendmark(std::string_view entry) {
         // A far end ("2V") names its own mark in columns 116-125.
-        if (asaimport_same(columns(entry, 1, 2), "2V") && !isblank(columns(entry, 116, 10))) return trimvalue(columns(entry, 116, 10));
+        if (hascode(entry, "2V") && !isblank(columns(entry, 116, 10))) return trimview(columns(entry, 116, 10));
         return wholemark(entry, 12, 116);
     }
 
     // Matches the bend records of the bar's mark to record k, in file order: the last one
     // decides. A whole mark that no bend record names takes those of its first 6 characters (a
     // file that wrote short marks only); bars of different marks meeting there are said once.
-    void matchbends(std::int32_t k, const std::string& mark) {
+    void matchbends(std::int32_t k, std::string_view mark) {
         olddetline* r = at(k);
         if (!r || isblank(mark)) return;
         auto found = bendsbymark_.find(mark);
@@ -270,9 +297,9 @@ private:
         if (found == bendsbymark_.end()) return;
         bendkey& key = found->second;
         const std::string_view* first = nullptr;
-        for (const std::size_t i : key.records) {
+        for (std::size_t i = key.head; i != nobend; i = nextbend_[i]) {
             const std::string_view entry = bends_[i];
-            const bool end = asaimport_same(columns(entry, 1, 2), "2V");
+            const bool end = hascode(entry, "2V");
             if (end != varyingend_) continue;
             applybend(*r, i);
             // A key whose records differ cannot tell them apart.
@@ -281,21 +308,29 @@ private:
         }
         if (!first) return;
         // Nor can a key that bars of different marks share.
-        if (key.marks.empty()) key.first = number_;
-        if (std::find(key.marks.begin(), key.marks.end(), mark) == key.marks.end()) key.marks.push_back(mark);
+        if (key.firstmark.empty()) {
+            key.first = number_;
+            key.firstmark = mark;
+        } else if (key.firstmark != mark && std::find(key.othermarks.begin(), key.othermarks.end(), mark) == key.othermarks.end()) {
+            key.othermarks.push_back(mark);
+        }
     }
 
     void sayclashes() {
         std::vector<std::pair<std::size_t, std::string>> said;
         for (const auto& [key, c] : bendsbymark_) {
-            if (c.marks.size() < 2 && !c.differ) continue;
+            if (c.othermarks.empty() && !c.differ) continue;
             std::string t = importlinename(c.first) + ": ";
-            if (c.marks.size() >= 2) {
-                t += "the marks";
-                for (std::size_t i = 0; i < c.marks.size(); ++i) t += (i ? ", " : " ") + c.marks[i];
-                t += " all read the bend records of mark " + key + ", so they share one shape";
+            if (!c.othermarks.empty()) {
+                t += "the marks ";
+                t += c.firstmark;
+                for (const std::string_view m : c.othermarks) {
+                    t += ", ";
+                    t += m;
+                }
+                t += " all read the bend records of mark " + std::string(key) + ", so they share one shape";
             } else {
-                t += "the file holds bend records of different shapes for mark " + key + ": the last one was taken";
+                t += "the file holds bend records of different shapes for mark " + std::string(key) + ": the last one was taken";
             }
             said.emplace_back(c.first, t);
         }
@@ -321,18 +356,22 @@ private:
         const std::string_view entry = bends_[i];
         // A field of the bend record that is not what it must hold refuses the bar, naming the
         // bend record's line.
-        const std::string before = std::move(fault_);
-        fault_.clear();
-        b.type = replaceall(rtrimnul(ucase(columns(entry, 5, 3))), " ", "");
+        std::string before;
+        before.swap(fault_);
+        // The type upper-cased, the NULs and blanks behind it cut and every blank inside taken out.
+        b.type = ucase(columns(entry, 5, 3));
+        b.type.resize(asaimport_rtrim(b.type).size());
+        std::erase(b.type, ' ');
         // The J field of a spiral holds its turns, of S14 a count: read by the translation.
-        const bool jtext = b.type == "X" || b.type == "XL" || b.type == "XM" || b.type == "S14";
+        const std::string_view type = b.type;
+        const bool jtext = type == "X" || type == "XL" || type == "XM" || type == "S14";
         asadims dims{};
         for (int k = 1; k <= 11; ++k)
             if (!(jtext && k == J)) dims[static_cast<std::size_t>(k)] = length(entry, 18 + 5 * (k - 1), true);
         b.size = static_cast<std::int16_t>(count(entry, 3, 2, "size"));
         const std::string_view grade = columns(entry, 94, 4);
         b.gradecode = gradewithswitch(grade, asagradecode(grade, s_.imperialsizes));
-        if (asaimport_same(columns(entry, 1, 2), "2P")) b.gradecode = 2;
+        if (hascode(entry, "2P")) b.gradecode = 2;
         const imported_bend t =
             asabendtoprogram(b.type, dims, trimview(columns(entry, 58, 5)), trimview(columns(entry, 81, 6)), s_.metric);
         if (!t.fault.empty()) refuse(t.fault);
@@ -344,7 +383,7 @@ private:
             if (t.overall) b.taglen = to16(t.taglen, "overall length");
         }
         if (!fault_.empty()) b.fault = "the bend record of " + importlinename(bendlines_[i]) + ": " + fault_;
-        fault_ = before;
+        fault_.swap(before);
         return b;
     }
 
@@ -363,7 +402,7 @@ private:
             }
         }
         // A fault of the bar's own fields, found before, is the one named.
-        if (fault_.empty()) fault_ = b.fault;
+        if (fault_.empty() && !b.fault.empty()) fault_ = b.fault;
     }
 
     // A value the translation worked out, as a 16-bit field: one past it refuses the bar.
@@ -384,8 +423,7 @@ private:
     }
 
     void mainline(std::string_view line) {
-        const std::string_view code = columns(line, 1, 2);
-        if (asaimport_same(code, "4T")) {
+        if (hascode(line, "4T")) {
             if (line.size() > 2 && line.find("VARYING BARS", 2) != std::string_view::npos) {
                 varying_ = true;
                 ++group_;
@@ -393,11 +431,11 @@ private:
             } else {
                 varying_ = false;
             }
-        } else if (asaimport_same(code, "7M")) {
+        } else if (hascode(line, "7M")) {
             if (line.find("SERIES") != std::string_view::npos) series_ = true;
-        } else if (asaimport_same(code, "6R") || asaimport_same(code, "6P")) {
-            const std::string_view letter = columns(line, 34, 1);
-            if (asaimport_same(letter, "G") || asaimport_same(letter, "S") || asaimport_same(letter, "A") || asaimport_same(letter, "M") || asaimport_same(letter, "V")) series_ = true;
+        } else if (hascode(line, "6R") || hascode(line, "6P")) {
+            const char letter = line.size() >= 34 ? line[33] : ' ';
+            if (letter == 'G' || letter == 'S' || letter == 'A' || letter == 'M' || letter == 'V') series_ = true;
             if (series_) {
                 series_ = false;
                 seriesrecord(line);
@@ -421,7 +459,7 @@ private:
                 if (olddetline* r = at(counter_); r && wbentflag(*r) == 0 && (wsizenumber(*r) == 0 || wtaglen(*r) == 0)) {
                     // A straight bar with no size or no length (a record cut short): not a line.
                     out_.notread.push_back(importlinename(number_) + ": the bar record" +
-                                           (isblank(v.mark) ? std::string() : " of mark " + v.mark) + " has no " +
+                                           (isblank(v.mark) ? std::string() : " of mark " + std::string(v.mark)) + " has no " +
                                            (wsizenumber(*r) == 0 ? "size" : "length"));
                     *r = olddetline{};
                     out_.notes[static_cast<std::size_t>(counter_)].clear();
@@ -571,14 +609,20 @@ private:
     std::string fault_;                  // see refuse
     std::size_t weightline_ = 0;         // the last weight line, when its weight is no number
     std::string weighttext_, weightwhy_;
+    const bool nogradecode_; // the job's sizes and lengths give no grade code (modes H and M)
     // The bend records of a mark, in file order, and what the bars that matched them showed.
+    // The records of a key are chained through nextbend_ in file order, from `head` to `last`.
+    static constexpr std::size_t nobend = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> nextbend_; // for each bend record, the next of its key, or nobend
     struct bendkey {
-        std::vector<std::size_t> records;
-        std::size_t first = 0;          // the line of the first bar that matched
-        std::vector<std::string> marks; // the bars' marks, each once
-        bool differ = false;            // the matched records differ
+        std::size_t head = nobend, last = nobend;
+        std::size_t first = 0;                    // the line of the first bar that matched
+        std::string_view firstmark;               // its mark (a bar that matches has one)
+        std::vector<std::string_view> othermarks; // the other bars' marks, each once
+        bool differ = false;                 // the matched records differ
     };
-    std::unordered_map<std::string, bendkey> bendsbymark_;
+    // Keyed by views of the bend records' lines, which outlive the import.
+    std::unordered_map<std::string_view, bendkey> bendsbymark_;
     std::size_t number_ = 0; // the line being read, from 1
     std::int32_t counter_ = 0, highwater_ = 0, group_ = 0;
     std::int16_t commongrade_ = 0;
@@ -601,10 +645,15 @@ import_settings current_import_settings() {
 }
 
 std::int16_t asagradecode(std::string_view text, bool imperialsizes) {
-    std::string digits = digitsonly(text);
-    digits.erase(0, digits.find_first_not_of('0') == std::string::npos ? digits.size() : digits.find_first_not_of('0'));
-    if (digits.empty() || digits.size() > 6) return 0;
-    const long n = std::stol(digits);
+    // The digits read in place, the zeros before the first other one passed over.
+    long n = 0;
+    std::size_t digits = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9' || (digits == 0 && c == '0')) continue;
+        if (++digits > 6) return 0;
+        n = n * 10 + (c - '0');
+    }
+    if (digits == 0) return 0;
     if (n == 60) return 0;
     if (n == 40) return imperialsizes ? 1 : 0;
     if (n == 70) return 70;
