@@ -178,9 +178,6 @@ private:
     // The multiplier of columns 9-11: a count, blank or 0 counting 1.
     double multiplier(std::string_view line) {
         const std::string_view field = columns(line, 9, 3);
-        // Blank in nearly every record (a file gives one only for more pieces than bars): what
-        // importmultiplierfield makes of a blank field, 1, without reading it.
-        if (isblank(field)) return 1;
         std::string why;
         if (const std::optional<double> m = importmultiplierfield(field, why, outsideform::column)) return *m;
         refuse(std::move(why));

@@ -74,6 +74,9 @@ std::optional<double> importcountfield(std::string_view raw, std::string_view wh
 }
 
 std::optional<double> importmultiplierfield(std::string_view raw, std::string& why, outsideform form) {
+    // Blank in nearly every record (a file gives one only for more pieces than bars): a field of
+    // blanks or NULs reads 0, which counts 1, without a read.
+    if (isblank(raw)) return 1;
     const std::optional<double> m = importcountfield(raw, "multiplier", why, form);
     if (!m) return std::nullopt;
     return *m == 0 ? 1 : *m;
