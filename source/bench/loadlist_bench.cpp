@@ -1,6 +1,7 @@
 // A load list of 5,000 tags (25 rows and 25 bend pictures a page, 200 pages) drawn on the
 // print document and written as a PDF, beside the bare cost of the same 5,000 pictures drawn
-// at the same places and written as a PDF: what the rows, boxes and page headers add.
+// at the same places and written as a PDF: what the rows, boxes and page headers add. Both
+// check that every tag's picture was drawn, each dot of its file a rectangle, beside the pages.
 #include "benchcheck.h"
 #include "common/materialschange.h"
 #include "core/settings.h"
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <bit>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -41,6 +43,7 @@ struct loadlist_setup {
         }
         for (int j = 1; j <= 10; ++j) pcs[static_cast<std::size_t>(160 * (j - 1) + 40)] = '\xFF';
         std::ofstream(pix / "TT1.PCS", std::ios::binary).write(pcs.data(), static_cast<std::streamsize>(pcs.size()));
+        for (const char c : pcs) dots += std::popcount(static_cast<unsigned char>(c));
         for (int k : {1, 2}) {
             tlv::mattable[static_cast<std::size_t>(k)].category = "R";
             tlv::mattable[static_cast<std::size_t>(k)].mat6 = k == 1 ? "4" : "5";
@@ -66,6 +69,7 @@ struct loadlist_setup {
         }
     }
     ~loadlist_setup() { tlv::reset_all_state(); }
+    double dots = 0; // the dots of the T1 picture, one rectangle each where a picture is drawn
 };
 
 void writepdf(benchmark::State& state, const std::filesystem::path& pdf) {
@@ -88,8 +92,11 @@ void BM_LoadListWithPicturesToPdf(benchmark::State& state) {
             tlv::printsession_scope scope;
             tlv::printloadlist(lines, job, rel);
         }
+        // Every tag's picture drawn: its file found and read, each dot of it a rectangle.
+        const double drawn = tlvbench::items(tlv::VSPrinter(), tlv::item_kind::rectangle);
         writepdf(state, pdf);
         tlvbench::made(state, "pages", tlv::VSPrinter().pagecount(), bench_tags / 25);
+        tlvbench::made(state, "dots", drawn, bench_tags * setup.dots);
         tlv::release_VSPrinter();
     }
 }
@@ -113,8 +120,11 @@ void BM_BarePicturesToPdf(benchmark::State& state) {
                                static_cast<std::int32_t>(std::lround((2.063 + (row - 1) / 3.0) * 1440)), 0.25, false,
                                false, "");
         }
+        // Every tag's picture drawn: its file found and read, each dot of it a rectangle.
+        const double drawn = tlvbench::items(tlv::VSPrinter(), tlv::item_kind::rectangle);
         writepdf(state, pdf);
         tlvbench::made(state, "pages", tlv::VSPrinter().pagecount(), bench_tags / 25);
+        tlvbench::made(state, "dots", drawn, bench_tags * setup.dots);
         tlv::release_VSPrinter();
     }
 }

@@ -1,6 +1,7 @@
 // 1,000 bend pictures (a T1 dot picture with 12 dimension values each, ten pictures a page)
 // drawn on the print document, beside the bare cost of putting the same rectangles and texts
-// on the document directly. The pictures also lay out each dimension's text and find the
+// on the document directly. Both check that each value and every dot of the picture's file
+// were drawn. The pictures also lay out each dimension's text and find the
 // picture of the type. Measured (2 cores, a loaded machine, one run): 179 ms beside 94 ms
 // (1.9x); 5.9x (305 ms beside 52 ms) while each text's search copied its list of steps,
 // walked the dots under every window and looked at every item of the page for each picture.
@@ -22,6 +23,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <bit>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -47,11 +49,13 @@ struct picture_setup {
         }
         for (int j = 1; j <= 10; ++j) pcs[static_cast<std::size_t>(160 * (j - 1) + 40)] = '\xFF';
         std::ofstream(pix / "TT1.PCS", std::ios::binary).write(pcs.data(), static_cast<std::streamsize>(pcs.size()));
+        for (const char c : pcs) dots += std::popcount(static_cast<unsigned char>(c));
         tlv::install_dimtemplate_data([](tlv::dimtemplatetables& t, const tlv::bendfieldset&, bool) {
             t.templates[35] = " T1010305S020812S030320E040620S050910S060922E070705E080213S090510E100715S110925E000102S";
         });
     }
     ~picture_setup() { tlv::reset_all_state(); }
+    double dots = 0; // the dots of the T1 picture, one rectangle each where a picture is drawn
 };
 
 tlv::bendfieldset t1_fields() {
@@ -77,8 +81,9 @@ void BM_BendPictures(benchmark::State& state) {
             const auto [x, y] = place_of(n);
             tlv::drawbendshapedefault(f, x, y);
         }
-        // Each picture's twelve dimension values drawn.
+        // Each picture's twelve dimension values drawn, and every dot of its file.
         tlvbench::made(state, "values", tlvbench::items(doc, tlv::item_kind::text), 12.0 * bench_pictures);
+        tlvbench::made(state, "dots", tlvbench::items(doc, tlv::item_kind::rectangle), setup.dots * bench_pictures);
         tlv::release_VSPrinter();
     }
 }
@@ -87,8 +92,10 @@ BENCHMARK(BM_BendPictures)->Unit(benchmark::kMillisecond);
 // The items of one picture, put on the document as they are.
 void BM_BareRectanglesAndTexts(benchmark::State& state) {
     std::vector<tlv::print_item> items;
+    double dots = 0;
     {
         picture_setup setup;
+        dots = setup.dots;
         tlv::printdoc& doc = tlv::VSPrinter();
         doc.startdoc();
         tlv::bendfieldset f = t1_fields();
@@ -117,6 +124,7 @@ void BM_BareRectanglesAndTexts(benchmark::State& state) {
             }
         }
         tlvbench::made(state, "values", tlvbench::items(doc, tlv::item_kind::text), 12.0 * bench_pictures);
+        tlvbench::made(state, "dots", tlvbench::items(doc, tlv::item_kind::rectangle), dots * bench_pictures);
         tlv::release_VSPrinter();
     }
 }
