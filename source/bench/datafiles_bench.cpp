@@ -66,6 +66,11 @@
 // new file beside the target, flushed, renamed over it, the folder flushed. Measured side by
 // side (as above): the list's save 16.3 to 23.7 ms beside 15.6 to 19.6 ms (1.0x to 1.3x), the
 // releases' 5.9 to 8.1 ms beside 5.4 to 7.7 ms (1.0x to 1.1x): the disk's flushes are the time.
+// The plain reads now read into a buffer kept across reads, as the loads read (a fresh string
+// zeroed for each read, as before, took 0.33 ms for the list's 5 MB where the kept buffer takes
+// 0.21 ms): against them the loads measured (2 cores, quiet, 3 repetitions) 0.69 ms beside
+// 0.21 ms for the bar list (3.3x), 0.139 ms beside 0.062 ms for the releases (2.2x) and 4.0 ms
+// beside 2.4 ms for the largest list (1.7x).
 #include "benchcheck.h"
 #include "benchdrive.h"
 #include "core/settings.h"
@@ -80,6 +85,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
@@ -136,6 +142,28 @@ std::string read_plain(const fs::path& p) {
     in.seekg(0);
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return bytes;
+}
+
+// The plain read of a file's bytes into a buffer kept across reads (open, its size from the open
+// file, read(2) until its end, close): the load's own way of reading without its records, and
+// no fresh buffer zeroed for each read. The bytes read, or -1.
+std::int64_t read_plain_into(const fs::path& p, std::string& bytes) {
+    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    bytes.resize(static_cast<std::size_t>(info.st_size));
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    return static_cast<std::int64_t>(done);
 }
 
 // The plain form of a durable atomic replacement, with the store's save's durability and no
@@ -239,9 +267,9 @@ void BM_PlainReadBarlistBytes(benchmark::State& state) {
     const tlvbench::drive_in_use in_use('X', kept_drive);
     const fs::path p = drive().native(bench_list);
     tlv::fputahbarlstwithheader(bench_list, sample_lines());
+    std::string bytes;
     for (auto _ : state) {
-        const std::string bytes = read_plain(p);
-        tlvbench::made(state, "bytes", static_cast<double>(bytes.size()), 3000 + 500 * bench_barlines);
+        tlvbench::made(state, "bytes", static_cast<double>(read_plain_into(p, bytes)), 3000 + 500 * bench_barlines);
     }
     state.SetBytesProcessed(state.iterations() * (3000 + 500 * bench_barlines));
 }
@@ -320,9 +348,9 @@ void BM_PlainReadReleaseBytes(benchmark::State& state) {
     const fs::path p = drive().native("X:\\TALVERN\\DATA\\REL\\BENCH.REL");
     auto source = sample_releases();
     tlv::fputahrellst("BENCH", source);
+    std::string bytes;
     for (auto _ : state) {
-        const std::string bytes = read_plain(p);
-        tlvbench::made(state, "bytes", static_cast<double>(bytes.size()), 693 * bench_releases);
+        tlvbench::made(state, "bytes", static_cast<double>(read_plain_into(p, bytes)), 693 * bench_releases);
     }
     state.SetBytesProcessed(state.iterations() * 693 * bench_releases);
 }
@@ -359,9 +387,9 @@ void BM_PlainReadLargestBarlistBytes(benchmark::State& state) {
     const fs::path p = drive().native(bench_oversized);
     tlv::fputahbarlstwithheader(bench_oversized, sample_lines());
     fs::resize_file(p, static_cast<std::uintmax_t>(largest_list_bytes));
+    std::string bytes;
     for (auto _ : state) {
-        const std::string bytes = read_plain(p);
-        tlvbench::made(state, "bytes", static_cast<double>(bytes.size()), static_cast<double>(largest_list_bytes));
+        tlvbench::made(state, "bytes", static_cast<double>(read_plain_into(p, bytes)), static_cast<double>(largest_list_bytes));
     }
     state.SetBytesProcessed(state.iterations() * largest_list_bytes);
     fs::remove(p);
