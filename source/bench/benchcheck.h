@@ -46,6 +46,20 @@ inline void putrebarmaterial(const char* size) {
     tlv::materials_changed();
 }
 
+// Puts the imperial #5 rebar (its 6- and 12-character names, pounds a foot) on the first
+// materials line, as a detailing list and the bar generators name it.
+inline void putimperialnumber5() {
+    if (tlv::mattable.size() < 2) tlv::mattable.resize(2);
+    tlv::matline& rebar = tlv::mattable[1];
+    rebar.category = "R";
+    rebar.ish = "I";
+    rebar.mat6 = "5";
+    rebar.mat12 = "#5";
+    rebar.lbsperunit = 1.043;
+    if (tlv::matcount < 2) tlv::matcount = 2;
+    tlv::materials_changed();
+}
+
 // Sets the counter `what` to one run's count; fails the benchmark (true no more) when the
 // count is below `least` or is 0.
 inline bool made(benchmark::State& state, const char* what, double count, double least) {

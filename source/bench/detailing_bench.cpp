@@ -77,15 +77,7 @@ struct detailbench_workload {
 
     detailbench_workload() {
         tlv::install_dialogs(&quiet);
-        if (tlv::mattable.size() < 2) tlv::mattable.resize(2);
-        tlv::matline& rebar = tlv::mattable[1];
-        rebar.category = "R";
-        rebar.ish = "I";
-        rebar.mat6 = "5";
-        rebar.mat12 = "#5";
-        rebar.lbsperunit = 1.043;
-        if (tlv::matcount < 2) tlv::matcount = 2;
-        tlv::materials_changed();
+        tlvbench::putimperialnumber5();
         tlv::cfg.parmline168 = false;
         tlv::cfg.parmline237 = true;
         tlv::cfg.listfontname = "courier";

@@ -38,22 +38,11 @@ tlv::barline varybench_end(std::int32_t taglen, const char* mark) {
     return b;
 }
 
-void varybench_material() {
-    if (tlv::mattable.size() < 2) tlv::mattable.resize(2);
-    tlv::matline& rebar = tlv::mattable[1];
-    rebar.category = "R";
-    rebar.ish = "I";
-    rebar.mat6 = "5";
-    rebar.mat12 = "#5";
-    rebar.lbsperunit = 1.043;
-    if (tlv::matcount < 2) tlv::matcount = 2;
-    tlv::materials_changed();
-}
 
 constexpr std::int32_t varybench_first = 48, varybench_last = 48 + 4 * (varybench_bars - 1);
 
 void BM_VaryingBarGroup32000(benchmark::State& state) {
-    varybench_material();
+    tlvbench::putimperialnumber5();
     for (auto _ : state) {
         std::vector<tlv::barline> lines(static_cast<std::size_t>(varybench_bars) + 1);
         lines[1] = varybench_end(varybench_first, "V1");
