@@ -71,6 +71,22 @@
 // 0.21 ms): against them the loads measured (2 cores, quiet, 3 repetitions) 0.69 ms beside
 // 0.21 ms for the bar list (3.3x), 0.139 ms beside 0.062 ms for the releases (2.2x) and 4.0 ms
 // beside 2.4 ms for the largest list (1.7x).
+//
+// The kernel's copy of a read is about ten times slower on this machine's processors when the
+// destination stands 1 to 31 bytes ahead of the file's bytes, counted within a 4 KB page: 5 MB
+// read from the start of a file into memory 16 bytes past a page took 2.9 ms, 0.25 ms at 0 or
+// 32 bytes past it (a separate program, 2 cores). A heap buffer lands anywhere (the loads' piece
+// buffers and the plain reads' buffers happened to land well), so the loads' pieces and the plain
+// reads now go into buffers that start on a page (tlv::page_buffer), each read at its bytes' own
+// place in a page. Unchanged in time where they landed well (2 cores, 3 repetitions: the list's
+// load 0.96 and 1.07 ms beside main's 0.85 and 1.01 ms on a noisy machine).
+//
+// A floor beside the list's load: the plain read and one copy of the lines' bytes into
+// whichever of two arrays of the records' size the last read did not fill, the two passes over
+// the 5 MB the load's own rule asks (the list read before stays whole until the read succeeds,
+// so the records land in memory the last load did not fill). Measured: 0.76 and 0.99 ms beside
+// the load's 0.96 and 1.07 ms and the plain read's 0.27 and 0.31 ms: the load is within 1.3x of
+// its two passes; the rest of its time over the plain read is that second pass.
 #include "benchcheck.h"
 #include "benchdrive.h"
 #include "core/settings.h"
@@ -78,12 +94,14 @@
 #include "platform/drives.h"
 #include "store/barlistfile.h"
 #include "store/releasefile.h"
+#include "store/wholefile.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -146,19 +164,22 @@ std::string read_plain(const fs::path& p) {
 
 // The plain read of a file's bytes into a buffer kept across reads (open, its size from the open
 // file, read(2) until its end, close): the load's own way of reading without its records, and
-// no fresh buffer zeroed for each read. The bytes read, or -1.
-std::int64_t read_plain_into(const fs::path& p, std::string& bytes) {
+// no fresh buffer zeroed for each read. The buffer starts on a page, so the kernel's copy never
+// meets the slow destinations a heap buffer may land on (tlv::page_buffer); the loads read so.
+// The bytes read, or -1 (also for a file longer than the buffer).
+std::int64_t read_plain_into(const fs::path& p, const tlv::page_buffer& bytes) {
     const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return -1;
     struct stat info {};
-    if (::fstat(fd, &info) != 0) {
+    if (::fstat(fd, &info) != 0 || static_cast<std::uintmax_t>(info.st_size) > bytes.size()) {
         ::close(fd);
         return -1;
     }
-    bytes.resize(static_cast<std::size_t>(info.st_size));
+    char* const into = bytes.for_file_place(0);
+    const auto size = static_cast<std::size_t>(info.st_size);
     std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+    while (done < size) {
+        const ssize_t n = ::read(fd, into + done, size - done);
         if (n <= 0) break;
         done += static_cast<std::size_t>(n);
     }
@@ -267,13 +288,42 @@ void BM_PlainReadBarlistBytes(benchmark::State& state) {
     const tlvbench::drive_in_use in_use('X', kept_drive);
     const fs::path p = drive().native(bench_list);
     tlv::fputahbarlstwithheader(bench_list, sample_lines());
-    std::string bytes;
+    const tlv::page_buffer bytes(3000 + 500 * bench_barlines);
     for (auto _ : state) {
         tlvbench::made(state, "bytes", static_cast<double>(read_plain_into(p, bytes)), 3000 + 500 * bench_barlines);
     }
     state.SetBytesProcessed(state.iterations() * (3000 + 500 * bench_barlines));
 }
 BENCHMARK(BM_PlainReadBarlistBytes)->Unit(benchmark::kMillisecond);
+
+// A floor of the load (no plain form of its work): the plain read, then one copy of the lines'
+// bytes into whichever of two arrays of the records' size the last read did not fill, as the
+// load must leave the list read before whole until its read succeeds. Above it, the load lays
+// the bytes out as records and looks at each line.
+void BM_PlainReadAndCopyBarlistBytes(benchmark::State& state) {
+    const tlvbench::drive_in_use in_use('X', kept_drive);
+    const fs::path p = drive().native(bench_list);
+    tlv::fputahbarlstwithheader(bench_list, sample_lines());
+    constexpr std::size_t file_bytes = 3000 + 500 * bench_barlines;
+    const tlv::page_buffer bytes(file_bytes);
+    std::vector<tlv::barline> arrays[2] = {std::vector<tlv::barline>(bench_barlines + 1),
+                                           std::vector<tlv::barline>(bench_barlines + 1)};
+    int turn = 0;
+    for (auto _ : state) {
+        const std::int64_t got = read_plain_into(p, bytes);
+        auto& into = arrays[turn];
+        turn = 1 - turn;
+        if (got == static_cast<std::int64_t>(file_bytes))
+            std::memcpy(static_cast<void*>(&into[1]), bytes.for_file_place(0) + 3000, file_bytes - 3000);
+        benchmark::DoNotOptimize(into.data());
+        // The copy holds the file's last line.
+        if (std::memcmp(reinterpret_cast<const char*>(&into[1]) + (file_bytes - 3500), bytes.for_file_place(0) + (file_bytes - 500), 500) != 0)
+            state.SkipWithError("the copy is not the file's lines");
+        tlvbench::made(state, "bytes", static_cast<double>(got), static_cast<double>(file_bytes));
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(file_bytes));
+}
+BENCHMARK(BM_PlainReadAndCopyBarlistBytes)->Unit(benchmark::kMillisecond);
 
 // As for the list: each save is of releases changed since the last one (one release's
 // number, in the middle, edited back and forth).
@@ -348,7 +398,7 @@ void BM_PlainReadReleaseBytes(benchmark::State& state) {
     const fs::path p = drive().native("X:\\TALVERN\\DATA\\REL\\BENCH.REL");
     auto source = sample_releases();
     tlv::fputahrellst("BENCH", source);
-    std::string bytes;
+    const tlv::page_buffer bytes(693 * bench_releases);
     for (auto _ : state) {
         tlvbench::made(state, "bytes", static_cast<double>(read_plain_into(p, bytes)), 693 * bench_releases);
     }
@@ -387,7 +437,7 @@ void BM_PlainReadLargestBarlistBytes(benchmark::State& state) {
     const fs::path p = drive().native(bench_oversized);
     tlv::fputahbarlstwithheader(bench_oversized, sample_lines());
     fs::resize_file(p, static_cast<std::uintmax_t>(largest_list_bytes));
-    std::string bytes;
+    const tlv::page_buffer bytes(static_cast<std::size_t>(largest_list_bytes));
     for (auto _ : state) {
         tlvbench::made(state, "bytes", static_cast<double>(read_plain_into(p, bytes)), static_cast<double>(largest_list_bytes));
     }

@@ -276,20 +276,23 @@ bool stream_list(std::string_view path, std::string& header, std::vector<barline
             length = static_cast<std::int64_t>(info.st_size);
             lines.resize(static_cast<std::size_t>(std::max<std::int64_t>(wholerecords(barlistfileformat, length), 1)) + 1);
         }
-        static std::string piece(piece_bytes, '\0');
+        static const page_buffer piece(piece_bytes);
         static const fixed_codec codec = fixed_codec_of(record_layout<barline>::fields());
         // A file longer than any list is refused for its length alone: its lines are not looked at.
         const bool looking = length <= barlistfileformat.largest();
         std::int64_t read = head;
         for (;;) {
             const std::size_t room = std::min(piece.size(), (most - count) * line_size + 1);
-            const std::int64_t got = read_up_to(fd, piece.data(), room);
+            // Each piece read to the place in a page its bytes have in the file (the list's lines
+            // start at 3,000, so the pieces do not start on pages).
+            char* const into = piece.for_file_place(read);
+            const std::int64_t got = read_up_to(fd, into, room);
             if (got < 0) return fail();
             read += got;
             const std::size_t whole = std::min(static_cast<std::size_t>(got) / line_size, most - count);
             if (lines.size() < count + whole + 1) lines.resize(count + whole + 1);
             // Each line looked at as soon as it is decoded, its image and record still at hand.
-            const char* image = piece.data();
+            const char* image = into;
             for (std::size_t k = count + 1; k <= count + whole; ++k, image += line_size) {
                 if (codec.decode) codec.decode(&lines[k], image);
                 else decode_records(std::string_view(image, line_size), std::span<barline>(lines).subspan(k, 1));

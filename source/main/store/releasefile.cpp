@@ -39,8 +39,12 @@ void decode_release_bytes(const std::string& bytes, std::vector<relline>& list);
 // list that takes the place of the list only once the read succeeded (a read that fails
 // leaves the list as it was). The file's bytes are never held whole.
 store_result stream_release_file(const std::string& path, std::vector<relline>& list) {
-    // 256 records, about 177 KB: a piece stays in the cache while it is decoded.
-    static std::string piece(256 * record_bytes, '\0');
+    // 256 records, about 177 KB: a piece stays in the cache while it is decoded. The pieces start
+    // at multiples of 256 bytes in the file, so a buffer that starts on a page takes each at a
+    // multiple of 256 bytes from its bytes' place in their page: never the few bytes ahead at
+    // which the kernel's copy is slow (page_buffer).
+    static const page_buffer buffer(256 * record_bytes);
+    const std::span<char> piece(buffer.for_file_place(0), buffer.size());
     static std::vector<relline> scratch;
     std::size_t n = 0;
     const file_bytes in =

@@ -23,6 +23,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <iterator>
+#include <new>
 #include <span>
 #include <system_error>
 #include <unistd.h>
@@ -264,6 +265,13 @@ int open_to_read(std::string_view path, file_bytes& out) {
 }
 
 } // namespace
+
+page_buffer::page_buffer(std::size_t bytes)
+    : bytes_(bytes), data_(static_cast<char*>(::operator new(bytes + page, std::align_val_t{page}))) {}
+
+page_buffer::~page_buffer() {
+    ::operator delete(data_, std::align_val_t{page});
+}
 
 file_bytes read_file_pieces(std::string_view path, std::size_t most, std::span<char> piece,
                             const std::function<void(std::int64_t at, std::string_view bytes)>& take) {

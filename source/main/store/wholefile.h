@@ -44,6 +44,27 @@ file_bytes read_file_pieces(std::string_view path, std::size_t most, std::span<c
 // the file. -1 on a read error.
 std::int64_t read_up_to(int fd, char* out, std::size_t length);
 
+// A buffer for reads of a file's bytes that starts on a 4 KB page, with a page to spare. The
+// kernel's copy of a read is about ten times slower on some processors when its destination
+// stands 1 to 31 bytes ahead of the file's bytes, counted within a page (a heap buffer lands
+// there by chance); a destination at the same place in its page as the bytes never is.
+class page_buffer {
+public:
+    static constexpr std::size_t page = 4096;
+    explicit page_buffer(std::size_t bytes);
+    ~page_buffer();
+    page_buffer(const page_buffer&) = delete;
+    page_buffer& operator=(const page_buffer&) = delete;
+
+    std::size_t size() const { return bytes_; }
+    // Room for size() bytes read from file place `at`: at that place's offset within a page.
+    char* for_file_place(std::int64_t at) const { return data_ + static_cast<std::size_t>(at) % page; }
+
+private:
+    std::size_t bytes_;
+    char* data_;
+};
+
 // Replaces the file (or creates it) with exactly `bytes`, atomically. The folder must exist.
 // Refused in read-only mode for write_gate::data_file. On failure the old file is untouched
 // and no temporary file is left behind. The temporary file ("~NAME.pid.n.tmp" beside it) is

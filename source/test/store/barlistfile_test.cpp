@@ -159,6 +159,43 @@ TEST_F(barlistfile_test, a_long_list_reads_the_same_in_pieces_and_whole) {
     EXPECT_EQ(kept, sample_lines(2));
 }
 
+// Files of generated lines, whole and cut short, around the pieces the plain load reads them
+// in (512 lines), each piece read to the place in a page its bytes have in the file: read into
+// a list that held other, longer lines, they come back as the work copy's whole read gives them
+// (the same lines, the same failure), and nothing of the list before stays. Most lines hold
+// printable texts; every 97th is random bytes, a record that is no bar line.
+TEST_F(barlistfile_test, the_plain_load_gives_what_the_whole_read_gives) {
+    std::mt19937 random(11);
+    const std::size_t counts[] = {1, 511, 512, 513, 1024, 1025, 1600};
+    for (const std::size_t count : counts) {
+        for (const std::size_t partial : {std::size_t{0}, std::size_t{250}}) {
+            std::string bytes = sample_list_image(0, "TALVRNX").bytes;
+            for (std::size_t i = 1; i <= count + (partial > 0 ? 1 : 0); ++i) {
+                std::string image(500, ' ');
+                for (char& c : image) c = i % 97 == 0 ? static_cast<char>(random() % 256) : static_cast<char>(32 + random() % 95);
+                if (i % 97 != 0) {
+                    const auto line = static_cast<std::int32_t>(i);
+                    std::memcpy(image.data() + 28, &line, sizeof line);
+                }
+                bytes += i > count ? image.substr(0, partial) : image;
+            }
+            drive.write_file(list_path, bytes);
+            const std::vector<barline> before = sample_lines(1700);
+            std::vector<barline> streamed = before;
+            const store_result read = fgetahbarlstwithheader(list_path, streamed);
+            cfg.workcopyfiles = true;
+            std::vector<barline> whole = before;
+            const store_result wholeread = fgetahbarlstwithheader(list_path, whole);
+            cfg.workcopyfiles = false;
+            EXPECT_EQ(read.ok, partial == 0 && count < 97) << count << " " << partial;
+            EXPECT_EQ(read.error, wholeread.error) << count << " " << partial;
+            ASSERT_EQ(streamed.size(), count + 1) << count << " " << partial;
+            EXPECT_TRUE(streamed == whole) << count << " " << partial;
+            EXPECT_EQ(streamed[count].line, count % 97 == 0 ? whole[count].line : static_cast<std::int32_t>(count));
+        }
+    }
+}
+
 TEST_F(barlistfile_test, a_missing_list_leaves_its_targets_alone) {
     std::vector<barline> lines = sample_lines(2);
     ASSERT_TRUE(fgetahbarlst(list_path, lines));
