@@ -263,17 +263,25 @@ bool stream_list(std::string_view path, std::string& header, std::vector<barline
         error = std::string(path) + ": read error";
         return false;
     };
+    // The file's length as it was opened: a read that ends before it met a file cut meanwhile.
+    struct stat info {};
+    const std::int64_t opened = ::fstat(fd, &info) == 0 ? static_cast<std::int64_t>(info.st_size) : 0;
+    const auto cut = [&] {
+        ::close(fd);
+        error = cut_while_read(path);
+        return false;
+    };
     header.resize(barlist_lines_offset);
     const std::int64_t head = read_up_to(fd, header.data(), header.size());
     if (head < 0) return fail();
+    if (head < std::min<std::int64_t>(opened, barlist_lines_offset)) return cut();
     header.resize(static_cast<std::size_t>(head));
     length = head;
     std::size_t count = 0;
     const auto most = static_cast<std::size_t>(barlistfileformat.most);
     if (header.size() == barlist_lines_offset) {
-        struct stat info {};
-        if (::fstat(fd, &info) == 0) {
-            length = static_cast<std::int64_t>(info.st_size);
+        if (opened > 0) {
+            length = opened;
             lines.resize(static_cast<std::size_t>(std::max<std::int64_t>(wholerecords(barlistfileformat, length), 1)) + 1);
         }
         static const page_buffer piece(piece_bytes);
@@ -299,7 +307,11 @@ bool stream_list(std::string_view path, std::string& header, std::vector<barline
                 if (looking) foreign.look_at(lines[k], k, image);
             }
             count += whole;
-            if (static_cast<std::size_t>(got) < room || count == most) break;
+            if (count == most) break;
+            if (static_cast<std::size_t>(got) < room) {
+                if (read < opened) return cut();
+                break;
+            }
         }
         length = std::max(length, read);
     }

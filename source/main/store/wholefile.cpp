@@ -225,6 +225,7 @@ std::optional<fs::path> native_of(std::string_view winpath) {
 std::int64_t read_up_to(int fd, char* out, std::size_t length) {
     std::size_t done = 0;
     while (done < length) {
+        if (faults.before_read) faults.before_read(fd);
         const ssize_t n = ::read(fd, out + done, length - done);
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -266,6 +267,10 @@ int open_to_read(std::string_view path, file_bytes& out) {
 
 } // namespace
 
+std::string cut_while_read(std::string_view path) {
+    return std::string(path) + ": the file was cut short while it was read (another program changed it)";
+}
+
 page_buffer::page_buffer(std::size_t bytes)
     : bytes_(bytes), data_(static_cast<char*>(::operator new(bytes + page, std::align_val_t{page}))) {}
 
@@ -294,6 +299,14 @@ file_bytes read_file_pieces(std::string_view path, std::size_t most, std::span<c
         if (static_cast<std::size_t>(got) < room) break;
     }
     ::close(fd);
+    // The file's length when it was opened (no more than `most`) must have been read.
+    const std::int64_t expected = static_cast<std::uint64_t>(std::max<std::int64_t>(size, 0)) > most
+                                      ? static_cast<std::int64_t>(most)
+                                      : size;
+    if (read < expected) {
+        out.error = cut_while_read(path);
+        return out;
+    }
     out.length = std::max(size, read);
     out.status = read_status::ok;
     return out;
@@ -331,6 +344,11 @@ file_bytes read_file_head(std::string_view path, std::size_t most) {
     }
     out.bytes.resize(done);
     ::close(fd);
+    if (done < want) {
+        out.bytes.clear();
+        out.error = cut_while_read(path);
+        return out;
+    }
     out.length = std::max<std::int64_t>(size, static_cast<std::int64_t>(done));
     out.status = read_status::ok;
     return out;

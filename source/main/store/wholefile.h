@@ -40,6 +40,11 @@ file_bytes read_file_head(std::string_view path, std::size_t most);
 file_bytes read_file_pieces(std::string_view path, std::size_t most, std::span<char> piece,
                             const std::function<void(std::int64_t at, std::string_view bytes)>& take);
 
+// The error of a read that ended before the length the file had when it was opened: the file
+// was cut meanwhile, so what was read is not the file as it stood or as it stands. A reader
+// fails such a try (a try again reads the file as it stands now).
+std::string cut_while_read(std::string_view path);
+
 // Reads up to `length` bytes of an open file descriptor into `out`; fewer only at the end of
 // the file. -1 on a read error.
 std::int64_t read_up_to(int fd, char* out, std::size_t length);
@@ -115,6 +120,9 @@ struct io_faults {
     int failing_renames = 0;          // the next n renames over the target fail
     int error = 0;                    // the error number they fail with (EIO when 0)
     int probe_error = 0;              // the data drive's write probe fails with this error
+    // Called before each read(2) of a file's bytes, with the file's descriptor (tests cut or
+    // grow the file there, as another program may while it is read).
+    std::function<void(int fd)> before_read;
 };
 io_faults& io_fault_injection();
 

@@ -7,6 +7,7 @@
 #include "core/state.h"
 #include "store/datafile_fixture.h"
 #include "store/golden.h"
+#include "store/releasefile.h"
 #include "store/wholefile.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,9 @@
 #include <cstring>
 #include <functional>
 #include <random>
+#include <tuple>
+
+#include <unistd.h>
 
 namespace tlv::test {
 namespace {
@@ -194,6 +198,70 @@ TEST_F(barlistfile_test, the_plain_load_gives_what_the_whole_read_gives) {
             EXPECT_EQ(streamed[count].line, count % 97 == 0 ? whole[count].line : static_cast<std::int32_t>(count));
         }
     }
+}
+
+// A list cut short by another program while it is read (after its open, before the header or a
+// piece is read): the try that met the cut fails, the next reads the list as it stands, and the
+// load gives what a load of the cut list gives, never the lines read before the cut as a whole
+// list. The same for the releases' pieces and for a file read whole.
+TEST_F(barlistfile_test, a_file_cut_while_it_is_read_loads_as_it_stands_after) {
+    struct cut_case {
+        int lines;          // the list's lines when it is opened
+        int before_read;    // the read(2) before which it is cut (1: the header's)
+        std::size_t cut_to; // its length after the cut
+    };
+    const cut_case cases[] = {
+        {1300, 1, 3000 + 500 * 700}, {1300, 2, 3000 + 500 * 700}, {1300, 3, 3000 + 500 * 1000 + 250},
+        {1300, 3, 3000},             {600, 2, 3000 + 500 * 599},  {600, 1, 1200},
+    };
+    for (const cut_case& c : cases) {
+        drive.write_file(list_path, sample_list_image(c.lines, "TALVRNX").bytes);
+        int reads = 0;
+        io_fault_injection().before_read = [&](int) {
+            if (++reads == c.before_read) ASSERT_EQ(::truncate(drive.path(list_path).c_str(), static_cast<off_t>(c.cut_to)), 0);
+        };
+        std::vector<barline> cut = sample_lines(2);
+        const store_result read = fgetahbarlstwithheader(list_path, cut);
+        io_fault_injection().before_read = nullptr;
+        std::vector<barline> after = sample_lines(2);
+        const store_result readafter = fgetahbarlstwithheader(list_path, after);
+        EXPECT_EQ(read.ok, readafter.ok) << c.lines << " " << c.before_read << " " << c.cut_to;
+        EXPECT_EQ(read.error, readafter.error) << c.before_read << " " << c.cut_to;
+        EXPECT_TRUE(cut == after) << c.before_read << " " << c.cut_to << ": " << cut.size() << " lines, " << after.size();
+        EXPECT_EQ(after.size() - 1, std::max<std::size_t>((std::max<std::size_t>(c.cut_to, 3000) - 3000) / 500, 1));
+    }
+
+    const std::string rel_path = "X:\\TALVERN\\DATA\\REL\\12.REL";
+    std::filesystem::create_directories(drive.path("X:\\TALVERN\\DATA\\REL"));
+    for (const auto [records, before_read, cut_to] : {std::tuple{600, 2, 300}, std::tuple{600, 3, 511}, std::tuple{300, 1, 0}}) {
+        std::string bytes;
+        for (int i = 1; i <= records; ++i) bytes += std::string("R") + std::to_string(i) + std::string(692 - std::to_string(i).size(), ' ');
+        drive.write_file(rel_path, bytes);
+        int reads = 0;
+        io_fault_injection().before_read = [&](int) {
+            if (++reads == before_read) ASSERT_EQ(::truncate(drive.path(rel_path).c_str(), 693 * cut_to), 0);
+        };
+        std::vector<relline> cut;
+        const store_result read = fgetahrellst("12", cut);
+        io_fault_injection().before_read = nullptr;
+        std::vector<relline> after;
+        const store_result readafter = fgetahrellst("12", after);
+        EXPECT_EQ(read.ok, readafter.ok) << records << " " << before_read;
+        EXPECT_TRUE(cut == after) << before_read << " " << cut_to << ": " << cut.size() << " releases, " << after.size();
+        EXPECT_EQ(after.size() - 1, static_cast<std::size_t>(std::max(cut_to, 1)));
+    }
+
+    const std::string text_path = "X:\\TALVERN\\DATA\\CUT.TXT";
+    drive.write_file(text_path, std::string(300000, 'x'));
+    int reads = 0;
+    io_fault_injection().before_read = [&](int) {
+        if (++reads == 1) ASSERT_EQ(::truncate(drive.path(text_path).c_str(), 1000), 0);
+    };
+    const file_bytes whole = read_whole_file(text_path);
+    io_fault_injection().before_read = nullptr;
+    EXPECT_EQ(whole.status, read_status::failed);
+    EXPECT_NE(whole.error.find("cut short while it was read"), std::string::npos) << whole.error;
+    EXPECT_EQ(read_whole_file(text_path).bytes, std::string(1000, 'x'));
 }
 
 TEST_F(barlistfile_test, a_missing_list_leaves_its_targets_alone) {
