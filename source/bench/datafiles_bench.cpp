@@ -85,8 +85,9 @@
 // whichever of two arrays of the records' size the last read did not fill, the two passes over
 // the 5 MB the load's own rule asks (the list read before stays whole until the read succeeds,
 // so the records land in memory the last load did not fill). Measured: 0.76 and 0.99 ms beside
-// the load's 0.96 and 1.07 ms and the plain read's 0.27 and 0.31 ms: the load is within 1.3x of
-// its two passes; the rest of its time over the plain read is that second pass.
+// the load's 0.96 and 1.07 ms and the plain read's 0.27 and 0.31 ms; in a whole run, 0.79 ms
+// beside the load's 0.69 ms and the plain read's 0.26 ms (the load 0.88x its two passes): the
+// rest of the load's time over the plain read is that second pass.
 #include "benchcheck.h"
 #include "benchdrive.h"
 #include "core/settings.h"
