@@ -38,7 +38,6 @@ tlv::barline varybench_end(std::int32_t taglen, const char* mark) {
     return b;
 }
 
-
 constexpr std::int32_t varybench_first = 48, varybench_last = 48 + 4 * (varybench_bars - 1);
 
 void BM_VaryingBarGroup32000(benchmark::State& state) {

@@ -57,18 +57,17 @@ std::string ltrimnul(std::string_view text) {
     return std::string(text.substr(i));
 }
 
-std::string rtrimnul(std::string_view text) {
+std::string_view rtrimnulview(std::string_view text) {
     size_t n = text.size();
     while (n > 0 && text[n - 1] == '\0') --n;
     while (n > 0 && text[n - 1] == ' ') --n;
-    return std::string(text.substr(0, n));
+    return text.substr(0, n);
 }
 
+std::string rtrimnul(std::string_view text) { return std::string(rtrimnulview(text)); }
+
 std::string_view trimnulview(std::string_view text) {
-    size_t n = text.size();
-    while (n > 0 && text[n - 1] == '\0') --n;
-    while (n > 0 && text[n - 1] == ' ') --n;
-    text = text.substr(0, n);
+    text = rtrimnulview(text);
     size_t i = 0;
     while (i < text.size() && text[i] == '\0') ++i;
     while (i < text.size() && text[i] == ' ') ++i;

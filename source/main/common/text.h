@@ -21,6 +21,8 @@ std::string lcase(std::string_view text);
 std::string ltrimnul(std::string_view text);
 // Trailing NULs, then trailing blanks, are dropped.
 std::string rtrimnul(std::string_view text);
+// The same as rtrimnul, as a view into the given text (no copy).
+std::string_view rtrimnulview(std::string_view text);
 // ltrimnul then rtrimnul. Tabs and line breaks are never removed.
 std::string trimvalue(std::string_view text);
 // The same as trimvalue, as a view into the given text (no copy). In line: the lookups and

@@ -90,11 +90,6 @@ char coatingchar(std::string_view gradefield) {
     return found ? "EGSW"[found - 1] : '\0';
 }
 
-std::string coatingletter(std::string_view gradefield) {
-    const char c = coatingchar(gradefield);
-    return c ? std::string(1, c) : std::string();
-}
-
 recordline::recordline(int width) : line_(static_cast<std::size_t>(width > 0 ? width : 0), ' ') {}
 
 void recordline::put(int column, std::string_view text) {

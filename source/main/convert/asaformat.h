@@ -51,10 +51,8 @@ std::string fieldlengthtext(std::string_view line, int column, bool shortfield, 
 // A number made a 16-bit field, rounded; 0 and `overflow` raised when it does not fit.
 std::int16_t field16(double value, bool& overflow);
 
-// The coating letter of a grade field: the last of E, G, S, W found in it (in that order of
-// looking), "" for none.
-std::string coatingletter(std::string_view gradefield);
-// The same letter as one character (upper case), 0 for none.
+// The coating letter of a grade field (upper case): the last of E, G, S, W found in it (in that
+// order of looking), 0 for none.
 char coatingchar(std::string_view gradefield);
 
 // One record line being built: a line of blanks of its width, values written over their

@@ -36,14 +36,6 @@ inline bool hascode(std::string_view line, const char (&code)[3]) {
     return line.size() >= 2 && line[0] == code[0] && line[1] == code[1];
 }
 
-// Trailing NULs, then trailing blanks, cut off the view (rtrimnul without the copy).
-std::string_view asaimport_rtrim(std::string_view text) {
-    std::size_t n = text.size();
-    while (n > 0 && text[n - 1] == '\0') --n;
-    while (n > 0 && text[n - 1] == ' ') --n;
-    return text.substr(0, n);
-}
-
 class importer {
 public:
     importer(std::string_view bytes, relline& release, const import_settings& s, const std::function<bool()>& ask)
@@ -217,7 +209,7 @@ private:
         v.length = s_.metric ? length(line, 16, false) : length(line, 17, true);
         v.half = static_cast<std::int16_t>(round_half_even(v.length * 0.5));
         v.mark = wholemark(line, 22, 91);
-        v.note = asaimport_rtrim(columns(line, 63, 16));
+        v.note = rtrimnulview(columns(line, 63, 16));
         v.code1 = columns(line, 31, 1);
         v.code2 = columns(line, 32, 1);
         return v;
@@ -357,7 +349,7 @@ private:
         before.swap(fault_);
         // The type upper-cased, the NULs and blanks behind it cut and every blank inside taken out.
         b.type = ucase(columns(entry, 5, 3));
-        b.type.resize(asaimport_rtrim(b.type).size());
+        b.type.resize(rtrimnulview(b.type).size());
         std::erase(b.type, ' ');
         // The J field of a spiral holds its turns, of S14 a count: read by the translation.
         const std::string_view type = b.type;

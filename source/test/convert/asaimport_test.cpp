@@ -63,10 +63,10 @@ olddetline& rec(imported& r, int k) { return r.result.records[static_cast<std::s
 TEST(asaformat, CoatingLetterOfAGradeField) {
     const struct {
         const char* grade;
-        const char* letter;
-    } cases[] = {{"60E", "E"}, {"60e", "E"}, {"E G", "G"}, {"gw", "W"}, {"WE", "W"}, {"S60", "S"},
-                 {"60", ""},   {"", ""},     {"\xE9", ""}, {"ESGW", "W"}, {"es", "S"}};
-    for (const auto& c : cases) EXPECT_EQ(coatingletter(c.grade), c.letter) << "'" << c.grade << "'";
+        char letter;
+    } cases[] = {{"60E", 'E'}, {"60e", 'E'}, {"E G", 'G'}, {"gw", 'W'}, {"WE", 'W'}, {"S60", 'S'},
+                 {"60", '\0'},  {"", '\0'},   {"\xE9", '\0'}, {"ESGW", 'W'}, {"es", 'S'}};
+    for (const auto& c : cases) EXPECT_EQ(coatingchar(c.grade), c.letter) << "'" << c.grade << "'";
 }
 
 // The columns of a bar record are read whole: a number with blanks around it, a length in
